@@ -1,0 +1,198 @@
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include <fstream>
+#include <map>
+
+#include "AssetFiles.h"
+#include "Manifest.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using assetfiles::assetRoot;
+
+fs::path scaleDir(int scale) { return assetRoot() / "assets" / (std::to_string(scale) + "x"); }
+
+class AtlasSet : public ::testing::TestWithParam<int> {};
+
+TEST_P(AtlasSet, HoldsEveryManifestPictureAtItsScaledSize) {
+    const int scale = GetParam();
+    const assetfiles::Atlas atlas = assetfiles::readAtlases(scaleDir(scale));
+    EXPECT_TRUE(atlas.duplicates.empty()) << "first duplicate: " << atlas.duplicates.front();
+    std::size_t expected = 0;
+    for (const assetgen::PictureSpec& spec : assetgen::manifest().pictures) {
+        for (const std::string& name : spec.frameNames()) {
+            ++expected;
+            auto it = atlas.frames.find(name);
+            if (it == atlas.frames.end()) {
+                ADD_FAILURE() << "'" << name << "' is missing at " << scale << "x";
+                continue;
+            }
+            EXPECT_EQ(it->second.w, spec.width * scale) << name << " at " << scale << "x";
+            EXPECT_EQ(it->second.h, spec.height * scale) << name << " at " << scale << "x";
+        }
+    }
+    // Nothing beyond the manifest either: a stray frame would be art nobody asked for.
+    EXPECT_EQ(atlas.frames.size(), expected);
+}
+
+TEST_P(AtlasSet, FramesLieInsideTheirPagesWithoutOverlapping) {
+    const int scale = GetParam();
+    const assetfiles::Atlas atlas = assetfiles::readAtlases(scaleDir(scale));
+    ASSERT_FALSE(atlas.pageSizes.empty());
+    for (const auto& [page, declared] : atlas.pageSizes) {
+        const auto actual = assetfiles::pngSize(scaleDir(scale) / page);
+        ASSERT_TRUE(actual.has_value()) << page << " is not a PNG";
+        EXPECT_EQ(*actual, declared) << page << ": the JSON and the PNG disagree on the size";
+        EXPECT_LE(actual->first, 4096) << page;
+        EXPECT_LE(actual->second, 4096) << page;
+    }
+    std::map<std::string, std::vector<const assetfiles::Frame*>> byPage;
+    for (const auto& [name, f] : atlas.frames) {
+        const auto [w, h] = atlas.pageSizes.at(f.page);
+        EXPECT_TRUE(f.x >= 0 && f.y >= 0 && f.w > 0 && f.h > 0 && f.x + f.w <= w && f.y + f.h <= h)
+            << name << " lies outside " << f.page;
+        byPage[f.page].push_back(&f);
+    }
+    for (const auto& [page, frames] : byPage) {
+        for (std::size_t i = 0; i < frames.size(); ++i) {
+            for (std::size_t j = i + 1; j < frames.size(); ++j) {
+                const auto& a = *frames[i];
+                const auto& b = *frames[j];
+                const bool apart = a.x + a.w <= b.x || b.x + b.w <= a.x || a.y + a.h <= b.y ||
+                                   b.y + b.h <= a.y;
+                EXPECT_TRUE(apart) << "two frames overlap on " << page << " at (" << a.x << ", "
+                                   << a.y << ") and (" << b.x << ", " << b.y << ")";
+            }
+        }
+    }
+}
+
+TEST_P(AtlasSet, HasAContactSheet) {
+    const fs::path sheet =
+        assetRoot() / "assets" / ("contact-" + std::to_string(GetParam()) + "x.png");
+    const auto size = assetfiles::pngSize(sheet);
+    ASSERT_TRUE(size.has_value()) << sheet;
+    EXPECT_GT(size->second, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Scales, AtlasSet, ::testing::Values(1, 2, 4),
+                         [](const auto& info) { return std::to_string(info.param) + "x"; });
+
+// An animation is found by its prefix, so no other picture may start with that prefix.
+TEST(Manifest, NoOtherPictureStartsWithAnAnimationPrefix) {
+    const auto& pictures = assetgen::manifest().pictures;
+    for (const assetgen::PictureSpec& anim : pictures) {
+        if (!anim.isAnimation()) {
+            continue;
+        }
+        for (const assetgen::PictureSpec& other : pictures) {
+            if (&other == &anim) {
+                continue;
+            }
+            for (const std::string& name : other.frameNames()) {
+                EXPECT_NE(name.rfind(anim.name, 0), 0u)
+                    << "'" << name << "' would be taken for a frame of '" << anim.name << "'";
+            }
+        }
+    }
+}
+
+// Every button has its pressed twin of the same size.
+TEST(Manifest, EveryButtonHasADownPictureOfItsSize) {
+    std::map<std::string, const assetgen::PictureSpec*> byName;
+    for (const auto& spec : assetgen::manifest().pictures) {
+        byName[spec.name] = &spec;
+    }
+    for (const auto& [name, spec] : byName) {
+        const std::string suffix = "Down";
+        if (name.size() <= suffix.size() ||
+            name.compare(name.size() - suffix.size(), suffix.size(), suffix) != 0) {
+            continue;
+        }
+        const std::string up = name.substr(0, name.size() - suffix.size());
+        auto it = byName.find(up);
+        ASSERT_NE(it, byName.end()) << name << " has no up picture";
+        EXPECT_EQ(it->second->width, spec->width) << name;
+        EXPECT_EQ(it->second->height, spec->height) << name;
+    }
+}
+
+// Pixel art must stay crisp: its 2x and 4x pixels are exactly its 1x pixels repeated.
+TEST(PixelArt, LargerScalesAreExactEnlargementsOfTheOneX) {
+    std::map<int, assetfiles::Atlas> atlases;
+    std::map<std::string, assetfiles::Pixels> pages;
+    auto pixels = [&](int scale, const std::string& page) -> const assetfiles::Pixels& {
+        const std::string key = std::to_string(scale) + "/" + page;
+        auto it = pages.find(key);
+        if (it == pages.end()) {
+            it = pages.emplace(key, assetfiles::readPng(scaleDir(scale) / page)).first;
+        }
+        return it->second;
+    };
+    for (int scale : {1, 2, 4}) {
+        atlases[scale] = assetfiles::readAtlases(scaleDir(scale));
+    }
+    int checked = 0;
+    for (const auto& spec : assetgen::manifest().pictures) {
+        if (!spec.pixelArt) {
+            continue;
+        }
+        for (const std::string& name : spec.frameNames()) {
+            const auto& f1 = atlases[1].frames.at(name);
+            const auto& one = pixels(1, f1.page);
+            for (int scale : {2, 4}) {
+                const auto& fs = atlases[scale].frames.at(name);
+                const auto& big = pixels(scale, fs.page);
+                int mismatches = 0;
+                for (int y = 0; y < fs.h; ++y) {
+                    for (int x = 0; x < fs.w; ++x) {
+                        mismatches += big.at(fs.x + x, fs.y + y) !=
+                                      one.at(f1.x + x / scale, f1.y + y / scale);
+                    }
+                }
+                EXPECT_EQ(mismatches, 0) << name << " at " << scale << "x is not crisp";
+            }
+            ++checked;
+        }
+    }
+    EXPECT_GT(checked, 0);
+}
+
+TEST(LoadingPictures, EachHoldsItsThreeChildrenDrawnAtItsScale) {
+    const fs::path dir = assetRoot() / "assets" / "loading";
+    // The start-up looks these up by name before anything else is loaded.
+    const auto& loading = assetgen::manifest().loading;
+    ASSERT_EQ(loading.size(), 3u);
+    const char* const names[] = {"LoadingMc1x", "LoadingMc2x", "LoadingMc4x"};
+    const int scales[] = {1, 2, 4};
+    for (std::size_t i = 0; i < loading.size(); ++i) {
+        EXPECT_EQ(loading[i].name, names[i]);
+        EXPECT_EQ(loading[i].scale, scales[i]);
+        ASSERT_EQ(loading[i].children.size(), 3u);
+        EXPECT_EQ(loading[i].children[0].name, "bg");
+        EXPECT_EQ(loading[i].children[1].name, "logo");
+        EXPECT_EQ(loading[i].children[2].name, "loadingTf");
+    }
+    for (const assetgen::LoadingSpec& spec : assetgen::manifest().loading) {
+        std::ifstream in(dir / (spec.name + ".json"));
+        ASSERT_TRUE(in) << spec.name << ".json is missing";
+        const nlohmann::json doc = nlohmann::json::parse(in);
+        const std::string page = doc["meta"]["image"].get<std::string>();
+        EXPECT_EQ(page, spec.name + ".png");
+        const auto size = assetfiles::pngSize(dir / page);
+        ASSERT_TRUE(size.has_value()) << page;
+        for (const assetgen::PictureSpec& child : spec.children) {
+            ASSERT_TRUE(doc["frames"].contains(child.name)) << spec.name << " lacks " << child.name;
+            const auto& f = doc["frames"][child.name]["frame"];
+            EXPECT_EQ(f["w"].get<int>(), child.width * spec.scale) << spec.name << "/" << child.name;
+            EXPECT_EQ(f["h"].get<int>(), child.height * spec.scale) << spec.name << "/" << child.name;
+            EXPECT_LE(f["x"].get<int>() + f["w"].get<int>(), size->first);
+            EXPECT_LE(f["y"].get<int>() + f["h"].get<int>(), size->second);
+        }
+    }
+}
+
+}  // namespace

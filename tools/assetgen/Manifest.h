@@ -1,0 +1,87 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "Color.h"
+
+namespace assetgen {
+
+class Canvas;
+
+/// Paints one picture, or frame `frame` (0-based) of an animation of `frameCount` frames.
+using Painter = std::function<void(Canvas& canvas, int frame, int frameCount)>;
+
+/// A still picture (frames == 0) or an animation (frames > 0) of the artwork sets.
+struct PictureSpec {
+    /// Exact name of a still, or the prefix of an animation's frames. Frame i is named
+    /// prefix + i written with four digits ("tapToFly0000").
+    std::string name;
+    int width = 0;   ///< points; pixels = points × scale
+    int height = 0;  ///< points
+    int frames = 0;  ///< 0 for a still picture
+    int fps = 0;     ///< rate the game plays the animation at (documentation and checks)
+    bool pixelArt = false;  ///< painted on the 1x grid, enlarged by nearest neighbour
+    Painter paint;
+
+    [[nodiscard]] bool isAnimation() const { return frames > 0; }
+    /// Names of the atlas frames this entry produces, in play order.
+    [[nodiscard]] std::vector<std::string> frameNames() const;
+};
+
+/// One loading picture: an atlas of its own with the children bg, logo and loadingTf.
+struct LoadingSpec {
+    std::string name;  ///< "LoadingMc1x" ...
+    int scale = 1;     ///< the loading scale it is drawn for
+    std::vector<PictureSpec> children;
+};
+
+enum class FontFace {
+    Pixel,       ///< the pixel font
+    PixelTitle,  ///< the pixel font, emboldened, for blocky titles
+    BoldSans,    ///< the bold sans
+};
+
+/// A bitmap font of the artwork sets (AngelCode BMFont text + one PNG page).
+struct FontSpec {
+    std::string name;     ///< file name without extension ("munro_pinkBorder")
+    int nativeSize = 0;   ///< em size in pixels at 1x; 2x and 4x double and quadruple it
+    FontFace face = FontFace::Pixel;
+    std::string chars;    ///< every character the font holds (ASCII; '\n' is implied)
+    Color fill = Color::hex(0xFFFFFF);
+    Color outline = Color{0, 0, 0, 0};  ///< alpha 0 = no outline
+    double outlinePx = 0.0;             ///< outline width in pixels at 1x
+    Color shadow = Color{0, 0, 0, 0};   ///< alpha 0 = no drop shadow
+    int shadowPx = 0;                   ///< drop-shadow offset (down and right) at 1x
+    bool crisp = false;   ///< hard-edged glyphs, enlarged by nearest neighbour at 2x and 4x
+};
+
+/// Mono or stereo samples in [-1, 1], interleaved.
+struct Pcm {
+    int sampleRate = 44100;
+    int channels = 1;
+    std::vector<float> samples;
+
+    [[nodiscard]] std::size_t frameCount() const { return samples.size() / channels; }
+};
+
+/// A sound of the folder "sounds": an effect (WAV) or a looping music track (OGG Vorbis).
+struct SoundSpec {
+    std::string asset;  ///< file name without extension
+    bool music = false;
+    std::function<Pcm()> synthesize;
+};
+
+/// Everything the generator writes, in one place.
+struct Manifest {
+    std::vector<PictureSpec> pictures;
+    std::vector<LoadingSpec> loading;
+    std::vector<FontSpec> fonts;
+    std::vector<SoundSpec> sounds;
+};
+
+/// The game's complete asset manifest.
+const Manifest& manifest();
+
+}  // namespace assetgen

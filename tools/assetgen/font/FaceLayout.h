@@ -1,0 +1,53 @@
+#pragma once
+
+#include <map>
+
+#include "../FontFiles.h"
+#include "../Manifest.h"
+#include "FaceRasterizer.h"
+#include "GlyphMask.h"
+
+namespace assetgen {
+
+/// The glyph shapes and 1x metrics of one font, whatever scale it is rendered at. Pixel
+/// faces are rendered one pixel per dot of their grid and enlarged by whole numbers, so
+/// their dots stay square; the bold sans is rendered at the size asked for.
+class FaceLayout {
+public:
+    /// The pixel font is drawn on a grid of 16 dots per em (DotGothic16).
+    static constexpr int kPixelGridDots = 16;
+
+    /// Opens the face `spec` names from `files`; throws std::runtime_error when it cannot.
+    /// Keeps a reference to `spec`, which must outlive the layout.
+    FaceLayout(const FontSpec& spec, const FontFiles& files);
+
+    /// Whether the face is one of the pixel faces.
+    [[nodiscard]] bool pixel() const { return pixel_; }
+    /// Pixels at 1x from the top of the face's tallest glyph to the baseline.
+    [[nodiscard]] int ascent() const { return ascent_; }
+    /// Pixels at 1x from the baseline to the bottom of the face's deepest glyph.
+    [[nodiscard]] int descent() const { return descent_; }
+
+    /// Advance of `code` in 1x pixels.
+    [[nodiscard]] int advance(char32_t code) const;
+    /// Kerning of the pair in 1x pixels, 0 when the face has no kerning table.
+    [[nodiscard]] int kerning(char32_t left, char32_t right) const;
+
+    /// The glyph's fill coverage at `factor` times the 1x size. The bold sans is
+    /// anti-aliased unless `mono`; pixel faces are monochrome at every size.
+    [[nodiscard]] GlyphMask fill(char32_t code, int factor, bool mono);
+
+private:
+    /// The glyph of a pixel face, one pixel per dot, emboldened for the title face.
+    const GlyphMask& gridGlyph(char32_t code);
+
+    const FontSpec& spec_;
+    bool pixel_;
+    FaceRasterizer rasterizer_;
+    int dotPixels_ = 1;  ///< 1x pixels per dot of a pixel face
+    int ascent_ = 0;
+    int descent_ = 0;
+    std::map<char32_t, GlyphMask> grid_;
+};
+
+}  // namespace assetgen

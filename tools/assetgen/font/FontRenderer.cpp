@@ -1,0 +1,164 @@
+#include "FontRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <fstream>
+#include <system_error>
+
+#include "FaceLayout.h"
+#include "GlyphPicture.h"
+#include "PagePlacement.h"
+
+namespace assetgen {
+
+namespace {
+
+/// Pixels left free between glyphs on the page and along its border, so that filtering
+/// a scaled text never picks up a neighbour.
+constexpr int kSpacing = 2;
+constexpr int kMaxPageSide = 4096;
+constexpr char32_t kSpace = U' ';
+
+/// The characters to render: those of `chars` from the space up, once each, by code, and
+/// always the space. Line breaks need no glyph.
+std::vector<char32_t> charCodes(const std::string& chars) {
+    std::vector<char32_t> codes{kSpace};
+    for (const char c : chars) {
+        const auto code = static_cast<char32_t>(static_cast<unsigned char>(c));
+        if (code >= kSpace) {
+            codes.push_back(code);
+        }
+    }
+    std::sort(codes.begin(), codes.end());
+    codes.erase(std::unique(codes.begin(), codes.end()), codes.end());
+    return codes;
+}
+
+/// Whether any pixel of `page` is partly transparent, i.e. its edges are anti-aliased.
+bool hasSmoothEdges(const Image& page) {
+    for (int y = 0; y < page.height(); ++y) {
+        const std::uint32_t* row = page.row(y);
+        for (int x = 0; x < page.width(); ++x) {
+            const std::uint32_t alpha = row[x] >> 24;
+            if (alpha != 0 && alpha != 255) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+BitmapFont renderFont(const FontSpec& spec, int scale, const FontFiles& files) {
+    FaceLayout layout(spec, files);
+    const std::vector<char32_t> codes = charCodes(spec.chars);
+
+    // Room the outline and the shadow take around the glyphs, in 1x pixels. The advance
+    // grows by one outline width so that a glyph's outline never covers its neighbour.
+    const bool hasOutline = spec.outline.a > 0.0 && spec.outlinePx > 0.0;
+    const int outlineRoom = hasOutline ? static_cast<int>(std::ceil(spec.outlinePx)) : 0;
+    const int shadowRoom = spec.shadow.a > 0.0 ? spec.shadowPx : 0;
+
+    // Line metrics are fixed at 1x and scaled, so a text lays out alike at every scale. A
+    // line is at least the em high; spare height is shared above and below the glyphs.
+    const int content = outlineRoom + layout.ascent() + layout.descent() + outlineRoom + shadowRoom;
+    const int lineHeight = std::max(content, spec.nativeSize);
+    const int base = outlineRoom + layout.ascent() + (lineHeight - content) / 2;
+
+    BitmapFont font;
+    font.name = spec.name;
+    font.size = spec.nativeSize * scale;
+    font.lineHeight = lineHeight * scale;
+    font.base = base * scale;
+
+    // Crisp fonts are baked at 1x and enlarged whole, so every scale shows the same pixels.
+    const int bakeScale = spec.crisp ? 1 : scale;
+    const int enlarge = spec.crisp ? scale : 1;
+    const OutlineShape shape = layout.pixel() ? OutlineShape::Square : OutlineShape::Round;
+
+    std::vector<Image> pictures;
+    std::vector<std::pair<int, int>> sizes;
+    for (const char32_t code : codes) {
+        GlyphPicture picture = bakeGlyph(code == kSpace ? GlyphMask{}
+                                                        : layout.fill(code, bakeScale, spec.crisp),
+                                         spec, spec.outlinePx * bakeScale, shadowRoom * bakeScale,
+                                         shape, spec.crisp);
+        BitmapGlyph glyph;
+        glyph.id = static_cast<std::uint32_t>(code);
+        glyph.xadvance = (layout.advance(code) + outlineRoom) * scale;
+        if (!picture.image.empty()) {
+            if (enlarge > 1) {
+                picture.image = picture.image.enlarged(enlarge);
+            }
+            glyph.width = picture.image.width();
+            glyph.height = picture.image.height();
+            glyph.xoffset = picture.left * enlarge;
+            glyph.yoffset = font.base - picture.top * enlarge;
+        }
+        sizes.emplace_back(glyph.width, glyph.height);
+        font.glyphs.push_back(glyph);
+        pictures.push_back(std::move(picture.image));
+    }
+
+    const PagePlacement placement = packPage(sizes, kSpacing, kMaxPageSide);
+    font.page = Image(placement.width, placement.height);
+    for (std::size_t i = 0; i < font.glyphs.size(); ++i) {
+        BitmapGlyph& glyph = font.glyphs[i];
+        if (glyph.width > 0) {
+            glyph.x = placement.positions[i].first;
+            glyph.y = placement.positions[i].second;
+            font.page.blit(pictures[i], glyph.x, glyph.y);
+        }
+    }
+
+    for (const char32_t first : codes) {
+        for (const char32_t second : codes) {
+            const int amount = layout.kerning(first, second);
+            if (amount != 0) {
+                font.kernings.push_back({static_cast<std::uint32_t>(first),
+                                         static_cast<std::uint32_t>(second), amount * scale});
+            }
+        }
+    }
+    return font;
+}
+
+bool writeBmFont(const BitmapFont& font, const std::filesystem::path& dir) {
+    std::error_code error;
+    std::filesystem::create_directories(dir, error);
+    if (error) {
+        return false;
+    }
+    const std::string pageFile = font.name + ".png";
+    std::ofstream out(dir / (font.name + ".fnt"), std::ios::binary | std::ios::trunc);
+    if (!out) {
+        return false;
+    }
+    // A BitmapFont does not record how it was rendered, so "smooth" reports what its page
+    // shows.
+    out << "info face=\"" << font.name << "\" size=" << font.size
+        << " bold=0 italic=0 charset=\"\" unicode=1 stretchH=100 smooth="
+        << (hasSmoothEdges(font.page) ? 1 : 0) << " aa=1 padding=0,0,0,0 spacing=" << kSpacing
+        << ',' << kSpacing << '\n';
+    out << "common lineHeight=" << font.lineHeight << " base=" << font.base
+        << " scaleW=" << font.page.width() << " scaleH=" << font.page.height()
+        << " pages=1 packed=0\n";
+    out << "page id=0 file=\"" << pageFile << "\"\n";
+    out << "chars count=" << font.glyphs.size() << '\n';
+    for (const BitmapGlyph& g : font.glyphs) {
+        out << "char id=" << g.id << " x=" << g.x << " y=" << g.y << " width=" << g.width
+            << " height=" << g.height << " xoffset=" << g.xoffset << " yoffset=" << g.yoffset
+            << " xadvance=" << g.xadvance << " page=0 chnl=15\n";
+    }
+    out << "kernings count=" << font.kernings.size() << '\n';
+    for (const BitmapKerning& k : font.kernings) {
+        out << "kerning first=" << k.first << " second=" << k.second << " amount=" << k.amount
+            << '\n';
+    }
+    out.close();
+    return out.good() && font.page.writePng(dir / pageFile);
+}
+
+}  // namespace assetgen

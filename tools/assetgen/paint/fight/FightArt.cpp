@@ -1,0 +1,11 @@
+#include "FightArt.h"
+
+#include "../Placeholder.h"
+
+namespace assetgen::art {
+
+void paintFightArt(Canvas& canvas, const std::string& name, int frame, int frameCount) {
+    paintPlaceholder(canvas, name, frame, frameCount);
+}
+
+}  // namespace assetgen::art

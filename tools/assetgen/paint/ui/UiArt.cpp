@@ -1,0 +1,11 @@
+#include "UiArt.h"
+
+#include "../Placeholder.h"
+
+namespace assetgen::art {
+
+void paintUiArt(Canvas& canvas, const std::string& name, int frame, int frameCount) {
+    paintPlaceholder(canvas, name, frame, frameCount);
+}
+
+}  // namespace assetgen::art

@@ -1,0 +1,366 @@
+#include "Composer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+namespace assetgen::music {
+
+namespace {
+
+constexpr int kStepsPerBar = 16;
+constexpr int kBarsPerSection = 8;
+constexpr int kCellSteps = 2 * kStepsPerBar;
+// Held notes stop a little early so repeated pitches re-attack audibly.
+constexpr double kLeadGate = 0.9;
+constexpr double kBassGate = 0.8;
+
+int floorDiv(int a, int b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
+int wrap(int a, int b) { return a - b * floorDiv(a, b); }
+
+/// The chord tones among scale-step offsets from the chord root.
+constexpr int kChordTones[] = {-5, -3, 0, 2, 4, 7, 9};
+
+}  // namespace
+
+Composer::Composer(const SongStyle& style)
+    : style_(style), stepSeconds_(60.0 / style.bpm / 4.0), feel_(style.seed * 7 + 3) {}
+
+double Composer::loopSeconds() const {
+    return static_cast<double>(style_.form.size() * kBarsPerSection * kStepsPerBar) * stepSeconds_;
+}
+
+std::vector<Composer::Slot> Composer::parseRhythm(const std::string& pattern) {
+    std::vector<Slot> slots;
+    for (int i = 0; i < static_cast<int>(pattern.size()); ++i) {
+        if (pattern[i] == 'x') {
+            slots.push_back({i, 1});
+        } else if (pattern[i] == '-' && !slots.empty() &&
+                   slots.back().start + slots.back().length == i) {
+            ++slots.back().length;
+        }
+    }
+    return slots;
+}
+
+double Composer::stepTime(double step) const {
+    const double whole = std::floor(step);
+    const bool offBeat = whole == step && static_cast<long>(whole) % 2 == 1;
+    return (step + (offBeat ? style_.swing : 0.0)) * stepSeconds_;
+}
+
+int Composer::midiOfDegree(int degree, int octave) const {
+    return style_.tonic + 12 * (octave + floorDiv(degree, 7)) + style_.scale[wrap(degree, 7)];
+}
+
+int Composer::chordRoot(char section, int barInSection) const {
+    const auto& prog = section == 'B' ? style_.progressionB : style_.progressionA;
+    return prog[barInSection % prog.size()];
+}
+
+bool Composer::avoided(int degree) const {
+    const int d = wrap(degree, 7);
+    return std::find(style_.avoidDegrees.begin(), style_.avoidDegrees.end(), d) !=
+           style_.avoidDegrees.end();
+}
+
+std::vector<int> Composer::inventMotif(const std::vector<Slot>& slots, synth::Random& rng,
+                                       int startOffset, bool closing) const {
+    std::vector<int> offsets;
+    int prev = startOffset;
+    int direction = rng.chance(0.5) ? 1 : -1;
+    for (std::size_t k = 0; k < slots.size(); ++k) {
+        const Slot& slot = slots[k];
+        const bool strong = slot.start % 4 == 0 || slot.length >= 4;
+        int next = prev;
+        if (strong) {
+            // Land on a chord tone a little way along the current direction.
+            const int target = prev + direction * (1 + rng.below(3));
+            int best = kChordTones[0];
+            for (int tone : kChordTones) {
+                if (std::abs(tone - target) < std::abs(best - target) ||
+                    (std::abs(tone - target) == std::abs(best - target) && rng.chance(0.5))) {
+                    best = tone;
+                }
+            }
+            next = best;
+            if (rng.chance(0.3)) {
+                direction = -direction;
+            }
+        } else {
+            const double r = rng.uniform();
+            if (r < 0.5) {
+                next = prev + direction;
+            } else if (r < 0.65) {
+                next = prev - direction;
+            } else if (r < 0.8) {
+                next = prev;
+            } else {
+                next = prev + 2 * direction;
+            }
+        }
+        if (next > 9 || next < -3) {
+            direction = -direction;
+            next = std::clamp(next, -3, 9);
+        }
+        if (closing && k + 1 == slots.size()) {
+            // Phrases close on the chord root, in whichever octave is nearer.
+            next = std::abs(prev - 7) < std::abs(prev) ? 7 : 0;
+        }
+        offsets.push_back(next);
+        prev = next;
+    }
+    return offsets;
+}
+
+void Composer::addLeadPhrase(int firstBar, char section) {
+    const bool phraseB = section == 'B';
+    const auto motifSlots = parseRhythm(phraseB ? style_.rhythmB : style_.rhythmA);
+    const auto endSlots = parseRhythm(style_.rhythmEnd);
+    // Same letter, same tune: the motif is seeded by the phrase, not by its position.
+    synth::Random rng(style_.seed * 131 + (phraseB ? 2 : 1));
+    const auto motif = inventMotif(motifSlots, rng, 4, false);
+    auto answer = motif;
+    {
+        // The second statement changes its last third.
+        const std::size_t keep = motif.size() - motif.size() / 3;
+        const std::vector<Slot> tail(motifSlots.begin() + static_cast<long>(keep),
+                                     motifSlots.end());
+        const auto fresh = inventMotif(tail, rng, motif[keep > 0 ? keep - 1 : 0], false);
+        std::copy(fresh.begin(), fresh.end(), answer.begin() + static_cast<long>(keep));
+    }
+    const auto closing = inventMotif(endSlots, rng, motif.back(), true);
+
+    // Chord roots placed near the previous one, so the motif moves by small steps when the
+    // harmony changes.
+    int placed[kBarsPerSection];
+    int previous = 0;
+    for (int b = 0; b < kBarsPerSection; ++b) {
+        const int root = chordRoot(section, b);
+        int best = root;
+        for (int candidate : {root - 7, root, root + 7}) {
+            if (candidate >= -4 && candidate <= 5 &&
+                (std::abs(candidate - previous) < std::abs(best - previous) || best < -4 ||
+                 best > 5)) {
+                best = candidate;
+            }
+        }
+        placed[b] = best;
+        previous = best;
+    }
+
+    const double pan = style_.lead.pan;
+    double lastMidi = -1.0;
+    double lastEnd = -1.0;
+    for (int cell = 0; cell < 4; ++cell) {
+        const auto& slots = cell == 3 ? endSlots : motifSlots;
+        const auto& offsets = cell == 1 ? answer : cell == 3 ? closing : motif;
+        for (std::size_t k = 0; k < slots.size(); ++k) {
+            const int barInSection = 2 * cell + slots[k].start / kStepsPerBar;
+            int degree = placed[barInSection] + offsets[k];
+            if (degree > 10) {
+                degree -= 7;
+            } else if (degree < -4) {
+                degree += 7;
+            }
+            if (avoided(degree)) {
+                degree += avoided(degree + 1) ? -1 : 1;
+            }
+            const double startStep =
+                (firstBar + 2 * cell) * kStepsPerBar + static_cast<double>(slots[k].start);
+            NoteEvent e;
+            e.part = Part::Lead;
+            e.start = stepTime(startStep);
+            e.length = (slots[k].length - 1 + kLeadGate) * stepSeconds_;
+            e.midi = midiOfDegree(degree, style_.lead.octave);
+            const bool legato = lastEnd >= 0.0 && e.start - lastEnd < 1.2 * stepSeconds_;
+            e.fromMidi = legato ? lastMidi : e.midi;
+            e.velocity = (slots[k].start % 4 == 0 ? 1.0 : 0.85) * (1.0 + 0.05 * feel_.bipolar());
+            e.pan = pan;
+            events_.push_back(e);
+            lastMidi = e.midi;
+            lastEnd = e.start + e.length;
+            if (style_.echoSteps > 0.0) {
+                NoteEvent echo = e;
+                echo.start += style_.echoSteps * stepSeconds_;
+                echo.fromMidi = echo.midi;
+                echo.velocity *= style_.echoGain;
+                echo.pan = pan > 0.0 ? -0.5 : 0.5;
+                events_.push_back(echo);
+            }
+            if (section == 'D') {
+                NoteEvent harmony = e;
+                harmony.part = Part::Harmony;
+                harmony.midi = midiOfDegree(degree - 2, style_.lead.octave);
+                harmony.fromMidi = harmony.midi;
+                harmony.pan = pan > 0.0 ? -0.35 : 0.35;
+                events_.push_back(harmony);
+            }
+        }
+    }
+}
+
+void Composer::addBass(int bar, char section, int barInSection) {
+    if (style_.bass.gain <= 0.0) {
+        return;
+    }
+    const int root = chordRoot(section, barInSection);
+    const int nextRoot = chordRoot(section, barInSection + 1);
+    const std::string figure = section == 'C' ? std::string("r-------o-------") : style_.bassFigure;
+    for (int i = 0; i < kStepsPerBar; ++i) {
+        const char c = figure[i];
+        int offset = 0;
+        switch (c) {
+            case 'r': offset = 0; break;
+            case 'o': offset = 7; break;
+            case 'f': offset = 4; break;
+            case 't': offset = 2; break;
+            case 's': offset = 6; break;
+            case 'a': offset = (nextRoot == root ? 7 : nextRoot - root) - 1; break;
+            default: continue;
+        }
+        int length = 1;
+        while (i + length < kStepsPerBar && figure[i + length] == '-') {
+            ++length;
+        }
+        NoteEvent e;
+        e.part = Part::Bass;
+        e.start = stepTime(bar * kStepsPerBar + i);
+        e.length = (length - 1 + kBassGate) * stepSeconds_;
+        e.midi = midiOfDegree(wrap(root, 7) + offset, style_.bass.octave);
+        e.fromMidi = e.midi;
+        e.velocity = (i % 4 == 0 ? 1.0 : 0.82) * (1.0 + 0.04 * feel_.bipolar());
+        e.pan = style_.bass.pan;
+        events_.push_back(e);
+    }
+}
+
+void Composer::addArp(int bar, char section, int barInSection) {
+    if (style_.arp.gain <= 0.0 || style_.arpFigure.empty()) {
+        return;
+    }
+    const int root = wrap(chordRoot(section, barInSection), 7);
+    const int count = static_cast<int>(std::lround(kStepsPerBar / style_.arpSteps));
+    const double level = section == 'C' ? 1.3 : 1.0;
+    for (int i = 0; i < count; ++i) {
+        const int offset = style_.arpFigure[i % style_.arpFigure.size()] - '0';
+        const double step = bar * kStepsPerBar + i * style_.arpSteps;
+        NoteEvent e;
+        e.part = Part::Arp;
+        e.start = style_.arpSteps >= 1.0 ? stepTime(step) : step * stepSeconds_;
+        e.length = 0.75 * style_.arpSteps * stepSeconds_;
+        e.midi = midiOfDegree(root + offset, style_.arp.octave);
+        e.fromMidi = e.midi;
+        e.velocity = level * (i % 4 == 0 ? 1.0 : 0.8);
+        e.pan = style_.arp.pan;
+        events_.push_back(e);
+    }
+}
+
+void Composer::addPad(int bar, char section, int barInSection) {
+    if (style_.pad.gain <= 0.0) {
+        return;
+    }
+    const int root = wrap(chordRoot(section, barInSection), 7);
+    const int low = style_.tonic + 12 * style_.pad.octave - 3;
+    for (int k = 0; k < 3; ++k) {
+        int midi = midiOfDegree(root + 2 * k, style_.pad.octave);
+        while (midi >= low + 12) {
+            midi -= 12;
+        }
+        NoteEvent e;
+        e.part = Part::Pad;
+        e.start = stepTime(bar * kStepsPerBar);
+        e.length = (kStepsPerBar - 0.5) * stepSeconds_;
+        e.midi = midi;
+        e.fromMidi = midi;
+        e.velocity = section == 'C' ? 1.6 : 1.0;
+        e.pan = (k - 1) * 0.4;
+        events_.push_back(e);
+    }
+}
+
+void Composer::hit(Part part, double step, double velocity, double pan) {
+    NoteEvent e;
+    e.part = part;
+    e.start = stepTime(step);
+    e.velocity = velocity * (1.0 + 0.06 * feel_.bipolar());
+    e.pan = pan;
+    events_.push_back(e);
+}
+
+void Composer::addDrums(int bar, char section, int barInSection) {
+    const DrumKit& kit = style_.drums;
+    const bool lastBar = barInSection == kBarsPerSection - 1;
+    const bool breakdown = section == 'C';
+    const auto level = [](const std::string& pattern, int i) {
+        if (i >= static_cast<int>(pattern.size())) {
+            return 0.0;
+        }
+        return pattern[i] == 'x' ? 1.0 : pattern[i] == 'o' ? 0.55 : 0.0;
+    };
+    const int base = bar * kStepsPerBar;
+    if (barInSection == 0 && (section == 'A' || section == 'D')) {
+        hit(Part::Crash, base, 1.0, -0.3);
+    }
+    for (int i = 0; i < kStepsPerBar; ++i) {
+        // Fills: the last beat of a section rolls on the snare; a breakdown builds up over
+        // its whole last bar.
+        const bool fill = lastBar && (breakdown ? true : i >= 12);
+        if (fill) {
+            const bool roll = breakdown ? (i < 8 ? i % 2 == 0 : true) : true;
+            if (roll) {
+                const double rise = breakdown ? 0.3 + 0.7 * i / 15.0 : 0.55 + 0.15 * (i - 12);
+                hit(Part::Snare, base + i, rise, 0.1 * ((i % 2) * 2 - 1));
+            }
+            if (i % 4 == 0) {
+                hit(Part::Kick, base + i, 0.9, 0.0);
+            }
+            continue;
+        }
+        if (breakdown) {
+            if (i == 0 || (barInSection % 2 == 1 && i == 10)) {
+                hit(Part::Kick, base + i, 0.8, 0.0);
+            }
+            if (const double v = level(kit.hat, i); v > 0.0) {
+                hit(Part::Hat, base + i, 0.7 * v, 0.3);
+            }
+            continue;
+        }
+        if (const double v = level(kit.kick, i); v > 0.0) {
+            hit(Part::Kick, base + i, v, 0.0);
+        }
+        if (const double v = level(kit.snare, i); v > 0.0) {
+            hit(Part::Snare, base + i, v, 0.05);
+        }
+        if (const double v = level(kit.clap, i); v > 0.0) {
+            hit(Part::Clap, base + i, v, -0.1);
+        }
+        if (const double v = level(kit.hat, i); v > 0.0) {
+            hit(Part::Hat, base + i, v, 0.3);
+        }
+        if (const double v = level(kit.openHat, i); v > 0.0) {
+            hit(Part::OpenHat, base + i, v, 0.25);
+        }
+    }
+}
+
+std::vector<NoteEvent> Composer::compose() {
+    events_.clear();
+    for (int s = 0; s < static_cast<int>(style_.form.size()); ++s) {
+        const char section = style_.form[s];
+        const int firstBar = s * kBarsPerSection;
+        if (section != 'C') {
+            addLeadPhrase(firstBar, section);
+        }
+        for (int b = 0; b < kBarsPerSection; ++b) {
+            addBass(firstBar + b, section, b);
+            addArp(firstBar + b, section, b);
+            addPad(firstBar + b, section, b);
+            addDrums(firstBar + b, section, b);
+        }
+    }
+    return events_;
+}
+
+}  // namespace assetgen::music

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "NoteEvent.h"
+#include "Random.h"
+#include "SongStyle.h"
+
+namespace assetgen::music {
+
+/// Writes the notes of one track from its style: lead phrases built from a repeated motif
+/// over the chord progression, bass figures, arpeggios, pads and the drum groove with fills.
+/// The same style always gives the same notes.
+class Composer {
+public:
+    explicit Composer(const SongStyle& style);
+
+    [[nodiscard]] std::vector<NoteEvent> compose();
+    /// Length of the loop in seconds: whole bars only.
+    [[nodiscard]] double loopSeconds() const;
+
+private:
+    struct Slot {
+        int start;   ///< sixteenth within the two-bar cell
+        int length;  ///< sixteenths
+    };
+
+    [[nodiscard]] static std::vector<Slot> parseRhythm(const std::string& pattern);
+    [[nodiscard]] double stepTime(double step) const;
+    [[nodiscard]] int midiOfDegree(int degree, int octave) const;
+    [[nodiscard]] int chordRoot(char section, int barInSection) const;
+    [[nodiscard]] bool avoided(int degree) const;
+
+    /// Scale-step offsets from the chord root for each slot of a motif.
+    [[nodiscard]] std::vector<int> inventMotif(const std::vector<Slot>& slots, synth::Random& rng,
+                                               int startOffset, bool closing) const;
+    void addLeadPhrase(int firstBar, char section);
+    void addBass(int bar, char section, int barInSection);
+    void addArp(int bar, char section, int barInSection);
+    void addPad(int bar, char section, int barInSection);
+    void addDrums(int bar, char section, int barInSection);
+    void hit(Part part, double step, double velocity, double pan);
+
+    const SongStyle& style_;
+    double stepSeconds_;
+    synth::Random feel_;  ///< velocity humanising
+    std::vector<NoteEvent> events_;
+};
+
+}  // namespace assetgen::music
