@@ -4,6 +4,7 @@
 
 #include "paint/cards/CardArt.h"
 #include "paint/fight/FightArt.h"
+#include "paint/hazards/HazardArt.h"
 #include "paint/hero/HeroArt.h"
 #include "paint/home/HomeArt.h"
 #include "paint/run/RunArt.h"
@@ -103,14 +104,15 @@ std::string printableAscii() {
 void addPictures(Builder& b) {
     using art::paintCardArt;
     using art::paintFightArt;
+    using art::paintHazardArt;
     using art::paintHeroArt;
     using art::paintHomeArt;
     using art::paintRunArt;
     using art::paintUiArt;
 
     // Shared orbs and the default ceiling.
-    b.still("blue tit bigger", 23, 23, paintRunArt);
-    b.still("Blue tit 1", 10, 10, paintRunArt);
+    b.still("blue tit bigger", 23, 23, paintHazardArt);
+    b.still("Blue tit 1", 10, 10, paintHazardArt);
     b.still("pinksOfSky_topCloud1", 480, 24, paintRunArt);
 
     // Home screen.
@@ -163,11 +165,11 @@ void addPictures(Builder& b) {
     b.still("volcano1", 160, 114, paintRunArt);
 
     // The run: hazards, heart, notes.
-    b.still("rocketLine", 300, 26, paintRunArt);
-    b.still("life", 90, 90, paintRunArt);
-    b.still("lifeHeart", 40, 36, paintRunArt);
-    b.still("music note", 10, 14, paintRunArt);
-    b.still("music note 2", 14, 14, paintRunArt);
+    b.still("rocketLine", 300, 26, paintHazardArt);
+    b.still("life", 90, 90, paintHazardArt);
+    b.still("lifeHeart", 40, 36, paintHazardArt);
+    b.still("music note", 10, 14, paintHazardArt);
+    b.still("music note 2", 14, 14, paintHazardArt);
 
     // Mission icons, used by the popups and the completion banner.
     for (int i = 1; i <= 4; ++i) {
@@ -242,17 +244,17 @@ void addPictures(Builder& b) {
     b.still("pageIndicatorSelectedItem", 8, 8, paintUiArt);
 
     // Animations, with the frame rates the game plays them at.
-    b.animation("tapToFly", 40, 52, 2, 3, paintRunArt);
-    b.animation("cancer1", 24, 24, 3, 3, paintRunArt);
-    b.animation("cancer2", 24, 24, 3, 3, paintRunArt);
-    b.animation("cancer3", 24, 24, 3, 3, paintRunArt);
-    b.animation("cancer4", 24, 24, 3, 3, paintRunArt);
-    b.animation("acid cloud", 67, 167, 6, 10, paintRunArt);
-    b.animation("acid on stage", 80, 20, 4, 4, paintRunArt);
-    b.animation("boob disappear", 32, 32, 6, 20, paintRunArt);
-    b.animation("rocket_cell_anim", 51, 22, 4, 15, paintRunArt);
-    b.animation("rocket explode", 51, 44, 10, 20, paintRunArt);
-    b.animation("smoke", 46, 54, 6, 7, paintRunArt);
+    b.animation("tapToFly", 40, 52, 2, 3, paintHazardArt);
+    b.animation("cancer1", 24, 24, 3, 3, paintHazardArt);
+    b.animation("cancer2", 24, 24, 3, 3, paintHazardArt);
+    b.animation("cancer3", 24, 24, 3, 3, paintHazardArt);
+    b.animation("cancer4", 24, 24, 3, 3, paintHazardArt);
+    b.animation("acid cloud", 67, 167, 6, 10, paintHazardArt);
+    b.animation("acid on stage", 80, 20, 4, 4, paintHazardArt);
+    b.animation("boob disappear", 32, 32, 6, 20, paintHazardArt);
+    b.animation("rocket_cell_anim", 51, 22, 4, 15, paintHazardArt);
+    b.animation("rocket explode", 51, 44, 10, 20, paintHazardArt);
+    b.animation("smoke", 46, 54, 6, 7, paintHazardArt);
     b.animation("sceneBg_audition", 478, 26, 3, 3, paintRunArt);
     b.animation("stageBg_screenAnim1_", 200, 140, 4, 6, paintRunArt);
     b.animation("stageBg_screenAnim2_", 160, 154, 4, 6, paintRunArt);
