@@ -1,0 +1,51 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <utility>
+
+#include "Clock.h"
+
+namespace pf {
+
+/// One-shot and repeating timers on the game clock, in milliseconds.
+///
+/// update() fires every timer whose time has come, earliest first (equal times in the order
+/// they were set); a repeating timer that fell behind fires once for every interval it
+/// missed. Callbacks may set and cancel timers.
+class Timers {
+  public:
+    using Id = std::uint64_t;
+
+    explicit Timers(const Clock& clock) : clock_(clock) {}
+
+    /// Fires once after `ms`.
+    Id after(double ms, std::function<void()> callback);
+    /// Fires every `ms` (at least 1 ms) until cancelled.
+    Id every(double ms, std::function<void()> callback);
+
+    /// False when the timer had already fired (one-shot) or been cancelled.
+    bool cancel(Id id);
+    void cancelAll();
+    [[nodiscard]] bool pending(Id id) const { return byId_.count(id) != 0; }
+    [[nodiscard]] std::size_t size() const { return byId_.size(); }
+
+    void update();
+
+  private:
+    using Key = std::pair<double, Id>;  ///< due time, then id: ids grow, so ties keep order
+    struct Timer {
+        double interval;  ///< 0 for a one-shot timer
+        std::function<void()> callback;
+    };
+
+    Id schedule(double due, double interval, std::function<void()> callback);
+
+    const Clock& clock_;
+    std::map<Key, Timer> queue_;
+    std::map<Id, double> byId_;  ///< id -> due time
+    Id lastId_ = 0;
+};
+
+}  // namespace pf
