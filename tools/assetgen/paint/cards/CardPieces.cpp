@@ -97,8 +97,7 @@ void ribbon(Canvas& c, double cx, double top, double height) {
         cairo_line_to(cr, cx, cross);
         cairo_curve_to(cr, cx - 4.5 * s, cross - 4.5 * s, cx - 4.0 * s, top + 1.5 * s, cx,
                        top + 1.5 * s);
-        cairo_curve_to(cr, cx + 4.0 * s, top + 1.5 * s, cx + 4.5 * s, cross - 4.5 * s, cx,
-                       cross);
+        cairo_curve_to(cr, cx + 4.0 * s, top + 1.5 * s, cx + 4.5 * s, cross - 4.5 * s, cx, cross);
     };
     auto rightTail = [&] {
         cairo_new_path(cr);
@@ -121,6 +120,88 @@ void ribbon(Canvas& c, double cx, double top, double height) {
     cairo_curve_to(cr, cx - 2.8 * s, top + 4.0 * s, cx - 1.5 * s, top + 3.0 * s, cx - 0.5 * s,
                    top + 3.0 * s);
     c.stroke(white.withAlpha(0.7), 0.9 * s);
+}
+
+void blockArrow(Canvas& c, double cx, double tipY, double baseY, double width, Color body) {
+    const double dir = baseY > tipY ? 1.0 : -1.0;  // from the tip towards the base
+    const double length = std::abs(baseY - tipY);
+    const double half = width / 2.0;
+    const double shaft = width * 0.25;
+    const double neck = tipY + dir * length * 0.48;
+    cairo_t* cr = c.cr();
+    auto path = [&] {
+        cairo_new_path(cr);
+        cairo_move_to(cr, cx, tipY);
+        cairo_line_to(cr, cx + half, neck);
+        cairo_line_to(cr, cx + shaft, neck);
+        cairo_line_to(cr, cx + shaft, baseY);
+        cairo_line_to(cr, cx - shaft, baseY);
+        cairo_line_to(cr, cx - shaft, neck);
+        cairo_line_to(cr, cx - half, neck);
+        cairo_close_path(cr);
+    };
+    path();
+    c.stroke(plum, 3.0);
+    path();
+    c.fillLinear(cx - half, 0, cx + half, 0,
+                 {{0.0, body.lighter(0.3)}, {0.45, body}, {1.0, body.darker(0.22)}});
+    // Light from the top left: a bright edge along the head's left slope and the shaft.
+    cairo_new_path(cr);
+    cairo_move_to(cr, cx - 1.0, tipY + dir * 3.5);
+    cairo_line_to(cr, cx - half + 4.5, neck - dir * 1.8);
+    cairo_move_to(cr, cx - shaft + 2.2, neck + dir * 2.5);
+    cairo_line_to(cr, cx - shaft + 2.2, baseY - dir * 3.0);
+    c.stroke(white.withAlpha(0.6), 1.6);
+}
+
+void streak(Canvas& c, double x0, double y0, double x1, double y1, double width, Color color) {
+    const double dx = x1 - x0;
+    const double dy = y1 - y0;
+    const double len = std::hypot(dx, dy);
+    if (len <= 0.0) {
+        return;
+    }
+    const double nx = -dy / len * width / 2.0;
+    const double ny = dx / len * width / 2.0;
+    cairo_t* cr = c.cr();
+    cairo_new_path(cr);
+    cairo_move_to(cr, x0 + nx, y0 + ny);
+    cairo_line_to(cr, x1, y1);
+    cairo_line_to(cr, x0 - nx, y0 - ny);
+    cairo_arc(cr, x0, y0, width / 2.0, std::atan2(-ny, -nx), std::atan2(-ny, -nx) + kPi);
+    cairo_close_path(cr);
+    c.fillLinear(x0, y0, x1, y1, {{0.0, color}, {1.0, color.withAlpha(0.0)}});
+}
+
+void wing(Canvas& c, double x, double y, double size, int side) {
+    cairo_t* cr = c.cr();
+    const double s = side >= 0 ? 1.0 : -1.0;
+    auto path = [&] {
+        cairo_new_path(cr);
+        // Three feathers, longest on top, fanning out and down from the root.
+        struct Feather {
+            double len, drop, thick;
+        };
+        constexpr Feather feathers[] = {
+            {1.0, -0.42, 0.26}, {0.82, -0.08, 0.24}, {0.62, 0.24, 0.22}};
+        for (const Feather& f : feathers) {
+            const double tx = x + s * f.len * size;
+            const double ty = y + f.drop * size;
+            const double t = f.thick * size;
+            cairo_new_sub_path(cr);
+            cairo_move_to(cr, x, y - t * 0.5);
+            cairo_curve_to(cr, x + s * size * 0.35, ty - t * 1.1, tx - s * t * 0.6, ty - t * 0.7,
+                           tx, ty);
+            cairo_curve_to(cr, tx - s * t * 0.3, ty + t * 0.7, x + s * size * 0.3, ty + t * 1.0, x,
+                           y + t * 0.6);
+            cairo_close_path(cr);
+        }
+    };
+    path();
+    c.stroke(plum, 3.0);
+    path();
+    c.fillLinear(x, y - size * 0.5, x, y + size * 0.4,
+                 {{0.0, white}, {0.6, cream}, {1.0, pinkLight.mix(white, 0.3)}});
 }
 
 }  // namespace assetgen::art::cards

@@ -28,6 +28,18 @@ void sunburst(Canvas& c, double cx, double cy, double r, int rays, Color color);
 /// A small awareness ribbon, `height` tall, its top centred on (cx, top).
 void ribbon(Canvas& c, double cx, double top, double height);
 
+/// A chunky block arrow, outlined, pointing from `baseY` to `tipY` (up when tipY < baseY),
+/// centred on x = cx; `width` is the head's width, the shaft is half of it.
+void blockArrow(Canvas& c, double cx, double tipY, double baseY, double width, Color body);
+
+/// A motion streak from (x0, y0) to (x1, y1), thick and solid at the start, thin and faded
+/// at the end.
+void streak(Canvas& c, double x0, double y0, double x1, double y1, double width, Color color);
+
+/// A small feathered wing of three rounded feathers, `size` points long, rooted at (x, y)
+/// and spreading to the right (side 1) or to the left (side -1).
+void wing(Canvas& c, double x, double y, double size, int side);
+
 /// A tiny deterministic generator for scatter, so a picture is the same on every run.
 inline double nextUnit(std::uint32_t& state) {
     state ^= state << 13;
