@@ -1,0 +1,79 @@
+#pragma once
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "Font.h"
+#include "Frame.h"
+
+namespace pf {
+
+/// Every picture, font and sound of the game, by name.
+///
+/// loadFolder() registers what a folder holds: atlases (PNG pages with TexturePacker
+/// JSON-hash files), AngelCode BMFont fonts (.fnt with a PNG page), effects (.wav) and music
+/// (.ogg), each under its file or frame name without folder and extension. A name asked for
+/// but not registered is logged once, remembered (missingNames) and answered with a
+/// visible placeholder, so the game goes on and tests can assert nothing was missing.
+class AssetRegistry {
+  public:
+    /// `renderer` may be null (then pages are decoded but no textures made). `scale` is the
+    /// artwork set's pixels per point.
+    AssetRegistry(SDL_Renderer* renderer, float scale);
+    ~AssetRegistry();
+    AssetRegistry(const AssetRegistry&) = delete;
+    AssetRegistry& operator=(const AssetRegistry&) = delete;
+
+    struct LoadReport {
+        int frames = 0;
+        int fonts = 0;
+        int sounds = 0;
+        int failures = 0;  ///< files that could not be read or parsed (logged)
+    };
+    /// Loads every asset file of `dir`. Pages are decoded in parallel where threads exist.
+    LoadReport loadFolder(const std::filesystem::path& dir);
+
+    [[nodiscard]] float scale() const { return scale_; }
+    [[nodiscard]] SDL_Renderer* renderer() const { return renderer_; }
+
+    [[nodiscard]] bool hasFrame(const std::string& name) const { return frames_.count(name) != 0; }
+    /// The frame, or the placeholder for a missing name.
+    const Frame& frame(const std::string& name);
+    /// Frames named prefix + digits, in the order of their numbers; a placeholder alone when
+    /// there is none.
+    std::vector<const Frame*> animation(const std::string& prefix);
+    /// Null (logged once) for a missing font.
+    const Font* font(const std::string& name);
+    Mix_Chunk* effect(const std::string& name);
+    Mix_Music* music(const std::string& name);
+
+    /// Names asked for and not found, sorted.
+    [[nodiscard]] std::vector<std::string> missingNames() const {
+        return {missing_.begin(), missing_.end()};
+    }
+    [[nodiscard]] std::size_t frameCount() const { return frames_.size(); }
+    [[nodiscard]] std::vector<std::string> frameNames() const;
+
+  private:
+    void noteMissing(const std::string& kind, const std::string& name);
+    SDL_Texture* makeTexture(SDL_Surface* surface);
+
+    SDL_Renderer* renderer_;
+    float scale_;
+    std::vector<SDL_Texture*> textures_;
+    std::map<std::string, Frame> frames_;
+    std::map<std::string, std::unique_ptr<Font>> fonts_;
+    std::map<std::string, Mix_Chunk*> effects_;
+    std::map<std::string, Mix_Music*> music_;
+    std::set<std::string> missing_;
+    Frame placeholder_;
+};
+
+}  // namespace pf

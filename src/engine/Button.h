@@ -1,0 +1,41 @@
+#pragma once
+
+#include <memory>
+
+#include "Container.h"
+#include "Image.h"
+
+namespace pf {
+
+/// A picture button: shows its up picture, its down picture while a finger holds it, and
+/// is triggered when the finger lifts over it. A disabled button ignores touches and is
+/// drawn at half alpha.
+class Button : public Container {
+  public:
+    Button(const Frame* up, const Frame* down);
+
+    Signal<> triggered;
+
+    void setEnabled(bool enabled);
+    [[nodiscard]] bool enabled() const { return enabled_; }
+    [[nodiscard]] bool pressed() const { return pressed_; }
+    void setFrames(const Frame* up, const Frame* down);
+
+    /// Alpha of a disabled button.
+    static constexpr float kDisabledAlpha = 0.5f;
+
+    void render(RenderContext& ctx, const Affine& parent, float parentAlpha) override;
+    DisplayObject* hitTest(Point local) override;
+
+  private:
+    void onTouch(const Touch& t);
+    void show();
+
+    std::shared_ptr<Image> image_;
+    const Frame* up_;
+    const Frame* down_;
+    bool enabled_ = true;
+    bool pressed_ = false;
+};
+
+}  // namespace pf

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "EngineConfig.h"
+
+namespace pf {
+
+/// The game binary's flags.
+struct CommandLine {
+    EngineConfig engine;
+    std::filesystem::path script;
+    std::filesystem::path record;
+    std::uint64_t frames = 0;  ///< 0: run until quit
+    std::vector<std::pair<std::uint64_t, std::filesystem::path>> screenshots;
+    std::vector<std::pair<std::uint64_t, std::filesystem::path>> dumps;
+    bool help = false;
+
+    /// Parses argv (without the program name). nullopt with `error` set to a one-line
+    /// message for an unknown flag or a bad value.
+    static std::optional<CommandLine> parse(const std::vector<std::string>& args,
+                                            std::string& error);
+    static const char* usage();
+};
+
+}  // namespace pf

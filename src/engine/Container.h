@@ -1,0 +1,67 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "DisplayObject.h"
+
+namespace pf {
+
+/// A display object holding others, drawn in order (the last on top). It may clip its
+/// children to a rectangle of its own space, and may be cached as one picture: drawn once
+/// into a texture and then moved as a whole, for panels that slide.
+class Container : public DisplayObject {
+  public:
+    Container() = default;
+    ~Container() override;
+
+    void addChild(std::shared_ptr<DisplayObject> child);
+    void addChildAt(std::shared_ptr<DisplayObject> child, std::size_t index);
+    /// False when `child` is not a child of this container.
+    bool removeChild(DisplayObject* child);
+    void removeChildren();
+    [[nodiscard]] std::size_t numChildren() const { return children_.size(); }
+    [[nodiscard]] const std::shared_ptr<DisplayObject>& childAt(std::size_t i) const {
+        return children_[i];
+    }
+    /// -1 when not a child.
+    [[nodiscard]] int childIndex(const DisplayObject* child) const;
+    void setChildIndex(DisplayObject* child, std::size_t index);
+    [[nodiscard]] std::shared_ptr<DisplayObject> childByName(const std::string& name) const;
+    [[nodiscard]] bool contains(const DisplayObject* object) const;
+
+    /// Clip rectangle in this container's space; nullopt for none.
+    std::optional<Rect> clipRect;
+
+    /// Draw the children once into a texture and reuse it until invalidated or turned off.
+    void setCached(bool cached);
+    [[nodiscard]] bool cached() const { return cached_; }
+    /// Redraws the cached picture at the next frame.
+    void invalidateCache() { cacheDirty_ = true; }
+
+    [[nodiscard]] Rect localBounds() const override;
+    void render(RenderContext& ctx, const Affine& parent, float parentAlpha) override;
+    DisplayObject* hitTest(Point local) override;
+    void advanceTime(double seconds) override;
+
+  protected:
+    void renderChildren(RenderContext& ctx, const Affine& m, float alpha);
+
+  private:
+    void adopt(const std::shared_ptr<DisplayObject>& child);
+    void dropCache();
+    void renderCached(RenderContext& ctx, const Affine& m, float alpha);
+
+    std::vector<std::shared_ptr<DisplayObject>> children_;
+    bool cached_ = false;
+    bool cacheDirty_ = true;
+    SDL_Texture* cache_ = nullptr;
+    SDL_Renderer* cacheRenderer_ = nullptr;
+    Rect cacheBounds_;  ///< local bounds the cache covers
+    float cachePpp_ = 0.0f;
+};
+
+}  // namespace pf

@@ -1,0 +1,45 @@
+#include "DisplayObject.h"
+
+#include "Container.h"
+
+namespace pf {
+
+void DisplayObject::removeFromParent() {
+    if (parent_ != nullptr) {
+        parent_->removeChild(this);
+    }
+}
+
+Affine DisplayObject::globalTransform() const {
+    Affine m = localTransform();
+    for (const Container* p = parent_; p != nullptr; p = p->parent()) {
+        m = p->localTransform() * m;
+    }
+    return m;
+}
+
+void DisplayObject::setWidth(float w) {
+    const Rect local = localBounds();
+    if (local.w > 0.0f) {
+        // Keeps the sign, so a flipped picture stays flipped.
+        const float current = bounds().w;
+        scaleX = current > 0.0f ? scaleX * (w / current) : w / local.w;
+    }
+}
+
+void DisplayObject::setHeight(float h) {
+    const Rect local = localBounds();
+    if (local.h > 0.0f) {
+        const float current = bounds().h;
+        scaleY = current > 0.0f ? scaleY * (h / current) : h / local.h;
+    }
+}
+
+DisplayObject* DisplayObject::hitTest(Point local) {
+    if (!visible || !touchable) {
+        return nullptr;
+    }
+    return localBounds().contains(local) ? this : nullptr;
+}
+
+}  // namespace pf

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "Affine.h"
+#include "Rect.h"
+#include "Signal.h"
+#include "Touch.h"
+
+namespace pf {
+
+class Container;
+class RenderContext;
+
+/// Base of everything on the display list. Position, scale, rotation (radians), pivot and
+/// alpha make its transform; invisible objects neither draw nor take touches, untouchable
+/// ones draw but let touches through to what lies beneath. Display objects are shared:
+/// a parent holds its children, the game may hold them too.
+class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
+  public:
+    DisplayObject() = default;
+    virtual ~DisplayObject() = default;
+    DisplayObject(const DisplayObject&) = delete;
+    DisplayObject& operator=(const DisplayObject&) = delete;
+
+    std::string name;
+    float x = 0.0f;
+    float y = 0.0f;
+    float scaleX = 1.0f;
+    float scaleY = 1.0f;
+    float rotation = 0.0f;
+    float pivotX = 0.0f;
+    float pivotY = 0.0f;
+    float alpha = 1.0f;
+    bool visible = true;
+    bool touchable = true;
+    /// Linear filtering when scaled; off for pixel art.
+    bool smoothing = true;
+
+    /// Touches that hit this object or one of its children (they bubble up to parents).
+    Signal<const Touch&> touched;
+
+    [[nodiscard]] Container* parent() const { return parent_; }
+    void removeFromParent();
+
+    [[nodiscard]] Affine localTransform() const {
+        return Affine::of(x, y, scaleX, scaleY, rotation, pivotX, pivotY);
+    }
+    /// From this object's space to the stage's.
+    [[nodiscard]] Affine globalTransform() const;
+    [[nodiscard]] Point localToGlobal(Point p) const { return globalTransform().apply(p); }
+    [[nodiscard]] Point globalToLocal(Point p) const {
+        return globalTransform().inverted().apply(p);
+    }
+
+    /// Own content bounds in local space (children included for containers).
+    [[nodiscard]] virtual Rect localBounds() const { return {}; }
+    /// Bounds in the parent's space.
+    [[nodiscard]] Rect bounds() const { return localTransform().applyBounds(localBounds()); }
+    [[nodiscard]] float width() const { return bounds().w; }
+    [[nodiscard]] float height() const { return bounds().h; }
+    /// Sets scaleX so that the width in the parent's space becomes `w`.
+    void setWidth(float w);
+    void setHeight(float h);
+
+    /// Draws with `parent` the transform of the parent's space and `parentAlpha` its alpha.
+    virtual void render(RenderContext& ctx, const Affine& parent, float parentAlpha) = 0;
+    /// The object under `local` (a point in this object's space), or null.
+    virtual DisplayObject* hitTest(Point local);
+    /// Advances animations by `seconds`.
+    virtual void advanceTime(double seconds) { (void)seconds; }
+
+  private:
+    friend class Container;
+    Container* parent_ = nullptr;
+};
+
+}  // namespace pf

@@ -1,0 +1,169 @@
+#pragma once
+
+#include <SDL.h>
+#include <nlohmann/json.hpp>
+
+#include <deque>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <set>
+#include <string>
+
+#include "AssetRegistry.h"
+#include "Clock.h"
+#include "EngineConfig.h"
+#include "Random.h"
+#include "ScriptEvent.h"
+#include "Signal.h"
+#include "SoundManager.h"
+#include "Stage.h"
+#include "State.h"
+#include "Timers.h"
+#include "Tweens.h"
+
+namespace pf {
+
+/// The game loop and every facility the game runs on.
+///
+/// step() is one frame: input, one fixed update of 1/60 s per frame due (exactly one on the
+/// virtual clock), timers, tweens, sounds and animations, end-of-frame removal, drawing.
+/// The playing flag stops the current state's update and physics only. The platform calls
+/// step() (a plain loop on the desktop via run()); nothing inside it blocks.
+class Engine {
+  public:
+    explicit Engine(EngineConfig config);
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    /// Opens video (or the offscreen driver), the renderer and audio. False, with a log
+    /// line, when no renderer can be made.
+    bool start();
+
+    [[nodiscard]] const EngineConfig& config() const { return config_; }
+    Clock& clock() { return clock_; }
+    Random& random() { return random_; }
+    Timers& timers() { return timers_; }
+    Tweens& tweens() { return tweens_; }
+    Stage& stage() { return *stage_; }
+    AssetRegistry& assets() { return *assets_; }
+    SoundManager& sound() { return *sound_; }
+    [[nodiscard]] SDL_Renderer* renderer() const { return renderer_; }
+
+    /// Device pixels per point.
+    [[nodiscard]] float contentScale() const { return contentScale_; }
+    /// The artwork set in use: 1, 2 or 4.
+    [[nodiscard]] int assetScale() const { return assetScale_; }
+    [[nodiscard]] int widthPx() const { return widthPx_; }
+    [[nodiscard]] int heightPx() const { return heightPx_; }
+    /// Loads assets/{scale}x and sounds from the asset root.
+    AssetRegistry::LoadReport loadAssets();
+
+    /// The artwork set for a content scale: the smallest of 1, 2, 4 that is not smaller,
+    /// so pictures are only ever scaled down (4 above that).
+    static int assetScaleFor(float contentScale);
+
+    // States.
+    void setState(std::shared_ptr<State> state);
+    [[nodiscard]] State* state() const { return state_.get(); }
+    [[nodiscard]] bool playing() const { return playing_; }
+    void setPlaying(bool playing);
+
+    // Device.
+    Signal<> activated;
+    Signal<> deactivated;
+    Signal<> backKey;
+    /// New screen size in device pixels.
+    Signal<int, int> resized;
+    [[nodiscard]] bool active() const { return active_; }
+    void quit() { quitting_ = true; }
+    [[nodiscard]] bool quitting() const { return quitting_; }
+    void keepAwake(bool on);
+
+    // Input from outside (harness, script). Coordinates in stage points.
+    void pointerDown(float x, float y);
+    void pointerMove(float x, float y);
+    void pointerUp();
+    void pressBack();
+    void deactivate();
+    void activate();
+
+    // Automation.
+    void setScript(std::vector<ScriptEvent> events) {
+        script_.assign(events.begin(), events.end());
+    }
+    /// Writes every input event from here on to `path`.
+    bool record(const std::filesystem::path& path);
+    void screenshotAt(std::uint64_t frame, std::filesystem::path path) {
+        shots_.emplace(frame, std::move(path));
+    }
+    void dumpAt(std::uint64_t frame, std::filesystem::path path) {
+        dumps_.emplace(frame, std::move(path));
+    }
+    void stopAfter(std::uint64_t frames) { frameLimit_ = frames; }
+    /// Adds observable game state to every dump.
+    std::function<void(nlohmann::json&)> dumpExtra;
+
+    /// One frame. False once the game should end.
+    bool step();
+    /// Steps until quit, paced at 60 frames a second on the real clock.
+    void run();
+    [[nodiscard]] std::uint64_t frame() const { return frame_; }
+
+    [[nodiscard]] nlohmann::json dump() const;
+    /// PNG of what the last frame drew. False (logged) on failure.
+    bool screenshot(const std::filesystem::path& path);
+    /// Draws the display list now (step() does this itself).
+    void render();
+
+    static constexpr double kFrameMs = 1000.0 / 60.0;
+
+  private:
+    void pollEvents();
+    void handleEvent(const SDL_Event& e);
+    void playScript();
+    void note(ScriptEvent::Kind kind, float x = 0.0f, float y = 0.0f);
+    void applyPendingState();
+    void fixedUpdate();
+    void afterFrame();
+    void computeScales(int wPx, int hPx);
+
+    EngineConfig config_;
+    Clock clock_;
+    Random random_;
+    Timers timers_;
+    Tweens tweens_;
+    std::shared_ptr<Stage> stage_;
+    std::unique_ptr<AssetRegistry> assets_;
+    std::unique_ptr<SoundManager> sound_;
+
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    bool sdlStarted_ = false;
+    int widthPx_ = 0;
+    int heightPx_ = 0;
+    float contentScale_ = 1.0f;
+    int assetScale_ = 1;
+
+    std::shared_ptr<State> state_;
+    std::shared_ptr<State> pending_;
+    bool pendingSet_ = false;
+    bool playing_ = true;
+    bool active_ = true;
+    bool quitting_ = false;
+
+    std::uint64_t frame_ = 0;
+    double lastRealMs_ = -1.0;
+    double accumulatorMs_ = 0.0;
+    std::uint64_t frameLimit_ = 0;
+    bool pointerDown_ = false;
+    Point pointer_;
+
+    std::deque<ScriptEvent> script_;
+    std::FILE* recordFile_ = nullptr;
+    std::multimap<std::uint64_t, std::filesystem::path> shots_;
+    std::multimap<std::uint64_t, std::filesystem::path> dumps_;
+};
+
+}  // namespace pf

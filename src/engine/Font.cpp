@@ -1,0 +1,134 @@
+#include "Font.h"
+
+#include <cstdlib>
+#include <sstream>
+
+namespace pf {
+
+namespace {
+
+/// The key=value pairs of one line; values may be quoted.
+std::map<std::string, std::string> fields(const std::string& line) {
+    std::map<std::string, std::string> out;
+    std::size_t i = line.find(' ');
+    while (i != std::string::npos && i < line.size()) {
+        while (i < line.size() && line[i] == ' ') {
+            ++i;
+        }
+        const std::size_t eq = line.find('=', i);
+        if (eq == std::string::npos) {
+            break;
+        }
+        const std::string key = line.substr(i, eq - i);
+        std::size_t end;
+        std::string value;
+        if (eq + 1 < line.size() && line[eq + 1] == '"') {
+            end = line.find('"', eq + 2);
+            if (end == std::string::npos) {
+                end = line.size();
+            }
+            value = line.substr(eq + 2, end - eq - 2);
+            ++end;
+        } else {
+            end = line.find(' ', eq + 1);
+            if (end == std::string::npos) {
+                end = line.size();
+            }
+            value = line.substr(eq + 1, end - eq - 1);
+        }
+        out[key] = value;
+        i = end;
+    }
+    return out;
+}
+
+bool toInt(const std::map<std::string, std::string>& f, const char* key, int& out) {
+    const auto it = f.find(key);
+    if (it == f.end() || it->second.empty()) {
+        return false;
+    }
+    char* end = nullptr;
+    const long v = std::strtol(it->second.c_str(), &end, 10);
+    if (end == nullptr || *end != '\0') {
+        return false;
+    }
+    out = static_cast<int>(v);
+    return true;
+}
+
+}  // namespace
+
+bool Font::parse(const std::string& text, std::string& error) {
+    std::istringstream in(text);
+    std::string line;
+    bool haveInfo = false;
+    bool haveCommon = false;
+    bool havePage = false;
+    int lineNo = 0;
+    while (std::getline(in, line)) {
+        ++lineNo;
+        if (!line.empty() && line.back() == '\r') {
+            line.pop_back();
+        }
+        const std::string tag = line.substr(0, line.find(' '));
+        const auto f = fields(line);
+        if (tag == "info") {
+            haveInfo = toInt(f, "size", size_);
+            if (const auto it = f.find("face"); it != f.end()) {
+                name_ = it->second;
+            }
+        } else if (tag == "common") {
+            haveCommon = toInt(f, "lineHeight", lineHeight_) && toInt(f, "base", base_);
+        } else if (tag == "page") {
+            if (const auto it = f.find("file"); it != f.end()) {
+                pageFile_ = it->second;
+                havePage = true;
+            }
+        } else if (tag == "char") {
+            Glyph g;
+            int id = 0;
+            if (!(toInt(f, "id", id) && toInt(f, "x", g.x) && toInt(f, "y", g.y) &&
+                  toInt(f, "width", g.width) && toInt(f, "height", g.height) &&
+                  toInt(f, "xoffset", g.xoffset) && toInt(f, "yoffset", g.yoffset) &&
+                  toInt(f, "xadvance", g.xadvance)) ||
+                id < 0) {
+                error = "malformed char on line " + std::to_string(lineNo);
+                return false;
+            }
+            g.id = static_cast<std::uint32_t>(id);
+            glyphs_[g.id] = g;
+        } else if (tag == "kerning") {
+            int first = 0;
+            int second = 0;
+            int amount = 0;
+            if (toInt(f, "first", first) && toInt(f, "second", second) &&
+                toInt(f, "amount", amount)) {
+                kernings_[{static_cast<std::uint32_t>(first), static_cast<std::uint32_t>(second)}] =
+                    amount;
+            }
+        }
+    }
+    if (!haveInfo || !haveCommon || !havePage) {
+        error = !haveInfo
+                    ? "no info line with a size"
+                    : (!haveCommon ? "no common line with lineHeight and base" : "no page line");
+        return false;
+    }
+    if (size_ <= 0 || lineHeight_ <= 0) {
+        error = "size and lineHeight must be positive";
+        return false;
+    }
+    return true;
+}
+
+const Glyph* Font::glyph(std::uint32_t id) const {
+    const auto it = glyphs_.find(id);
+    return it == glyphs_.end() ? nullptr : &it->second;
+}
+
+int Font::kerning(std::uint32_t first, std::uint32_t second) const {
+    const auto it = kernings_.find({first, second});
+    return it == kernings_.end() ? 0 : it->second;
+}
+
+}  // namespace pf

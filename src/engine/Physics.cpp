@@ -1,0 +1,151 @@
+#include "Physics.h"
+
+#include <vector>
+
+#include "Log.h"
+
+namespace pf {
+
+namespace {
+b2BodyType toB2(BodyType t) {
+    switch (t) {
+        case BodyType::Static:
+            return b2_staticBody;
+        case BodyType::Kinematic:
+            return b2_kinematicBody;
+        case BodyType::Dynamic:
+            return b2_dynamicBody;
+    }
+    return b2_dynamicBody;
+}
+}  // namespace
+
+Physics::Physics(float gravityY) : world_(b2Vec2(0.0f, toMeters(gravityY))), listener_(*this) {
+    world_.SetContactListener(&listener_);
+    categories_["default"] = 1;
+}
+
+Physics::~Physics() {
+    world_.SetContactListener(nullptr);
+}
+
+void Physics::setGravity(float x, float y) {
+    world_.SetGravity(b2Vec2(toMeters(x), toMeters(y)));
+}
+
+Point Physics::gravity() const {
+    const b2Vec2 g = world_.GetGravity();
+    return Point{toPoints(g.x), toPoints(g.y)};
+}
+
+std::uint16_t Physics::category(const std::string& name) {
+    const std::string key = name.empty() ? "default" : name;
+    const auto it = categories_.find(key);
+    if (it != categories_.end()) {
+        return it->second;
+    }
+    const std::size_t n = categories_.size();
+    if (n >= 16) {
+        Log::warning("Too many physics categories; \"" + key + "\" shares the last one");
+        return 0x8000;
+    }
+    const auto bit = static_cast<std::uint16_t>(1u << n);
+    categories_[key] = bit;
+    return bit;
+}
+
+b2Body* Physics::createBody(const PhysicsBodyDef& def, std::uintptr_t userId) {
+    b2BodyDef bd;
+    bd.type = toB2(def.type);
+    bd.position = b2Vec2(toMeters(def.x), toMeters(def.y));
+    bd.fixedRotation = def.fixedRotation;
+    bd.bullet = def.bullet;
+    bd.gravityScale = def.gravityScale;
+    bd.userData.pointer = userId;
+    b2Body* body = world_.CreateBody(&bd);
+
+    b2PolygonShape box;
+    box.SetAsBox(toMeters(def.width / 2.0f), toMeters(def.height / 2.0f),
+                 b2Vec2(toMeters(def.offsetX), toMeters(def.offsetY)), 0.0f);
+    b2FixtureDef fd;
+    fd.shape = &box;
+    fd.isSensor = def.sensor;
+    fd.density = def.material.density;
+    fd.friction = def.material.friction;
+    fd.restitution = def.material.elasticity;
+    fd.filter.categoryBits = category(def.category);
+    if (def.collidesWith.empty()) {
+        fd.filter.maskBits = 0xFFFF;
+    } else {
+        std::uint16_t mask = 0;
+        for (const auto& c : def.collidesWith) {
+            mask |= category(c);
+        }
+        fd.filter.maskBits = mask;
+    }
+    body->CreateFixture(&fd);
+    return body;
+}
+
+void Physics::destroyBody(b2Body* body) {
+    if (body != nullptr) {
+        world_.DestroyBody(body);
+    }
+}
+
+void Physics::step() {
+    world_.Step(kStep, 8, 3);
+}
+
+void Physics::Listener::BeginContact(b2Contact* contact) {
+    if (!owner_.onBeginContact_) {
+        return;
+    }
+    const std::uintptr_t a = contact->GetFixtureA()->GetBody()->GetUserData().pointer;
+    const std::uintptr_t b = contact->GetFixtureB()->GetBody()->GetUserData().pointer;
+    owner_.onBeginContact_(a, b);
+}
+
+Point Physics::position(const b2Body* b) {
+    const b2Vec2 p = b->GetPosition();
+    return Point{toPoints(p.x), toPoints(p.y)};
+}
+
+void Physics::setPosition(b2Body* b, Point p) {
+    b->SetTransform(b2Vec2(toMeters(p.x), toMeters(p.y)), b->GetAngle());
+    b->SetAwake(true);
+}
+
+Point Physics::velocity(const b2Body* b) {
+    const b2Vec2 v = b->GetLinearVelocity();
+    return Point{toPoints(v.x), toPoints(v.y)};
+}
+
+void Physics::setVelocity(b2Body* b, Point v) {
+    b->SetLinearVelocity(b2Vec2(toMeters(v.x), toMeters(v.y)));
+    b->SetAwake(true);
+}
+
+void Physics::applyImpulse(b2Body* b, Point impulse) {
+    b->ApplyLinearImpulseToCenter(b2Vec2(toMeters(impulse.x), toMeters(impulse.y)), true);
+}
+
+void Physics::applyAngularImpulse(b2Body* b, float impulse) {
+    b->ApplyAngularImpulse(impulse, true);
+}
+
+void Physics::setType(b2Body* b, BodyType type) {
+    b->SetType(toB2(type));
+    b->SetAwake(true);
+}
+
+void Physics::setMaterial(b2Body* b, const PhysicsMaterial& m) {
+    for (b2Fixture* f = b->GetFixtureList(); f != nullptr; f = f->GetNext()) {
+        f->SetDensity(m.density);
+        f->SetFriction(m.friction);
+        f->SetRestitution(m.elasticity);
+    }
+    b->ResetMassData();
+}
+
+}  // namespace pf

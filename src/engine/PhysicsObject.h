@@ -1,0 +1,42 @@
+#pragma once
+
+#include "Physics.h"
+#include "PhysicsBodyDef.h"
+#include "SceneObject.h"
+
+namespace pf {
+
+/// A scene object with a Box2D body, made when the object joins a state with physics and
+/// destroyed when it leaves. Position and rotation follow the body.
+class PhysicsObject : public SceneObject {
+  public:
+    PhysicsObject(std::string name, PhysicsBodyDef def)
+        : SceneObject(std::move(name)), def_(std::move(def)) {}
+    ~PhysicsObject() override;
+
+    [[nodiscard]] b2Body* body() const { return body_; }
+    [[nodiscard]] const PhysicsBodyDef& bodyDef() const { return def_; }
+    [[nodiscard]] Physics* physics() const { return physics_; }
+
+    /// Moves the body (or, before it exists, where it will be made).
+    void setPosition(Point p);
+    [[nodiscard]] Point velocity() const;
+    void setVelocity(Point v);
+
+    /// Another object's body started touching this one's.
+    virtual void beginContact(PhysicsObject& other) { (void)other; }
+
+    void update(double seconds) override;
+    void addedTo(State& state) override;
+    void removedFrom(State& state) override;
+    void placeView(float cameraX) override;
+
+  private:
+    void syncFromBody();
+
+    PhysicsBodyDef def_;
+    b2Body* body_ = nullptr;
+    Physics* physics_ = nullptr;
+};
+
+}  // namespace pf

@@ -1,0 +1,173 @@
+#include "RenderContext.h"
+
+#include <cmath>
+
+namespace pf {
+
+namespace {
+constexpr float kRadToDeg = 57.29577951308232f;
+
+void setTextureState(SDL_Texture* t, float alpha, Color tint, bool smooth) {
+    SDL_SetTextureAlphaMod(
+        t, static_cast<Uint8>(std::lround(std::fmin(1.0f, std::fmax(0.0f, alpha)) * 255.0f)));
+    SDL_SetTextureColorMod(t, tint.r, tint.g, tint.b);
+    SDL_SetTextureScaleMode(t, smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+}
+}  // namespace
+
+RenderContext::RenderContext(SDL_Renderer* renderer, float pixelsPerPoint)
+    : renderer_(renderer), ppp_(pixelsPerPoint) {}
+
+void RenderContext::drawTexture(SDL_Texture* texture, const SDL_Rect& source, const Rect& local,
+                                const Affine& m, float alpha, Color tint, bool smooth) {
+    if (texture == nullptr || alpha <= 0.0f || renderer_ == nullptr) {
+        return;
+    }
+    setTextureState(texture, alpha, tint, smooth);
+    ++drawCalls_;
+    if (m.axisAligned()) {
+        const Point p0 = m.apply({local.x, local.y});
+        const Point p1 = m.apply({local.right(), local.bottom()});
+        float x0 = p0.x * ppp_ - origin_.x;
+        float y0 = p0.y * ppp_ - origin_.y;
+        float x1 = p1.x * ppp_ - origin_.x;
+        float y1 = p1.y * ppp_ - origin_.y;
+        int flip = SDL_FLIP_NONE;
+        if (x1 < x0) {
+            std::swap(x0, x1);
+            flip |= SDL_FLIP_HORIZONTAL;
+        }
+        if (y1 < y0) {
+            std::swap(y0, y1);
+            flip |= SDL_FLIP_VERTICAL;
+        }
+        const SDL_FRect dst{x0, y0, x1 - x0, y1 - y0};
+        if (flip == SDL_FLIP_NONE) {
+            SDL_RenderCopyF(renderer_, texture, &source, &dst);
+        } else {
+            SDL_RenderCopyExF(renderer_, texture, &source, &dst, 0.0, nullptr,
+                              static_cast<SDL_RendererFlip>(flip));
+        }
+        return;
+    }
+    const float sx = std::sqrt(m.a * m.a + m.b * m.b);
+    const float det = m.a * m.d - m.b * m.c;
+    const float sy = sx > 0.0f ? det / sx : 0.0f;
+    const float angle = std::atan2(m.b, m.a);
+    // Rotation and scale only (no skew): c and d follow from a and b.
+    const bool rigid = std::fabs(m.c + std::sin(angle) * sy) < 1e-3f &&
+                       std::fabs(m.d - std::cos(angle) * sy) < 1e-3f;
+    if (rigid) {
+        const Point centre = m.apply({local.x + local.w / 2.0f, local.y + local.h / 2.0f});
+        const float w = local.w * sx * ppp_;
+        const float h = local.h * std::fabs(sy) * ppp_;
+        const SDL_FRect dst{centre.x * ppp_ - origin_.x - w / 2.0f,
+                            centre.y * ppp_ - origin_.y - h / 2.0f, w, h};
+        SDL_RenderCopyExF(renderer_, texture, &source, &dst, angle * kRadToDeg, nullptr,
+                          sy < 0.0f ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
+        return;
+    }
+    int tw = 0;
+    int th = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+    const float u0 = static_cast<float>(source.x) / static_cast<float>(tw);
+    const float v0 = static_cast<float>(source.y) / static_cast<float>(th);
+    const float u1 = static_cast<float>(source.x + source.w) / static_cast<float>(tw);
+    const float v1 = static_cast<float>(source.y + source.h) / static_cast<float>(th);
+    const Point corners[4] = {m.apply({local.x, local.y}), m.apply({local.right(), local.y}),
+                              m.apply({local.right(), local.bottom()}),
+                              m.apply({local.x, local.bottom()})};
+    const SDL_FPoint uv[4] = {{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}};
+    SDL_Vertex v[4];
+    for (int i = 0; i < 4; ++i) {
+        v[i].position =
+            SDL_FPoint{corners[i].x * ppp_ - origin_.x, corners[i].y * ppp_ - origin_.y};
+        v[i].color = SDL_Color{255, 255, 255, 255};
+        v[i].tex_coord = uv[i];
+    }
+    const int indices[6] = {0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(renderer_, texture, v, 4, indices, 6);
+}
+
+void RenderContext::fillRect(const Rect& local, const Affine& m, float alpha, Color color) {
+    if (alpha <= 0.0f || renderer_ == nullptr) {
+        return;
+    }
+    ++drawCalls_;
+    const auto a = static_cast<Uint8>(std::lround(std::fmin(1.0f, alpha) * 255.0f));
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    if (m.axisAligned()) {
+        const Rect r = m.applyBounds(local);
+        const SDL_FRect dst{r.x * ppp_ - origin_.x, r.y * ppp_ - origin_.y, r.w * ppp_, r.h * ppp_};
+        SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, a);
+        SDL_RenderFillRectF(renderer_, &dst);
+        return;
+    }
+    const Point corners[4] = {m.apply({local.x, local.y}), m.apply({local.right(), local.y}),
+                              m.apply({local.right(), local.bottom()}),
+                              m.apply({local.x, local.bottom()})};
+    SDL_Vertex v[4];
+    for (int i = 0; i < 4; ++i) {
+        v[i].position =
+            SDL_FPoint{corners[i].x * ppp_ - origin_.x, corners[i].y * ppp_ - origin_.y};
+        v[i].color = SDL_Color{color.r, color.g, color.b, a};
+        v[i].tex_coord = SDL_FPoint{0.0f, 0.0f};
+    }
+    const int indices[6] = {0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(renderer_, nullptr, v, 4, indices, 6);
+}
+
+void RenderContext::pushClip(const Rect& stageRect) {
+    Rect px{stageRect.x * ppp_ - origin_.x, stageRect.y * ppp_ - origin_.y, stageRect.w * ppp_,
+            stageRect.h * ppp_};
+    if (!clips_.empty()) {
+        px = px.intersected(clips_.back());
+    }
+    clips_.push_back(px);
+    applyClip();
+}
+
+void RenderContext::popClip() {
+    if (!clips_.empty()) {
+        clips_.pop_back();
+    }
+    applyClip();
+}
+
+void RenderContext::applyClip() {
+    if (renderer_ == nullptr) {
+        return;
+    }
+    if (clips_.empty()) {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        return;
+    }
+    const Rect& c = clips_.back();
+    const int x0 = static_cast<int>(std::floor(c.x));
+    const int y0 = static_cast<int>(std::floor(c.y));
+    const int x1 = static_cast<int>(std::ceil(c.right()));
+    const int y1 = static_cast<int>(std::ceil(c.bottom()));
+    // SDL treats an empty clip rectangle as "no clipping": keep one pixel off-screen instead.
+    const SDL_Rect r =
+        x1 > x0 && y1 > y0 ? SDL_Rect{x0, y0, x1 - x0, y1 - y0} : SDL_Rect{-2, -2, 1, 1};
+    SDL_RenderSetClipRect(renderer_, &r);
+}
+
+void RenderContext::setTarget(SDL_Texture* target, SDL_FPoint originPx) {
+    if (renderer_ != nullptr) {
+        SDL_SetRenderTarget(renderer_, target);
+    }
+    origin_ = originPx;
+    // Clip rectangles are in pixels of their target: a picture drawn off-screen starts
+    // unclipped, and the screen gets its clipping back afterwards.
+    if (target != nullptr) {
+        screenClips_ = std::move(clips_);
+        clips_.clear();
+    } else {
+        clips_ = std::move(screenClips_);
+        screenClips_.clear();
+    }
+    applyClip();
+}
+
+}  // namespace pf

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <vector>
+
+#include "Affine.h"
+#include "Color.h"
+#include "Frame.h"
+#include "Rect.h"
+
+namespace pf {
+
+/// Draws frames and rectangles on an SDL renderer. Callers give transforms in stage points;
+/// the context turns them into pixels with its pixels-per-point factor. Axis-aligned
+/// pictures go through SDL_RenderCopyF, rotated ones through SDL_RenderCopyExF, and only a
+/// skewed transform needs triangles.
+class RenderContext {
+  public:
+    RenderContext(SDL_Renderer* renderer, float pixelsPerPoint);
+
+    [[nodiscard]] SDL_Renderer* renderer() const { return renderer_; }
+    [[nodiscard]] float pixelsPerPoint() const { return ppp_; }
+
+    /// Draws `source` of `texture` over the local rectangle `local` under `m`.
+    void drawTexture(SDL_Texture* texture, const SDL_Rect& source, const Rect& local,
+                     const Affine& m, float alpha, Color tint, bool smooth);
+    void drawFrame(const Frame& f, const Rect& local, const Affine& m, float alpha, Color tint,
+                   bool smooth) {
+        drawTexture(f.texture, f.source, local, m, alpha, tint, smooth);
+    }
+    void fillRect(const Rect& local, const Affine& m, float alpha, Color color);
+
+    /// Clipping in stage points, nested: the visible area is the intersection.
+    void pushClip(const Rect& stageRect);
+    void popClip();
+
+    /// Where drawing goes: the screen (null) or a target texture whose top-left sits at
+    /// `originPx` of the screen.
+    void setTarget(SDL_Texture* target, SDL_FPoint originPx);
+
+    [[nodiscard]] int drawCalls() const { return drawCalls_; }
+    void resetStats() { drawCalls_ = 0; }
+
+  private:
+    void applyClip();
+
+    SDL_Renderer* renderer_;
+    float ppp_;
+    std::vector<Rect> clips_;  ///< in pixels of the current target
+    std::vector<Rect> screenClips_;
+    SDL_FPoint origin_{0.0f, 0.0f};
+    int drawCalls_ = 0;
+};
+
+}  // namespace pf

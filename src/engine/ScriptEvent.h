@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace pf {
+
+/// One line of an input script: "FRAME down X Y", "FRAME move X Y", "FRAME up",
+/// "FRAME key back", "FRAME deactivate", "FRAME activate". Coordinates in screen points.
+struct ScriptEvent {
+    enum class Kind { Down, Move, Up, Back, Deactivate, Activate };
+
+    std::uint64_t frame = 0;
+    Kind kind = Kind::Down;
+    float x = 0.0f;
+    float y = 0.0f;
+
+    /// The line for this event, without a line break.
+    [[nodiscard]] std::string format() const;
+    /// Parses one line; nullopt with `error` set when it is not an event. Blank lines and
+    /// lines starting with '#' are not events either, with `error` left empty.
+    static std::optional<ScriptEvent> parse(const std::string& line, std::string& error);
+    /// Parses a whole script; events come out sorted by frame (stable). False with
+    /// `error` naming the line when any line is malformed.
+    static bool parseAll(const std::string& text, std::vector<ScriptEvent>& out,
+                         std::string& error);
+};
+
+}  // namespace pf

@@ -1,0 +1,369 @@
+#include "SoundManager.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "AssetRegistry.h"
+#include "Log.h"
+
+namespace pf {
+
+namespace {
+
+bool& audioOpen() {
+    static bool open = false;
+    return open;
+}
+
+bool tryOpen() {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        return false;
+    }
+    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool SoundManager::openAudio() {
+    if (audioOpen()) {
+        return true;
+    }
+    Mix_Init(MIX_INIT_OGG);
+    if (!tryOpen()) {
+        Log::warning(std::string("No audio device (") + Mix_GetError() +
+                     "); playing silently on the dummy driver");
+        SDL_SetHint("SDL_AUDIODRIVER", "dummy");
+        SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
+        if (!tryOpen()) {
+            Log::error(std::string("Audio could not be opened at all: ") + Mix_GetError());
+            return false;
+        }
+    }
+    Mix_AllocateChannels(kChannels);
+    audioOpen() = true;
+    return true;
+}
+
+void SoundManager::closeAudio() {
+    if (audioOpen()) {
+        Mix_HaltChannel(-1);
+        Mix_HaltMusic();
+        Mix_CloseAudio();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        audioOpen() = false;
+    }
+}
+
+SoundManager::SoundManager(AssetRegistry& assets, const Clock& clock)
+    : assets_(assets), clock_(clock), channelOwner_(kChannels, 0) {}
+
+SoundManager::~SoundManager() {
+    if (audioOpen()) {
+        Mix_HaltChannel(-1);
+        Mix_HaltMusic();
+    }
+}
+
+void SoundManager::add(const std::string& id, SoundDef def) {
+    def.volume = std::clamp(def.volume, 0.0f, 1.0f);
+    defs_[id] = std::move(def);
+}
+
+const SoundDef* SoundManager::def(const std::string& id) const {
+    const auto it = defs_.find(id);
+    return it == defs_.end() ? nullptr : &it->second;
+}
+
+int SoundManager::levelOf(const Playing& p) const {
+    const SoundDef* d = def(p.id);
+    const float v = (d ? d->volume : 1.0f) * p.fade;
+    return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+}
+
+void SoundManager::apply(const Playing& p) const {
+    if (!audioOpen()) {
+        return;
+    }
+    const int level = levelOf(p);
+    if (p.channel >= 0) {
+        Mix_Volume(p.channel, level);
+    } else {
+        // The master volume of SDL_mixer 2.6 does not reach the music stream.
+        const float m = muted_ ? 0.0f : master_;
+        Mix_VolumeMusic(static_cast<int>(std::lround(level * m)));
+    }
+}
+
+bool SoundManager::alive(const Playing& p) const {
+    if (!audioOpen()) {
+        return false;
+    }
+    if (p.channel >= 0) {
+        return Mix_Playing(p.channel) != 0 || Mix_Paused(p.channel) != 0;
+    }
+    return Mix_PlayingMusic() != 0;
+}
+
+void SoundManager::halt(const Playing& p) {
+    if (!audioOpen()) {
+        return;
+    }
+    if (p.channel >= 0) {
+        Mix_HaltChannel(p.channel);
+    } else {
+        Mix_HaltMusic();
+    }
+}
+
+SoundManager::Instance SoundManager::play(const std::string& id) {
+    const SoundDef* d = def(id);
+    if (d == nullptr) {
+        Log::warning("Sound \"" + id + "\" is not registered");
+        return 0;
+    }
+    if (!audioOpen()) {
+        return 0;
+    }
+    const Instance instance = ++lastInstance_;
+    Playing p{id, -1, 0.0, 0.0, 1.0f};
+    if (d->group == SoundGroup::Music) {
+        Mix_Music* mus = assets_.music(d->asset);
+        if (mus == nullptr) {
+            return 0;
+        }
+        if (musicOwner_ != 0) {
+            playing_.erase(musicOwner_);
+        }
+        if (Mix_PlayMusic(mus, d->loops < 0 ? -1 : d->loops + 1) != 0) {
+            Log::warning("Music \"" + id + "\" did not start: " + Mix_GetError());
+            musicOwner_ = 0;
+            return 0;
+        }
+        musicOwner_ = instance;
+    } else {
+        Mix_Chunk* chunk = assets_.effect(d->asset);
+        if (chunk == nullptr) {
+            return 0;
+        }
+        const int ch = Mix_PlayChannel(-1, chunk, d->loops);
+        if (ch < 0 || ch >= kChannels) {
+            Log::warning("Sound \"" + id + "\" did not play: " + Mix_GetError());
+            return 0;
+        }
+        if (const Instance old = channelOwner_[static_cast<std::size_t>(ch)]; old != 0) {
+            playing_.erase(old);
+        }
+        channelOwner_[static_cast<std::size_t>(ch)] = instance;
+        p.channel = ch;
+        if (paused_) {
+            Mix_Pause(ch);
+        }
+    }
+    playing_[instance] = p;
+    apply(p);
+    return instance;
+}
+
+bool SoundManager::isPlaying(Instance instance) const {
+    const auto it = playing_.find(instance);
+    return it != playing_.end() && alive(it->second);
+}
+
+bool SoundManager::isPlaying(const std::string& id) const {
+    for (const auto& [inst, p] : playing_) {
+        if (p.id == id && alive(p)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void SoundManager::setVolume(const std::string& id, float v) {
+    const auto it = defs_.find(id);
+    if (it == defs_.end()) {
+        return;
+    }
+    it->second.volume = std::clamp(v, 0.0f, 1.0f);
+    for (const auto& [inst, p] : playing_) {
+        if (p.id == id) {
+            apply(p);
+        }
+    }
+}
+
+float SoundManager::volume(const std::string& id) const {
+    const SoundDef* d = def(id);
+    return d ? d->volume : 0.0f;
+}
+
+void SoundManager::fadeOut(Instance instance, double ms) {
+    const auto it = playing_.find(instance);
+    if (it == playing_.end()) {
+        return;
+    }
+    Playing& p = it->second;
+    if (ms <= 0.0) {
+        halt(p);
+        playing_.erase(it);
+        return;
+    }
+    if (p.fadeMs > 0.0) {
+        return;  // already on its way out
+    }
+    p.fadeStart = clock_.now();
+    p.fadeMs = ms;
+}
+
+void SoundManager::fadeOut(const std::string& id, double ms) {
+    std::vector<Instance> ids;
+    for (const auto& [inst, p] : playing_) {
+        if (p.id == id) {
+            ids.push_back(inst);
+        }
+    }
+    for (const Instance i : ids) {
+        fadeOut(i, ms);
+    }
+}
+
+void SoundManager::fadeOutAll(double ms) {
+    std::vector<Instance> ids;
+    for (const auto& [inst, p] : playing_) {
+        ids.push_back(inst);
+    }
+    for (const Instance i : ids) {
+        fadeOut(i, ms);
+    }
+}
+
+void SoundManager::stopFade(const std::string& id) {
+    for (auto& [inst, p] : playing_) {
+        if (p.id == id && p.fadeMs > 0.0) {
+            p.fadeMs = 0.0;
+            p.fade = 1.0f;
+            apply(p);
+        }
+    }
+}
+
+bool SoundManager::isFading(const std::string& id) const {
+    for (const auto& [inst, p] : playing_) {
+        if (p.id == id && p.fadeMs > 0.0) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void SoundManager::stop(Instance instance) {
+    const auto it = playing_.find(instance);
+    if (it != playing_.end()) {
+        halt(it->second);
+        playing_.erase(it);
+    }
+}
+
+void SoundManager::stop(const std::string& id) {
+    for (auto it = playing_.begin(); it != playing_.end();) {
+        if (it->second.id == id) {
+            halt(it->second);
+            it = playing_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+void SoundManager::stopAll() {
+    for (const auto& [inst, p] : playing_) {
+        halt(p);
+    }
+    playing_.clear();
+}
+
+void SoundManager::stopTransient() {
+    for (auto it = playing_.begin(); it != playing_.end();) {
+        const SoundDef* d = def(it->second.id);
+        if (d == nullptr || !d->permanent) {
+            halt(it->second);
+            it = playing_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+void SoundManager::pauseAll() {
+    paused_ = true;
+    if (audioOpen()) {
+        Mix_Pause(-1);
+        Mix_PauseMusic();
+    }
+}
+
+void SoundManager::resumeAll() {
+    paused_ = false;
+    if (audioOpen()) {
+        Mix_Resume(-1);
+        Mix_ResumeMusic();
+    }
+}
+
+void SoundManager::setMasterVolume(float v) {
+    master_ = std::clamp(v, 0.0f, 1.0f);
+    if (audioOpen()) {
+        Mix_MasterVolume(static_cast<int>(std::lround((muted_ ? 0.0f : master_) * MIX_MAX_VOLUME)));
+        if (musicOwner_ != 0) {
+            if (const auto it = playing_.find(musicOwner_); it != playing_.end()) {
+                apply(it->second);
+            }
+        }
+    }
+}
+
+void SoundManager::setMute(bool mute) {
+    muted_ = mute;
+    setMasterVolume(master_);
+}
+
+void SoundManager::update() {
+    const double now = clock_.now();
+    for (auto it = playing_.begin(); it != playing_.end();) {
+        Playing& p = it->second;
+        if (!alive(p)) {
+            it = playing_.erase(it);
+            continue;
+        }
+        if (p.fadeMs > 0.0) {
+            const double t = (now - p.fadeStart) / p.fadeMs;
+            if (t >= 1.0) {
+                halt(p);
+                it = playing_.erase(it);
+                continue;
+            }
+            p.fade = static_cast<float>(1.0 - std::max(0.0, t));
+            apply(p);
+        }
+        ++it;
+    }
+    if (musicOwner_ != 0 && playing_.count(musicOwner_) == 0) {
+        musicOwner_ = 0;
+    }
+}
+
+int SoundManager::mixerVolume(Instance instance) const {
+    const auto it = playing_.find(instance);
+    if (it == playing_.end() || !alive(it->second)) {
+        return -1;
+    }
+    return levelOf(it->second);
+}
+
+}  // namespace pf

@@ -1,0 +1,106 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "Clock.h"
+#include "SoundDef.h"
+
+namespace pf {
+
+class AssetRegistry;
+
+/// Plays registered sounds over SDL_mixer. Effects play on mixer channels, music on the
+/// mixer's music stream (one track at a time). Volumes multiply: sound × instance × fade ×
+/// master; mute silences everything without stopping it. Fades run on the game clock and
+/// stop the sound when they reach silence.
+///
+/// Without an open audio device every call is accepted and does nothing audible, so the
+/// game's logic runs the same.
+class SoundManager {
+  public:
+    using Instance = std::uint64_t;  ///< 0 is never a valid instance
+
+    SoundManager(AssetRegistry& assets, const Clock& clock);
+    ~SoundManager();
+    SoundManager(const SoundManager&) = delete;
+    SoundManager& operator=(const SoundManager&) = delete;
+
+    /// Opens the audio device; when none opens, falls back to SDL's dummy driver; false
+    /// only when even that fails (the game then plays silently).
+    static bool openAudio();
+    static void closeAudio();
+
+    void add(const std::string& id, SoundDef def);
+    [[nodiscard]] bool has(const std::string& id) const { return defs_.count(id) != 0; }
+    [[nodiscard]] const SoundDef* def(const std::string& id) const;
+
+    /// Starts a new instance of `id`; 0 when it cannot play (unknown id, missing asset or
+    /// no free channel; logged).
+    Instance play(const std::string& id);
+    [[nodiscard]] bool isPlaying(const std::string& id) const;
+    [[nodiscard]] bool isPlaying(Instance instance) const;
+    /// The sound's own volume, for its playing instances and later ones.
+    void setVolume(const std::string& id, float volume);
+    [[nodiscard]] float volume(const std::string& id) const;
+
+    /// Fades every instance of `id` to silence over `ms`, then stops it.
+    void fadeOut(const std::string& id, double ms);
+    void fadeOut(Instance instance, double ms);
+    void fadeOutAll(double ms);
+    /// Cancels the fades of `id`, back to full volume, still playing.
+    void stopFade(const std::string& id);
+    [[nodiscard]] bool isFading(const std::string& id) const;
+
+    void stop(const std::string& id);
+    void stop(Instance instance);
+    void stopAll();
+    /// Stops everything that is not permanent.
+    void stopTransient();
+
+    void pauseAll();
+    void resumeAll();
+    [[nodiscard]] bool pausedAll() const { return paused_; }
+
+    void setMasterVolume(float v);
+    [[nodiscard]] float masterVolume() const { return master_; }
+    void setMute(bool mute);
+    [[nodiscard]] bool muted() const { return muted_; }
+
+    /// Advances fades and forgets finished instances; called once a frame.
+    void update();
+
+    /// Mixer volume (0..128) an instance plays at now; -1 when it is not playing. For tests.
+    [[nodiscard]] int mixerVolume(Instance instance) const;
+
+    static constexpr int kChannels = 32;
+
+  private:
+    struct Playing {
+        std::string id;
+        int channel = -1;  ///< -1: the music stream
+        double fadeStart = 0.0;
+        double fadeMs = 0.0;  ///< 0: not fading
+        float fade = 1.0f;
+    };
+
+    void apply(const Playing& p) const;
+    [[nodiscard]] bool alive(const Playing& p) const;
+    void halt(const Playing& p);
+    [[nodiscard]] int levelOf(const Playing& p) const;
+
+    AssetRegistry& assets_;
+    const Clock& clock_;
+    std::map<std::string, SoundDef> defs_;
+    std::map<Instance, Playing> playing_;
+    std::vector<Instance> channelOwner_;
+    Instance musicOwner_ = 0;
+    Instance lastInstance_ = 0;
+    float master_ = 1.0f;
+    bool muted_ = false;
+    bool paused_ = false;
+};
+
+}  // namespace pf

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <map>
+#include <memory>
+
+#include "Container.h"
+#include "Touch.h"
+
+namespace pf {
+
+/// The root of the display list, `width` × `height` points, and the touch dispatcher.
+///
+/// A finger that comes down is hit-tested front to back; it keeps that target until it
+/// lifts, and each of its events goes to the target and bubbles up through the target's
+/// parents. A target that leaves the stage meanwhile gets no further events.
+class Stage : public Container {
+  public:
+    Stage(float width, float height) : stageWidth_(width), stageHeight_(height) {}
+
+    [[nodiscard]] float stageWidth() const { return stageWidth_; }
+    [[nodiscard]] float stageHeight() const { return stageHeight_; }
+    void setSize(float w, float h) {
+        stageWidth_ = w;
+        stageHeight_ = h;
+    }
+
+    /// Feeds one finger event at `p` (stage points).
+    void touch(int id, TouchPhase phase, Point p);
+    /// Ends every finger that is down, where it is (used when the app goes to the background).
+    void cancelTouches();
+    [[nodiscard]] std::size_t fingersDown() const { return fingers_.size(); }
+
+    [[nodiscard]] Rect localBounds() const override {
+        return Rect{0.0f, 0.0f, stageWidth_, stageHeight_};
+    }
+
+  private:
+    struct Finger {
+        std::weak_ptr<DisplayObject> target;
+        Point last;
+    };
+    void deliver(DisplayObject* target, const Touch& t);
+
+    float stageWidth_;
+    float stageHeight_;
+    std::map<int, Finger> fingers_;
+};
+
+}  // namespace pf

@@ -1,0 +1,133 @@
+#include "State.h"
+
+#include <algorithm>
+
+#include "PhysicsObject.h"
+
+namespace pf {
+
+State::~State() {
+    // Bodies go before the world that owns them.
+    for (auto& o : objects_) {
+        o->removedFrom(*this);
+    }
+    objects_.clear();
+}
+
+void State::update(double seconds) {
+    for (std::size_t i = 0; i < objects_.size(); ++i) {
+        const auto o = objects_[i];
+        if (!o->killed()) {
+            o->update(seconds);
+        }
+    }
+}
+
+void State::add(std::shared_ptr<SceneObject> object) {
+    if (!object) {
+        return;
+    }
+    object->revive();
+    if (std::find(objects_.begin(), objects_.end(), object) != objects_.end()) {
+        return;
+    }
+    objects_.push_back(object);
+    if (object->view) {
+        layer(object->group).addChild(object->view);
+    }
+    object->addedTo(*this);
+    object->placeView(camera.x());
+}
+
+void State::remove(SceneObject* object) {
+    if (object != nullptr) {
+        object->kill();
+    }
+}
+
+SceneObject* State::objectByName(const std::string& n) const {
+    for (const auto& o : objects_) {
+        if (o->name == n && !o->killed()) {
+            return o.get();
+        }
+    }
+    return nullptr;
+}
+
+Physics& State::enablePhysics(float gravityY) {
+    if (!physics_) {
+        physics_ = std::make_unique<Physics>(gravityY);
+        physics_->setContactHandler([](std::uintptr_t a, std::uintptr_t b) {
+            auto* pa = reinterpret_cast<PhysicsObject*>(a);
+            auto* pb = reinterpret_cast<PhysicsObject*>(b);
+            if (pa != nullptr && pb != nullptr) {
+                pa->beginContact(*pb);
+                pb->beginContact(*pa);
+            }
+        });
+    } else {
+        physics_->setGravity(0.0f, gravityY);
+    }
+    return *physics_;
+}
+
+Container& State::layer(int group) {
+    if (!world_) {
+        world_ = std::make_shared<Container>();
+        world_->name = "world";
+        addChildAt(world_, 0);
+    }
+    auto it = layers_.find(group);
+    if (it != layers_.end()) {
+        return *it->second;
+    }
+    auto c = std::make_shared<Container>();
+    c->name = "group" + std::to_string(group);
+    // Layers stay sorted by group.
+    std::size_t index = 0;
+    for (const auto& [g, l] : layers_) {
+        if (g < group) {
+            ++index;
+        }
+    }
+    world_->addChildAt(c, index);
+    layers_[group] = c;
+    return *c;
+}
+
+void State::stepPhysics() {
+    if (physics_) {
+        physics_->step();
+    }
+}
+
+void State::removeNow(const std::shared_ptr<SceneObject>& object) {
+    object->removedFrom(*this);
+    if (object->view) {
+        object->view->removeFromParent();
+    }
+}
+
+void State::endOfFrame() {
+    if (std::none_of(objects_.begin(), objects_.end(), [](const auto& o) { return o->killed(); })) {
+        return;
+    }
+    std::vector<std::shared_ptr<SceneObject>> leaving;
+    auto keep = std::stable_partition(objects_.begin(), objects_.end(),
+                                      [](const auto& o) { return !o->killed(); });
+    leaving.assign(keep, objects_.end());
+    objects_.erase(keep, objects_.end());
+    for (const auto& o : leaving) {
+        removeNow(o);
+    }
+}
+
+void State::placeViews() {
+    camera.update();
+    const float cx = camera.x();
+    for (const auto& o : objects_) {
+        o->placeView(cx);
+    }
+}
+
+}  // namespace pf

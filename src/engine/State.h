@@ -1,0 +1,75 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Camera.h"
+#include "Container.h"
+#include "Physics.h"
+#include "SceneObject.h"
+
+namespace pf {
+
+class Engine;
+
+/// One screen of the game: its display list, its scene objects and, when it asks for one,
+/// its physics world and camera. The engine holds one current state; setting another
+/// destroys the old one first.
+///
+/// Scene objects are updated every playing frame; killed objects leave at the end of the
+/// frame, so an object may kill itself (or be killed by a contact) safely.
+class State : public Container {
+  public:
+    explicit State(std::string stateName) : stateName_(std::move(stateName)) {}
+    ~State() override;
+
+    [[nodiscard]] const std::string& stateName() const { return stateName_; }
+    [[nodiscard]] Engine& engine() const { return *engine_; }
+
+    /// Called once when the state becomes current.
+    virtual void initialize() {}
+    /// A playing frame: `seconds` is always 1/60.
+    virtual void update(double seconds);
+    /// Called once before the state is dropped.
+    virtual void destroy() {}
+    /// Adds what this state makes observable to a dump.
+    virtual void dump(nlohmann::json& out) const { (void)out; }
+
+    void add(std::shared_ptr<SceneObject> object);
+    /// Same as object->kill(): it leaves at the end of the frame.
+    void remove(SceneObject* object);
+    [[nodiscard]] SceneObject* objectByName(const std::string& name) const;
+    [[nodiscard]] const std::vector<std::shared_ptr<SceneObject>>& objects() const {
+        return objects_;
+    }
+
+    /// Creates the physics world (gravity in points/s², downwards positive).
+    Physics& enablePhysics(float gravityY);
+    [[nodiscard]] Physics* physics() const { return physics_.get(); }
+    Camera camera;
+
+    /// The world's layers, by draw group, below the state's own display objects.
+    Container& layer(int group);
+
+    // Driven by the engine.
+    void attach(Engine& engine) { engine_ = &engine; }
+    void stepPhysics();
+    void endOfFrame();
+    void placeViews();
+
+  private:
+    void removeNow(const std::shared_ptr<SceneObject>& object);
+
+    std::string stateName_;
+    Engine* engine_ = nullptr;
+    std::vector<std::shared_ptr<SceneObject>> objects_;
+    std::unique_ptr<Physics> physics_;
+    std::shared_ptr<Container> world_;
+    std::map<int, std::shared_ptr<Container>> layers_;
+};
+
+}  // namespace pf
