@@ -11,7 +11,10 @@ namespace pf {
 class PhysicsObject : public SceneObject {
   public:
     PhysicsObject(std::string name, PhysicsBodyDef def)
-        : SceneObject(std::move(name)), def_(std::move(def)) {}
+        : SceneObject(std::move(name)), def_(std::move(def)) {
+        x = def_.x;
+        y = def_.y;
+    }
     ~PhysicsObject() override;
 
     [[nodiscard]] b2Body* body() const { return body_; }

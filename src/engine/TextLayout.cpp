@@ -82,8 +82,12 @@ void wrapParagraph(const Metrics& m, const std::u32string& para, float maxWidth,
             while (k < j && (part.empty() || m.width(part + para[k]) <= maxWidth)) {
                 part += para[k++];
             }
-            lines.push_back(part);
             i = k;
+            if (i < j) {
+                lines.push_back(part);
+            } else {
+                line = part;
+            }
             continue;
         }
         lines.push_back(line);

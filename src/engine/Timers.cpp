@@ -36,7 +36,8 @@ void Timers::cancelAll() {
 }
 
 void Timers::update() {
-    const double now = clock_.now();
+    // A microsecond of slack: sixtieths of a second do not add up exactly in binary.
+    const double now = clock_.now() + 1e-3;
     while (!queue_.empty() && queue_.begin()->first.first <= now) {
         auto node = queue_.extract(queue_.begin());
         const auto [due, id] = node.key();

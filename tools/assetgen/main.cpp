@@ -8,14 +8,18 @@
 // --stamp FILE is touched after a complete run (the build's record that the output is fresh).
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <mutex>
 #include <set>
 #include <stdexcept>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "AtlasPacker.h"
 #include "Canvas.h"
@@ -206,15 +210,43 @@ int generateLoading(const Options& o) {
 
 int generateSounds(const Options& o) {
     prepare(o.out, {".wav", ".ogg"});
-    for (const SoundSpec& spec : manifest().sounds) {
-        const Pcm pcm = spec.synthesize();
-        if (spec.music) {
-            check(writeOggVorbis(pcm, o.out / (spec.asset + ".ogg"), true), spec.asset);
-        } else {
-            check(writeWav(pcm, o.out / (spec.asset + ".wav")), spec.asset);
+    const auto& sounds = manifest().sounds;
+    // Each sound is made and written on its own, so they are spread over the cores; the
+    // bytes of each file do not depend on which thread made it.
+    std::atomic<std::size_t> next{0};
+    std::mutex failureMutex;
+    std::string failure;
+    auto work = [&] {
+        for (std::size_t i = next++; i < sounds.size(); i = next++) {
+            const SoundSpec& spec = sounds[i];
+            try {
+                const Pcm pcm = spec.synthesize();
+                if (spec.music) {
+                    check(writeOggVorbis(pcm, o.out / (spec.asset + ".ogg"), true), spec.asset);
+                } else {
+                    check(writeWav(pcm, o.out / (spec.asset + ".wav")), spec.asset);
+                }
+            } catch (const std::exception& e) {
+                std::lock_guard lock(failureMutex);
+                if (failure.empty()) {
+                    failure = e.what();
+                }
+            }
         }
+    };
+    const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+    std::vector<std::thread> workers;
+    for (unsigned t = 1; t < std::min<unsigned>(cores, static_cast<unsigned>(sounds.size())); ++t) {
+        workers.emplace_back(work);
     }
-    std::printf("assetgen: %zu sounds\n", manifest().sounds.size());
+    work();
+    for (auto& w : workers) {
+        w.join();
+    }
+    if (!failure.empty()) {
+        throw std::runtime_error(failure);
+    }
+    std::printf("assetgen: %zu sounds\n", sounds.size());
     return 0;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <stdexcept>
 
 namespace assetgen::music {
 
@@ -15,8 +16,12 @@ constexpr int kCellSteps = 2 * kStepsPerBar;
 constexpr double kLeadGate = 0.9;
 constexpr double kBassGate = 0.8;
 
-int floorDiv(int a, int b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
-int wrap(int a, int b) { return a - b * floorDiv(a, b); }
+int floorDiv(int a, int b) {
+    return a >= 0 ? a / b : -((-a + b - 1) / b);
+}
+int wrap(int a, int b) {
+    return a - b * floorDiv(a, b);
+}
 
 /// The chord tones among scale-step offsets from the chord root.
 constexpr int kChordTones[] = {-5, -3, 0, 2, 4, 7, 9};
@@ -24,7 +29,59 @@ constexpr int kChordTones[] = {-5, -3, 0, 2, 4, 7, 9};
 }  // namespace
 
 Composer::Composer(const SongStyle& style)
-    : style_(style), stepSeconds_(60.0 / style.bpm / 4.0), feel_(style.seed * 7 + 3) {}
+    : style_(style), stepSeconds_(60.0 / style.bpm / 4.0), feel_(style.seed * 7 + 3) {
+    check(style);
+}
+
+void Composer::check(const SongStyle& style) {
+    const auto fail = [](const std::string& what) {
+        throw std::invalid_argument("song style: " + what);
+    };
+    const auto has = [&](char section) { return style.form.find(section) != std::string::npos; };
+    const auto notes = [](const std::string& rhythm) {
+        return std::count(rhythm.begin(), rhythm.end(), 'x');
+    };
+    if (!(style.bpm >= 40.0 && style.bpm <= 300.0)) {
+        fail("tempo out of range");
+    }
+    if (style.form.empty() || style.form.find_first_not_of("ABCD") != std::string::npos) {
+        fail("the form takes sections A, B, C and D only");
+    }
+    if (style.progressionA.empty() || (has('B') && style.progressionB.empty())) {
+        fail("a section without chords");
+    }
+    for (const auto* prog : {&style.progressionA, &style.progressionB}) {
+        if (std::any_of(prog->begin(), prog->end(), [](int d) { return d < 0 || d > 6; })) {
+            fail("chord roots are scale degrees 0 to 6");
+        }
+    }
+    for (const auto* rhythm : {&style.rhythmA, &style.rhythmB, &style.rhythmEnd}) {
+        if (rhythm->size() > static_cast<std::size_t>(kCellSteps)) {
+            fail("a lead rhythm longer than two bars");
+        }
+    }
+    if ((has('A') || has('D')) && notes(style.rhythmA) == 0) {
+        fail("phrase A has no notes");
+    }
+    if (has('B') && notes(style.rhythmB) == 0) {
+        fail("phrase B has no notes");
+    }
+    if (style.bass.gain > 0.0 && style.bassFigure.size() != kStepsPerBar) {
+        fail("the bass figure must hold one bar of sixteenths");
+    }
+    if (style.arp.gain > 0.0 && !style.arpFigure.empty()) {
+        if (style.arpFigure.find_first_not_of("0123456789") != std::string::npos) {
+            fail("arpeggio notes are digits");
+        }
+        const double count = kStepsPerBar / style.arpSteps;
+        if (!(style.arpSteps > 0.0) || std::abs(count - std::round(count)) > 1e-9) {
+            fail("arpeggio notes must fill a bar exactly");
+        }
+    }
+    if (style.swing < 0.0 || style.swing >= 1.0) {
+        fail("swing is a fraction of a sixteenth");
+    }
+}
 
 double Composer::loopSeconds() const {
     return static_cast<double>(style_.form.size() * kBarsPerSection * kStepsPerBar) * stepSeconds_;
@@ -56,6 +113,12 @@ int Composer::midiOfDegree(int degree, int octave) const {
 int Composer::chordRoot(char section, int barInSection) const {
     const auto& prog = section == 'B' ? style_.progressionB : style_.progressionA;
     return prog[barInSection % prog.size()];
+}
+
+int Composer::chordRootAtBar(int bar) const {
+    const int bars = static_cast<int>(style_.form.size()) * kBarsPerSection;
+    const int b = wrap(bar, bars);
+    return chordRoot(style_.form[b / kBarsPerSection], b % kBarsPerSection);
 }
 
 bool Composer::avoided(int degree) const {
@@ -205,19 +268,37 @@ void Composer::addBass(int bar, char section, int barInSection) {
         return;
     }
     const int root = chordRoot(section, barInSection);
-    const int nextRoot = chordRoot(section, barInSection + 1);
+    // The approach note leads into the next bar's chord, across sections and over the loop
+    // point into the first bar.
+    const int nextRoot = chordRootAtBar(bar + 1);
+    // Bass roots sit in one octave, degrees 0 to 6 above the key note, so the next bar's
+    // root is this far away.
+    const int toNext = wrap(nextRoot, 7) - wrap(root, 7);
     const std::string figure = section == 'C' ? std::string("r-------o-------") : style_.bassFigure;
     for (int i = 0; i < kStepsPerBar; ++i) {
         const char c = figure[i];
         int offset = 0;
         switch (c) {
-            case 'r': offset = 0; break;
-            case 'o': offset = 7; break;
-            case 'f': offset = 4; break;
-            case 't': offset = 2; break;
-            case 's': offset = 6; break;
-            case 'a': offset = (nextRoot == root ? 7 : nextRoot - root) - 1; break;
-            default: continue;
+            case 'r':
+                offset = 0;
+                break;
+            case 'o':
+                offset = 7;
+                break;
+            case 'f':
+                offset = 4;
+                break;
+            case 't':
+                offset = 2;
+                break;
+            case 's':
+                offset = 6;
+                break;
+            case 'a':
+                offset = toNext - 1;
+                break;
+            default:
+                continue;
         }
         int length = 1;
         while (i + length < kStepsPerBar && figure[i + length] == '-') {

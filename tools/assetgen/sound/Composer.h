@@ -13,23 +13,27 @@ namespace assetgen::music {
 /// over the chord progression, bass figures, arpeggios, pads and the drum groove with fills.
 /// The same style always gives the same notes.
 class Composer {
-public:
+  public:
+    /// Throws std::invalid_argument when the style is malformed (see SongStyle).
     explicit Composer(const SongStyle& style);
 
     [[nodiscard]] std::vector<NoteEvent> compose();
     /// Length of the loop in seconds: whole bars only.
     [[nodiscard]] double loopSeconds() const;
 
-private:
+  private:
     struct Slot {
         int start;   ///< sixteenth within the two-bar cell
         int length;  ///< sixteenths
     };
 
+    static void check(const SongStyle& style);
     [[nodiscard]] static std::vector<Slot> parseRhythm(const std::string& pattern);
     [[nodiscard]] double stepTime(double step) const;
     [[nodiscard]] int midiOfDegree(int degree, int octave) const;
     [[nodiscard]] int chordRoot(char section, int barInSection) const;
+    /// Chord root of bar `bar` of the loop; bars past the end wrap to the start.
+    [[nodiscard]] int chordRootAtBar(int bar) const;
     [[nodiscard]] bool avoided(int degree) const;
 
     /// Scale-step offsets from the chord root for each slot of a motif.

@@ -35,6 +35,12 @@ Pcm finish(Signal samples, double fadeIn = 0.002, double fadeOut = 0.012) {
     return toPcm(std::move(samples));
 }
 
+/// Gain that takes a voice of `duration` seconds to zero over its last few milliseconds, so
+/// whatever its envelope still holds at the end does not stop on a step.
+double endTaper(double t, double duration) {
+    return std::clamp((duration - t) * 250.0, 0.0, 1.0);
+}
+
 /// Adds a pitched voice starting at `start` seconds. `freq(t)` gives Hz, `wave(phase, dt)`
 /// the waveform and `env(t)` the amplitude, all with t in seconds from the voice's start.
 template <class Freq, class Wave, class Env>
@@ -46,11 +52,12 @@ void addVoice(Signal& out, double start, double duration, Freq freq, Wave wave, 
     for (std::size_t i = 0; i < count && first + i < out.size(); ++i) {
         const double t = static_cast<double>(i) / kSampleRate;
         const double dt = synth::advance(phase, freq(t));
-        out[first + i] += static_cast<float>(gain * env(t) * wave(phase, dt));
+        out[first + i] +=
+            static_cast<float>(gain * env(t) * endTaper(t, duration) * wave(phase, dt));
     }
 }
 
-/// Adds noise shaped by `shape(t, white)`, which filters and enveloped one white sample.
+/// Adds noise shaped by `shape(t, white)`, which filters and envelopes one white sample.
 template <class Shape>
 void addNoise(Signal& out, double start, double duration, std::uint64_t seed, Shape shape) {
     synth::Random rng(seed);
@@ -58,7 +65,7 @@ void addNoise(Signal& out, double start, double duration, std::uint64_t seed, Sh
     const std::size_t count = synth::samplesFor(duration);
     for (std::size_t i = 0; i < count && first + i < out.size(); ++i) {
         const double t = static_cast<double>(i) / kSampleRate;
-        out[first + i] += static_cast<float>(shape(t, rng.bipolar()));
+        out[first + i] += static_cast<float>(shape(t, rng.bipolar()) * endTaper(t, duration));
     }
 }
 
@@ -149,8 +156,7 @@ Pcm rocketLaunch() {
             [&](double p, double dt) { return soften.process(synth::pulse(p, dt, 0.25)).low; },
             overall, 0.3);
         addVoice(
-            s, 0.0, kLength,
-            [](double t) { return 50.0 + 22.0 * synth::smoothStep(t, 0.0, 2.5); },
+            s, 0.0, kLength, [](double t) { return 50.0 + 22.0 * synth::smoothStep(t, 0.0, 2.5); },
             [](double p, double) { return synth::steppedTriangle(p); }, overall, 0.35);
     }
     return finish(std::move(s), 0.002, 0.03);
@@ -190,8 +196,9 @@ Pcm collect() {
     const auto bright = [](double p, double dt) {
         return 0.55 * synth::pulse(p, dt, 0.125) + 0.6 * synth::triangle(p);
     };
-    addVoice(s, 0.0, 0.2, glideHz(1320.0, 1760.0, 0.02), bright,
-             [](double t) { return synth::strike(t, 0.002, 0.05); }, 1.0);
+    addVoice(
+        s, 0.0, 0.2, glideHz(1320.0, 1760.0, 0.02), bright,
+        [](double t) { return synth::strike(t, 0.002, 0.05); }, 1.0);
     addVoice(
         s, 0.045, 0.155, constantHz(2637.0),
         [](double p, double) { return 0.7 * synth::triangle(p) + 0.3 * synth::sine(p); },
@@ -209,7 +216,9 @@ Pcm damageTaken() {
             const bool up = std::fmod(t * 28.0, 1.0) < 0.5;
             return base * (up ? 1.12 : 1.0);
         },
-        [](double p, double dt) { return 0.7 * synth::pulse(p, dt, 0.5) + 0.4 * synth::saw(p, dt); },
+        [](double p, double dt) {
+            return 0.7 * synth::pulse(p, dt, 0.5) + 0.4 * synth::saw(p, dt);
+        },
         [](double t) { return synth::adsr(t, 0.32, 0.003, 0.15, 0.6, 0.09); }, 1.0);
     {
         double held = 0.0;
@@ -231,8 +240,7 @@ Pcm alarm() {
         synth::StateVariableFilter soften;
         soften.set(5000.0, 0.7, kSampleRate);
         addVoice(
-            s, 0.4 * beep, 0.33,
-            [](double t) { return 740.0 + 370.0 * std::min(t / 0.25, 1.0); },
+            s, 0.4 * beep, 0.33, [](double t) { return 740.0 + 370.0 * std::min(t / 0.25, 1.0); },
             [&](double p, double dt) { return soften.process(synth::pulse(p, dt, 0.5)).low; },
             [](double t) { return synth::adsr(t, 0.3, 0.005, 0.1, 0.85, 0.025); }, 1.0);
     }
@@ -303,9 +311,9 @@ Pcm jump() {
 }
 
 Pcm windSwoosh() {
-    // The loop is built periodic: the noise is indexed modulo the loop, the filter sweeps and
-    // the swell are functions of the loop position, and the filters run over the loop twice so
-    // the second, kept pass starts from the state the loop's own end leaves behind.
+    // The loop is built periodic: the noise is a table one loop long, the filter sweeps and the
+    // swell are functions of the loop position, and the filters run over the loop twice so the
+    // second, kept pass starts from the state the loop's own end leaves behind.
     constexpr double kLength = 2.0;
     const std::size_t length = synth::samplesFor(kLength);
     std::vector<float> white(length);
@@ -334,6 +342,19 @@ Pcm windSwoosh() {
             s[i] = static_cast<float>(amp * (g + 0.5 * b) + 0.05 * (0.5 + swell) * h);
         }
     }
+    // Any point of a periodic loop can be its start. Start where the wind crosses zero, so
+    // the sound begins without a step when the game starts it and its last sample, the one
+    // before the crossing, is near zero too.
+    std::size_t start = 0;
+    float best = 2.0f;
+    for (std::size_t i = 0; i < length; ++i) {
+        const float edge = std::max(std::abs(s[i]), std::abs(s[(i + length - 1) % length]));
+        if (edge < best) {
+            best = edge;
+            start = i;
+        }
+    }
+    std::rotate(s.begin(), s.begin() + static_cast<std::ptrdiff_t>(start), s.end());
     synth::normalise(s, kPeakDb);
     return toPcm(std::move(s));
 }
@@ -373,8 +394,9 @@ Pcm slipJump() {
             return 1.3 * bell * bell * f.process(w).band;
         });
     }
-    addVoice(s, 0.0, 0.26, glideHz(350.0, 1050.0, 0.25), pulseWave(0.125),
-             [](double t) { return synth::strike(t, 0.005, 0.08); }, 0.3);
+    addVoice(
+        s, 0.0, 0.26, glideHz(350.0, 1050.0, 0.25), pulseWave(0.125),
+        [](double t) { return synth::strike(t, 0.005, 0.08); }, 0.3);
     return finish(std::move(s));
 }
 
@@ -425,8 +447,9 @@ Pcm alert() {
                 return std::sin(kTwoPi * p + index * std::sin(kTwoPi * 2.0 * hz * t));
             },
             [](double t) { return synth::strike(t, 0.002, 0.11); }, gain);
-        addVoice(s, start, 0.06, constantHz(hz), pulseWave(0.25),
-                 [](double t) { return synth::strike(t, 0.001, 0.02); }, 0.25 * gain);
+        addVoice(
+            s, start, 0.06, constantHz(hz), pulseWave(0.25),
+            [](double t) { return synth::strike(t, 0.001, 0.02); }, 0.25 * gain);
     };
     bell(0.0, synth::noteHz(81), 0.8);
     bell(0.11, synth::noteHz(88), 1.0);
@@ -436,10 +459,12 @@ Pcm alert() {
 Pcm coin() {
     constexpr double kLength = 0.38;
     Signal s(synth::samplesFor(kLength));
-    addVoice(s, 0.0, 0.075, constantHz(synth::noteHz(83)), pulseWave(0.5),
-             [](double t) { return synth::adsr(t, 0.068, 0.002, 0.05, 0.8, 0.006); }, 0.8);
-    addVoice(s, 0.07, kLength - 0.07, constantHz(synth::noteHz(88)), pulseWave(0.5),
-             [](double t) { return synth::strike(t, 0.002, 0.11); }, 1.0);
+    addVoice(
+        s, 0.0, 0.075, constantHz(synth::noteHz(83)), pulseWave(0.5),
+        [](double t) { return synth::adsr(t, 0.068, 0.002, 0.05, 0.8, 0.006); }, 0.8);
+    addVoice(
+        s, 0.07, kLength - 0.07, constantHz(synth::noteHz(88)), pulseWave(0.5),
+        [](double t) { return synth::strike(t, 0.002, 0.11); }, 1.0);
     return finish(std::move(s), 0.001, 0.02);
 }
 
@@ -460,8 +485,8 @@ Pcm powerUp() {
     addVoice(
         s, finalStart, kLength - finalStart,
         [](double t) { return synth::noteHz(84) * (1.0 + 0.012 * std::sin(kTwoPi * 7.0 * t)); },
-        pulseWave(0.25),
-        [](double t) { return synth::adsr(t, 0.12, 0.003, 0.08, 0.6, 0.12); }, 1.0);
+        pulseWave(0.25), [](double t) { return synth::adsr(t, 0.12, 0.003, 0.08, 0.6, 0.12); },
+        1.0);
     addVoice(
         s, finalStart, kLength - finalStart, constantHz(synth::noteHz(72)),
         [](double p, double) { return synth::triangle(p); },

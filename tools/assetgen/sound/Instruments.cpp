@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "Random.h"
-#include "StateVariableFilter.h"
 #include "Synth.h"
 
 namespace assetgen::music {
@@ -27,27 +25,117 @@ PanGains panGains(double pan, double gain) {
     return {static_cast<float>(gain * std::cos(angle)), static_cast<float>(gain * std::sin(angle))};
 }
 
-double oscillator(Wave wave, double phase, double dt, double t) {
+/// A sine and cosine turning at a fixed rate, one rotation per sample instead of a sin().
+class Rotor {
+  public:
+    explicit Rotor(double hz)
+        : stepCos_(std::cos(kTwoPi * hz / kSampleRate)),
+          stepSin_(std::sin(kTwoPi * hz / kSampleRate)) {}
+    /// sin(2 pi hz t) at the current sample; then moves on one sample.
+    double next() {
+        const double s = sin_;
+        const double c = cos_;
+        sin_ = s * stepCos_ + c * stepSin_;
+        cos_ = c * stepCos_ - s * stepSin_;
+        return s;
+    }
+
+  private:
+    double stepCos_;
+    double stepSin_;
+    double sin_ = 0.0;
+    double cos_ = 1.0;
+};
+
+/// The shape of synth::adsr, advanced one sample at a time.
+class EnvelopeRun {
+  public:
+    EnvelopeRun(double gateOff, double attack, double decay, double sustain, double release)
+        : gateOff_(gateOff),
+          attack_(attack),
+          release_(release),
+          sustain_(sustain),
+          decayPart_(1.0 - sustain),
+          decayFactor_(std::exp(-1.0 / (std::max(decay, 1e-4) * kSampleRate))) {}
+
+    double at(double t) {
+        if (t < gateOff_) {
+            return held(t);
+        }
+        if (!released_) {
+            released_ = true;
+            releaseLevel_ = held(t);
+        }
+        const double r = t - gateOff_;
+        if (r >= release_) {
+            return 0.0;
+        }
+        const double x = 1.0 - r / release_;
+        return releaseLevel_ * x * x;
+    }
+
+  private:
+    double held(double t) {
+        if (t < attack_) {
+            return t / attack_;
+        }
+        const double level = sustain_ + decayPart_;
+        decayPart_ *= decayFactor_;
+        return level;
+    }
+
+    double gateOff_;
+    double attack_;
+    double release_;
+    double sustain_;
+    double decayPart_;
+    double decayFactor_;
+    double releaseLevel_ = 0.0;
+    bool released_ = false;
+};
+
+double oscillator(Wave wave, double phase, double dt, double duty) {
     switch (wave) {
-        case Wave::Pulse12: return synth::pulse(phase, dt, 0.125);
-        case Wave::Pulse25: return synth::pulse(phase, dt, 0.25);
-        case Wave::Square: return synth::pulse(phase, dt, 0.5);
-        case Wave::Pwm: return synth::pulse(phase, dt, 0.3 + 0.18 * std::sin(kTwoPi * 1.3 * t));
-        case Wave::Triangle: return synth::triangle(phase);
-        case Wave::SteppedTriangle: return synth::steppedTriangle(phase);
-        case Wave::Saw: return synth::saw(phase, dt);
-        case Wave::Bell: return synth::sine(phase);
+        case Wave::Pulse12:
+            return synth::pulse(phase, dt, 0.125);
+        case Wave::Pulse25:
+            return synth::pulse(phase, dt, 0.25);
+        case Wave::Square:
+            return synth::pulse(phase, dt, 0.5);
+        case Wave::Pwm:
+            return synth::pulse(phase, dt, duty);
+        case Wave::Triangle:
+            return synth::triangle(phase);
+        case Wave::SteppedTriangle:
+            return synth::steppedTriangle(phase);
+        case Wave::Saw:
+            return synth::saw(phase, dt);
+        case Wave::Bell:
+            return synth::sine(phase);
     }
     return 0.0;
 }
 
 void renderTone(const NoteEvent& e, const ToneVoice& v, double level, LoopBuffer& out) {
     const std::size_t first = synth::samplesFor(e.start);
-    const std::size_t count = synth::samplesFor(e.length + v.release);
     const PanGains pan = panGains(e.pan, v.gain * e.velocity * level);
-    const double lowpass = v.lowpassHz > 0.0 ? 1.0 - std::exp(-kTwoPi * v.lowpassHz / kSampleRate) : 1.0;
+    const bool filtered = v.lowpassHz > 0.0;
+    const double lowpass = filtered ? 1.0 - std::exp(-kTwoPi * v.lowpassHz / kSampleRate) : 1.0;
     const double detune = std::exp2(v.detuneCents / 1200.0);
     const bool slides = v.glide > 0.0 && e.fromMidi != e.midi;
+    const bool vibrato = v.vibratoDepth > 0.0;
+    // Even a "hard" note ramps up over a millisecond and down over a few, or it would start
+    // or stop on a step.
+    const double attack = std::max(v.attack, 0.001);
+    const double release = std::max(v.release, 0.004);
+    const std::size_t count = synth::samplesFor(e.length + release);
+    const double steadyHz = synth::noteHz(e.midi);
+    EnvelopeRun envelope(e.length, attack, v.decay, v.sustain, release);
+    Rotor vibratoLfo(v.vibratoRate);
+    Rotor widthLfo(1.3);  // the drift of the Pwm wave's width
+    // The bell's brightness: the modulation index dies away from 2.6 to 0.4.
+    double bellIndex = 2.2;
+    const double bellFade = std::exp(-1.0 / (0.12 * kSampleRate));
     double phase = 0.0;
     double phase2 = 0.25;
     double modPhase = 0.0;
@@ -55,140 +143,66 @@ void renderTone(const NoteEvent& e, const ToneVoice& v, double level, LoopBuffer
     double low2 = 0.0;
     for (std::size_t i = 0; i < count; ++i) {
         const double t = static_cast<double>(i) / kSampleRate;
-        const double env = synth::adsr(t, e.length, v.attack, v.decay, v.sustain, v.release);
-        double midi = e.midi;
-        if (slides && t < v.glide) {
-            midi = e.fromMidi + (e.midi - e.fromMidi) * synth::smoothStep(t, 0.0, v.glide);
+        const double env = envelope.at(t);
+        double hz = steadyHz;
+        if (slides || vibrato) {
+            double midi = e.midi;
+            if (slides && t < v.glide) {
+                midi = e.fromMidi + (e.midi - e.fromMidi) * synth::smoothStep(t, 0.0, v.glide);
+            }
+            const double wobble = vibrato ? vibratoLfo.next() : 0.0;
+            if (vibrato && t > v.vibratoDelay) {
+                midi += v.vibratoDepth *
+                        synth::smoothStep(t, v.vibratoDelay, v.vibratoDelay + 0.2) * wobble;
+            }
+            if (midi != e.midi) {
+                hz = synth::noteHz(midi);
+            }
         }
-        if (v.vibratoDepth > 0.0 && t > v.vibratoDelay) {
-            midi += v.vibratoDepth * synth::smoothStep(t, v.vibratoDelay, v.vibratoDelay + 0.2) *
-                    std::sin(kTwoPi * v.vibratoRate * t);
-        }
-        const double hz = synth::noteHz(midi);
         double x = 0.0;
         if (v.wave == Wave::Bell) {
             synth::advance(phase, hz);
             synth::advance(modPhase, 2.0 * hz);
-            const double index = 0.4 + 2.2 * std::exp(-t / 0.12);
-            x = std::sin(kTwoPi * phase + index * std::sin(kTwoPi * modPhase));
+            x = std::sin(kTwoPi * phase + (0.4 + bellIndex) * std::sin(kTwoPi * modPhase));
+            bellIndex *= bellFade;
         } else {
+            const double duty = v.wave == Wave::Pwm ? 0.3 + 0.18 * widthLfo.next() : 0.5;
             const double dt = synth::advance(phase, hz);
-            x = oscillator(v.wave, phase, dt, t);
+            x = oscillator(v.wave, phase, dt, duty);
             if (v.detuneCents != 0.0) {
                 const double dt2 = synth::advance(phase2, hz * detune);
-                x = 0.6 * (x + oscillator(v.wave, phase2, dt2, t));
+                x = 0.6 * (x + oscillator(v.wave, phase2, dt2, duty));
             }
         }
         // Two one-pole stages: a gentle 12 dB/octave slope.
         low1 += lowpass * (x - low1);
         low2 += lowpass * (low1 - low2);
-        const double y = (v.lowpassHz > 0.0 ? low2 : x) * env;
+        const double y = (filtered ? low2 : x) * env;
         out.add(first + i, static_cast<float>(y * pan.left), static_cast<float>(y * pan.right));
-    }
-}
-
-/// Noise for the kit: white, or two-level noise held for `hold` samples in a chip kit.
-class KitNoise {
-public:
-    KitNoise(std::uint64_t seed, int hold) : rng_(seed), hold_(hold) {}
-    double next() {
-        if (count_-- <= 0) {
-            count_ = hold_ - 1;
-            value_ = hold_ > 0 ? (rng_.chance(0.5) ? 1.0 : -1.0) : rng_.bipolar();
-        }
-        return hold_ > 0 ? value_ : rng_.bipolar();
-    }
-
-private:
-    synth::Random rng_;
-    int hold_;
-    int count_ = 0;
-    double value_ = 0.0;
-};
-
-template <class Sample>
-void renderHit(const NoteEvent& e, double seconds, double gain, LoopBuffer& out, Sample sample) {
-    const std::size_t first = synth::samplesFor(e.start);
-    const std::size_t count = synth::samplesFor(seconds);
-    const PanGains pan = panGains(e.pan, gain * e.velocity);
-    for (std::size_t i = 0; i < count; ++i) {
-        const double t = static_cast<double>(i) / kSampleRate;
-        // A 1 ms fade-in keeps noise onsets from clicking.
-        const double y = sample(t) * std::min(1.0, t * 1000.0);
-        out.add(first + i, static_cast<float>(y * pan.left), static_cast<float>(y * pan.right));
-    }
-}
-
-void renderDrum(const NoteEvent& e, const DrumKit& kit, std::uint64_t seed, LoopBuffer& out) {
-    const int chipHold = kit.chipNoise ? 2 : 0;
-    switch (e.part) {
-        case Part::Kick: {
-            double phase = 0.0;
-            KitNoise click(seed, 0);
-            renderHit(e, kit.kickDecay * 5.0, kit.kickGain, out, [&](double t) {
-                const double hz = kit.kickLowHz + (kit.kickHighHz - kit.kickLowHz) * std::exp(-t / 0.03);
-                synth::advance(phase, hz);
-                const double body = std::sin(kTwoPi * phase) * synth::strike(t, 0.002, kit.kickDecay);
-                const double tick = 0.25 * click.next() * std::exp(-t / 0.004);
-                return std::tanh(1.4 * (body + tick));
-            });
-            break;
-        }
-        case Part::Snare: {
-            double phase = 0.0;
-            KitNoise noise(seed, chipHold);
-            synth::StateVariableFilter f;
-            f.set(kit.chipNoise ? 3500.0 : 5000.0, 0.6, kSampleRate);
-            renderHit(e, kit.snareDecay * 5.0, kit.snareGain, out, [&](double t) {
-                synth::advance(phase, kit.snareToneHz * (1.0 + 0.3 * std::exp(-t / 0.01)));
-                const double tone = synth::triangle(phase) * synth::strike(t, 0.001, 0.045);
-                const auto n = f.process(noise.next());
-                const double rattle = (n.band + 0.5 * n.high) * synth::strike(t, 0.001, kit.snareDecay);
-                return 0.55 * tone + 1.1 * rattle;
-            });
-            break;
-        }
-        case Part::Clap: {
-            KitNoise noise(seed, 0);
-            synth::StateVariableFilter f;
-            f.set(1300.0, 1.4, kSampleRate);
-            renderHit(e, 0.4, kit.clapGain, out, [&](double t) {
-                const double bursts = std::exp(-std::fmod(t, 0.011) / 0.004) * (t < 0.033 ? 1.0 : 0.0);
-                const double tail = 0.6 * synth::strike(t - 0.022, 0.001, 0.09);
-                return 2.2 * (bursts + tail) * f.process(noise.next()).band;
-            });
-            break;
-        }
-        case Part::Hat:
-        case Part::OpenHat:
-        case Part::Crash: {
-            KitNoise noise(seed, kit.chipNoise ? 1 : 0);
-            synth::StateVariableFilter f;
-            const bool crash = e.part == Part::Crash;
-            f.set(crash ? 6000.0 : 7500.0, 0.7, kSampleRate);
-            const double decay = crash ? 0.6 : e.part == Part::OpenHat ? kit.openHatDecay : kit.hatDecay;
-            const double gain = crash ? kit.crashGain : kit.hatGain;
-            renderHit(e, decay * 6.0, gain, out, [&](double t) {
-                return f.process(noise.next()).high * synth::strike(t, 0.001, decay);
-            });
-            break;
-        }
-        default:
-            break;
     }
 }
 
 }  // namespace
 
-void renderEvent(const NoteEvent& event, const SongStyle& style, std::uint64_t noiseSeed,
-                 LoopBuffer& out) {
-    switch (event.part) {
-        case Part::Lead: renderTone(event, style.lead, 1.0, out); break;
-        case Part::Harmony: renderTone(event, style.lead, kHarmonyLevel, out); break;
-        case Part::Bass: renderTone(event, style.bass, 1.0, out); break;
-        case Part::Arp: renderTone(event, style.arp, 1.0, out); break;
-        case Part::Pad: renderTone(event, style.pad, 1.0, out); break;
-        default: renderDrum(event, style.drums, noiseSeed, out); break;
+void renderNote(const NoteEvent& note, const SongStyle& style, LoopBuffer& out) {
+    switch (note.part) {
+        case Part::Lead:
+            renderTone(note, style.lead, 1.0, out);
+            break;
+        case Part::Harmony:
+            renderTone(note, style.lead, kHarmonyLevel, out);
+            break;
+        case Part::Bass:
+            renderTone(note, style.bass, 1.0, out);
+            break;
+        case Part::Arp:
+            renderTone(note, style.arp, 1.0, out);
+            break;
+        case Part::Pad:
+            renderTone(note, style.pad, 1.0, out);
+            break;
+        default:
+            break;
     }
 }
 

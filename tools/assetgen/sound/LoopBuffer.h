@@ -10,7 +10,7 @@ namespace assetgen::music {
 /// Stereo mix bus of a loop: whatever is added past the end wraps onto the start, so the
 /// mix is periodic and a note ringing over the loop point sounds again at the top.
 class LoopBuffer {
-public:
+  public:
     explicit LoopBuffer(std::size_t frames) : left_(frames, 0.0f), right_(frames, 0.0f) {}
 
     [[nodiscard]] std::size_t frames() const { return left_.size(); }
@@ -23,10 +23,18 @@ public:
         right_[frame] += right;
     }
 
+    /// Adds `other`, which must have the same length, sample by sample.
+    void mix(const LoopBuffer& other);
+
+    /// One-pole high-pass on both channels. It runs over the loop twice and keeps the second
+    /// pass, which starts from the state the loop's own end leaves, so the result still joins
+    /// its end to its start.
+    void highPass(double cutoffHz);
+
     /// Interleaved stereo, peak brought to `peakDb` dBFS.
     [[nodiscard]] Pcm toPcm(double peakDb) const;
 
-private:
+  private:
     std::vector<float> left_;
     std::vector<float> right_;
 };

@@ -4,6 +4,11 @@ namespace assetgen::music {
 
 enum class Part { Lead, Harmony, Bass, Arp, Pad, Kick, Snare, Clap, Hat, OpenHat, Crash };
 
+/// True for the unpitched parts, Kick and after.
+constexpr bool isDrum(Part part) {
+    return part >= Part::Kick;
+}
+
 /// One note or drum hit of a track, placed in seconds from the start of the loop.
 struct NoteEvent {
     Part part = Part::Lead;

@@ -7,8 +7,9 @@ namespace assetgen::synth {
 /// Small fixed-seed generator (xorshift64*) for noise and composition choices, so every
 /// sound is the same on every run.
 class Random {
-public:
-    explicit Random(std::uint64_t seed) : state_(seed * 0x9E3779B97F4A7C15ull + 0x2545F4914F6CDD1Dull) {
+  public:
+    explicit Random(std::uint64_t seed)
+        : state_(seed * 0x9E3779B97F4A7C15ull + 0x2545F4914F6CDD1Dull) {
         if (state_ == 0) {
             state_ = 0x2545F4914F6CDD1Dull;
         }
@@ -29,7 +30,7 @@ public:
     int below(int count) { return static_cast<int>(uniform() * count); }
     bool chance(double p) { return uniform() < p; }
 
-private:
+  private:
     std::uint64_t state_;
 };
 

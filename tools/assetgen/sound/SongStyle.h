@@ -17,9 +17,9 @@ namespace assetgen::music {
 /// 'f' fifth, 't' third, 's' seventh, 'a' the scale step below the next chord's root.
 struct SongStyle {
     double bpm = 120.0;
-    int tonic = 60;                  ///< MIDI note of the key note, octave 4
-    std::array<int, 7> scale{};      ///< semitones of the mode above the tonic
-    std::vector<int> avoidDegrees;   ///< scale degrees (0-6) the melody leaves out
+    int tonic = 60;                 ///< MIDI note of the key note, octave 4
+    std::array<int, 7> scale{};     ///< semitones of the mode above the tonic
+    std::vector<int> avoidDegrees;  ///< scale degrees (0-6) the melody leaves out
     /// One letter per 8-bar section: 'A' and 'B' lead phrases, 'C' a breakdown without
     /// lead, 'D' phrase A again with a harmony a third below.
     std::string form = "ABCD";

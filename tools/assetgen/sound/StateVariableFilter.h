@@ -4,7 +4,7 @@ namespace assetgen::synth {
 
 /// Trapezoidal state-variable filter: stable for any cutoff below Nyquist, cheap to sweep.
 class StateVariableFilter {
-public:
+  public:
     struct Output {
         double low;
         double band;
@@ -15,7 +15,7 @@ public:
     void set(double cutoffHz, double q, double sampleRate);
     Output process(double x);
 
-private:
+  private:
     double k_ = 1.0;
     double a1_ = 0.0;
     double a2_ = 0.0;

@@ -22,9 +22,13 @@ double polyBlep(double t, double dt) {
 
 }  // namespace
 
-double noteHz(double midi) { return 440.0 * std::exp2((midi - 69.0) / 12.0); }
+double noteHz(double midi) {
+    return 440.0 * std::exp2((midi - 69.0) / 12.0);
+}
 
-double dbToGain(double db) { return std::pow(10.0, db / 20.0); }
+double dbToGain(double db) {
+    return std::pow(10.0, db / 20.0);
+}
 
 double pulse(double phase, double dt, double duty) {
     double v = phase < duty ? 1.0 : -1.0;
@@ -37,7 +41,9 @@ double pulse(double phase, double dt, double duty) {
     return v - (2.0 * duty - 1.0);
 }
 
-double saw(double phase, double dt) { return 2.0 * phase - 1.0 - polyBlep(phase, dt); }
+double saw(double phase, double dt) {
+    return 2.0 * phase - 1.0 - polyBlep(phase, dt);
+}
 
 double triangle(double phase) {
     return phase < 0.5 ? 4.0 * phase - 1.0 : 3.0 - 4.0 * phase;
@@ -48,7 +54,9 @@ double steppedTriangle(double phase) {
     return level / 7.5 - 1.0;
 }
 
-double sine(double phase) { return std::sin(kTwoPi * phase); }
+double sine(double phase) {
+    return std::sin(kTwoPi * phase);
+}
 
 double strike(double t, double attack, double tau) {
     if (t < 0.0) {
@@ -60,8 +68,7 @@ double strike(double t, double attack, double tau) {
     return std::exp(-(t - attack) / tau);
 }
 
-double adsr(double t, double gateOff, double attack, double decay, double sustain,
-            double release) {
+double adsr(double t, double gateOff, double attack, double decay, double sustain, double release) {
     if (t < 0.0) {
         return 0.0;
     }

@@ -24,8 +24,8 @@ struct ToneVoice {
     double vibratoDepth = 0.0;  ///< semitones
     double vibratoRate = 5.5;   ///< Hz
     double vibratoDelay = 0.15;
-    double lowpassHz = 0.0;  ///< 0 leaves the wave unfiltered
-    double glide = 0.0;      ///< seconds to slide in from a preceding legato note
+    double lowpassHz = 0.0;    ///< 0 leaves the wave unfiltered
+    double glide = 0.0;        ///< seconds to slide in from a preceding legato note
     double detuneCents = 0.0;  ///< 0 = one oscillator; else a second one this far sharp
     double gain = 0.0;         ///< 0 mutes the part
     double pan = 0.0;          ///< -1 left .. 1 right

@@ -1,0 +1,149 @@
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <array>
+#include <cstring>
+#include <filesystem>
+
+#include <memory>
+
+#include "TestFrames.h"
+#include "engine/Engine.h"
+#include "engine/Image.h"
+#include "engine/Quad.h"
+
+namespace pf {
+namespace {
+
+class RenderTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        EngineConfig c;
+        c.headless = true;
+        c.virtualClock = true;
+        c.widthPx = 480;
+        c.heightPx = 320;
+        engine = std::make_unique<Engine>(c);
+        ASSERT_TRUE(engine->start());
+        engine->stage().addChild(std::make_shared<Quad>(480.0f, 320.0f, Color::hex(0x000000)));
+    }
+    SDL_Color pixel(int x, int y) {
+        Uint32 value = 0;
+        const SDL_Rect r{x, y, 1, 1};
+        SDL_RenderReadPixels(engine->renderer(), &r, SDL_PIXELFORMAT_RGBA32, &value, 4);
+        SDL_Color c;
+        std::memcpy(&c, &value, 4);
+        return c;
+    }
+    void expectColor(int x, int y, Uint8 r, Uint8 g, Uint8 b) {
+        const SDL_Color c = pixel(x, y);
+        EXPECT_NEAR(c.r, r, 2) << x << "," << y;
+        EXPECT_NEAR(c.g, g, 2) << x << "," << y;
+        EXPECT_NEAR(c.b, b, 2) << x << "," << y;
+    }
+    std::unique_ptr<Engine> engine;
+};
+
+TEST_F(RenderTest, DrawsPicturesRectanglesAlphaAndTintWhereTheyBelong) {
+    test::SolidFrame red(engine->renderer(), 40, 20, SDL_Color{255, 0, 0, 255});
+    auto img = std::make_shared<Image>(&red.frame);
+    img->x = 100.0f;
+    img->y = 50.0f;
+    img->scaleX = 2.0f;  // 100..180 x 50..70
+    engine->stage().addChild(img);
+    auto half = std::make_shared<Quad>(20.0f, 20.0f, Color::hex(0x00FF00));
+    half->x = 300.0f;
+    half->y = 100.0f;
+    half->alpha = 0.5f;
+    engine->stage().addChild(half);
+    auto tinted = std::make_shared<Image>(&red.frame);
+    tinted->x = 10.0f;
+    tinted->y = 200.0f;
+    tinted->tint = Color::hex(0x808080);
+    engine->stage().addChild(tinted);
+    engine->render();
+
+    expectColor(101, 51, 255, 0, 0);
+    expectColor(178, 68, 255, 0, 0);
+    expectColor(182, 60, 0, 0, 0);
+    expectColor(310, 110, 0, 128, 0);
+    expectColor(20, 210, 128, 0, 0);
+}
+
+TEST_F(RenderTest, ClipsChildrenAndRotatesAboutThePivot) {
+    test::SolidFrame blue(engine->renderer(), 100, 100, SDL_Color{0, 0, 255, 255});
+    auto box = std::make_shared<Container>();
+    box->x = 50.0f;
+    box->y = 50.0f;
+    box->clipRect = Rect{0, 0, 30, 30};
+    box->addChild(std::make_shared<Image>(&blue.frame));
+    engine->stage().addChild(box);
+
+    test::SolidFrame white(engine->renderer(), 40, 10, SDL_Color{255, 255, 255, 255});
+    auto bar = std::make_shared<Image>(&white.frame);
+    bar->pivotX = 20.0f;
+    bar->pivotY = 5.0f;
+    bar->x = 300.0f;
+    bar->y = 200.0f;
+    bar->rotation = 3.14159265f / 2.0f;  // now 10 wide and 40 high about (300, 200)
+    engine->stage().addChild(bar);
+    engine->render();
+
+    expectColor(60, 60, 0, 0, 255);
+    expectColor(85, 60, 0, 0, 0);  // beyond the clip
+    expectColor(300, 185, 255, 255, 255);
+    expectColor(315, 200, 0, 0, 0);
+}
+
+TEST_F(RenderTest, ACachedContainerDrawsTheSameAndFollowsItsPosition) {
+    test::SolidFrame green(engine->renderer(), 20, 20, SDL_Color{0, 255, 0, 255});
+    auto panel = std::make_shared<Container>();
+    auto a = std::make_shared<Image>(&green.frame);
+    auto b = std::make_shared<Image>(&green.frame);
+    b->x = 40.0f;
+    panel->addChild(a);
+    panel->addChild(b);
+    panel->x = 100.0f;
+    panel->y = 100.0f;
+    panel->setCached(true);
+    engine->stage().addChild(panel);
+    engine->render();
+    expectColor(105, 105, 0, 255, 0);
+    expectColor(130, 105, 0, 0, 0);
+    expectColor(145, 105, 0, 255, 0);
+
+    panel->x = 200.0f;  // slides without being redrawn
+    engine->render();
+    expectColor(105, 105, 0, 0, 0);
+    expectColor(245, 105, 0, 255, 0);
+}
+
+TEST_F(RenderTest, AScreenshotHoldsTheFramesPixels) {
+    auto q = std::make_shared<Quad>(10.0f, 10.0f, Color::hex(0xFF00FF));
+    engine->stage().addChild(q);
+    engine->render();
+    const auto path = std::filesystem::temp_directory_path() / "pf-render-shot.png";
+    ASSERT_TRUE(engine->screenshot(path));
+    SDL_Surface* loaded = IMG_Load(path.string().c_str());
+    ASSERT_NE(loaded, nullptr) << IMG_GetError();
+    SDL_Surface* s = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->w, 480);
+    EXPECT_EQ(s->h, 320);
+    auto at = [s](int x, int y) {
+        Uint8 r = 0, g = 0, b = 0, a = 0;
+        SDL_GetRGBA(static_cast<Uint32*>(s->pixels)[y * (s->pitch / 4) + x], s->format, &r, &g, &b,
+                    &a);
+        return std::array<int, 3>{r, g, b};
+    };
+    EXPECT_EQ(at(5, 5), (std::array<int, 3>{255, 0, 255}));
+    EXPECT_EQ(at(15, 5), (std::array<int, 3>{0, 0, 0}));
+    SDL_FreeSurface(s);
+    std::filesystem::remove(path);
+}
+
+}  // namespace
+}  // namespace pf

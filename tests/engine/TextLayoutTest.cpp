@@ -1,0 +1,138 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/Font.h"
+#include "engine/TextField.h"
+#include "engine/TextLayout.h"
+
+namespace pf {
+namespace {
+
+/// A font of size 20 where every letter and digit is 8 × 12 pixels and advances 10, the
+/// space advances 5, and "AV" kerns by -2.
+Font testFont(float scale = 1.0f) {
+    std::string fnt =
+        "info face=\"test\" size=20 bold=0\n"
+        "common lineHeight=24 base=18 scaleW=256 scaleH=256 pages=1\n"
+        "page id=0 file=\"test.png\"\n"
+        "char id=32 x=0 y=0 width=0 height=0 xoffset=0 yoffset=0 xadvance=5 page=0\n";
+    int i = 0;
+    for (char c : std::string("ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789.")) {
+        fnt += "char id=" + std::to_string(static_cast<int>(c)) + " x=" + std::to_string(i * 10) +
+               " y=0 width=8 height=12 xoffset=1 yoffset=4 xadvance=10 page=0\n";
+        ++i;
+    }
+    fnt += "kerning first=65 second=86 amount=-2\n";
+    Font f;
+    std::string error;
+    EXPECT_TRUE(f.parse(fnt, error)) << error;
+    f.setPage(nullptr, scale);
+    return f;
+}
+
+TEST(FontTest, ParsesMetricsGlyphsAndKerningsAndRefusesBrokenFiles) {
+    const Font f = testFont();
+    EXPECT_EQ(f.size(), 20);
+    EXPECT_EQ(f.lineHeight(), 24);
+    EXPECT_EQ(f.pageFile(), "test.png");
+    ASSERT_NE(f.glyph('Q'), nullptr);
+    EXPECT_EQ(f.glyph('Q')->xadvance, 10);
+    EXPECT_EQ(f.kerning('A', 'V'), -2);
+    EXPECT_EQ(f.glyph('q'), nullptr);
+
+    const char* broken[] = {
+        "common lineHeight=24 base=18\npage id=0 file=\"a.png\"\n",  // no info
+        "info size=20\npage id=0 file=\"a.png\"\n",                  // no common
+        "info size=20\ncommon lineHeight=24 base=18\n",              // no page
+        "info size=20\ncommon lineHeight=24 base=18\npage id=0 file=\"a.png\"\n"
+        "char id=65 x=zz y=0 width=1 height=1 xoffset=0 yoffset=0 xadvance=1\n",  // bad number
+    };
+    for (const char* text : broken) {
+        Font bad;
+        std::string error;
+        EXPECT_FALSE(bad.parse(text, error)) << text;
+        EXPECT_FALSE(error.empty());
+    }
+}
+
+TEST(TextLayoutTest, AlignsLinesInTheBoxBothWays) {
+    const Font f = testFont();
+    struct Case {
+        HAlign h;
+        VAlign v;
+        float firstX;  // left of the first glyph's advance box
+        float top;
+    };
+    // "AB" is 20 wide, one line is 24 high, in a 100 × 50 box.
+    const Case cases[] = {
+        {HAlign::Left, VAlign::Top, 0.0f, 0.0f},
+        {HAlign::Center, VAlign::Center, 40.0f, 13.0f},
+        {HAlign::Right, VAlign::Bottom, 80.0f, 26.0f},
+    };
+    for (const Case& c : cases) {
+        const TextLayout l = TextLayout::build(f, "AB", 20.0f, 100.0f, 50.0f, c.h, c.v, true);
+        ASSERT_EQ(l.glyphs.size(), 2u);
+        EXPECT_FLOAT_EQ(l.glyphs[0].box.x, c.firstX + 1.0f);  // xoffset 1
+        EXPECT_FLOAT_EQ(l.glyphs[0].box.y, c.top + 4.0f);     // yoffset 4
+        EXPECT_FLOAT_EQ(l.contentWidth, 20.0f);
+    }
+}
+
+TEST(TextLayoutTest, BreaksAtNewlinesAndBetweenWordsAndSplitsOverlongWords) {
+    const Font f = testFont();
+    struct Case {
+        const char* text;
+        float boxWidth;
+        int lines;
+        float width;
+    };
+    const Case cases[] = {
+        {"AB\nCD", 200.0f, 2, 20.0f},
+        {"ABC DEF GHI", 75.0f, 2, 65.0f},  // "ABC DEF" (65) fits, "GHI" goes down
+        {"ABC DEF GHI", 64.0f, 3, 30.0f},  // every word on its own line
+        {"ABCDEFGHIJ", 35.0f, 4, 30.0f},   // one long word split in threes
+        {"", 100.0f, 1, 0.0f},
+    };
+    for (const Case& c : cases) {
+        const TextLayout l = TextLayout::build(f, c.text, 20.0f, c.boxWidth, 200.0f, HAlign::Left,
+                                               VAlign::Top, true);
+        EXPECT_EQ(l.lineCount, c.lines) << c.text;
+        EXPECT_FLOAT_EQ(l.contentWidth, c.width) << c.text;
+        EXPECT_FLOAT_EQ(l.contentHeight, 24.0f * static_cast<float>(c.lines)) << c.text;
+    }
+}
+
+TEST(TextLayoutTest, ScalesWithTheShownSizeAndTheArtworkScaleAndKerns) {
+    // A 2x font of 20 pixels is 10 points; shown at 10 points, a pixel is half a point.
+    const Font f2 = testFont(2.0f);
+    const TextLayout l =
+        TextLayout::build(f2, "AV", 10.0f, 0.0f, 0.0f, HAlign::Left, VAlign::Top, false);
+    EXPECT_FLOAT_EQ(l.contentWidth, (10.0f + 10.0f - 2.0f) / 2.0f);
+    EXPECT_FLOAT_EQ(l.contentHeight, 12.0f);
+}
+
+TEST(TextLayoutTest, ReportsCharactersTheFontLacksOnce) {
+    const Font f = testFont();
+    const TextLayout l =
+        TextLayout::build(f, "AxBxy", 20.0f, 100.0f, 30.0f, HAlign::Left, VAlign::Top, true);
+    EXPECT_EQ(l.glyphs.size(), 2u);
+    EXPECT_EQ(l.missing, U"xy");
+}
+
+TEST(TextFieldTest, HorizontalAutoSizeGrowsTheWidthAndNeverWraps) {
+    const Font f = testFont();
+    TextField tf(30.0f, 24.0f, "ABC DEF", &f, 20.0f);
+    tf.setAutoSize(TextField::AutoSize::Horizontal);
+    EXPECT_FLOAT_EQ(tf.width(), 65.0f);
+    EXPECT_EQ(tf.layout().lineCount, 1);
+    tf.setText("AB");
+    EXPECT_FLOAT_EQ(tf.width(), 20.0f);
+
+    TextField fixed(30.0f, 24.0f, "ABC DEF", &f, 20.0f);
+    EXPECT_FLOAT_EQ(fixed.width(), 30.0f);
+    EXPECT_EQ(fixed.layout().lineCount, 2);
+}
+
+}  // namespace
+}  // namespace pf
