@@ -8,7 +8,7 @@ namespace assetgen::art {
 /// A tiny fixed-seed generator (xorshift32) for scatter, so every picture comes out the same
 /// on every run. Seed it from the picture name so pictures do not share their scatter.
 class Rng {
-public:
+  public:
     explicit Rng(const std::string& seedText) {
         std::uint32_t h = 2166136261u;  // FNV-1a
         for (unsigned char ch : seedText) {
@@ -28,7 +28,7 @@ public:
     double unit() { return (next() >> 8) * (1.0 / 16777216.0); }
     double range(double lo, double hi) { return lo + (hi - lo) * unit(); }
 
-private:
+  private:
     std::uint32_t state_;
 };
 

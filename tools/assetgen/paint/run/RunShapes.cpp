@@ -5,29 +5,22 @@
 
 namespace assetgen::art::run {
 
-std::vector<double> wrapOffsets(double x, double reach, double period) {
-    std::vector<double> offsets{0.0};
+std::vector<double> wrapOffsets(double period) {
     if (period <= 0) {
-        return offsets;
+        return {0.0};
     }
-    if (x - reach < 0) {
-        offsets.push_back(period);
-    }
-    if (x + reach > period) {
-        offsets.push_back(-period);
-    }
-    return offsets;
+    return {-period, 0.0, period};
 }
 
 void addCloudPath(Canvas& c, const std::vector<Puff>& puffs, const std::vector<Slab>& slabs,
                   double period, double grow) {
-    for (const Puff& p : puffs) {
-        for (double dx : wrapOffsets(p.x, p.r + grow + 2, period)) {
+    for (double dx : wrapOffsets(period)) {
+        for (const Puff& p : puffs) {
             c.circle(p.x + dx, p.y, p.r + grow);
         }
-    }
-    for (const Slab& s : slabs) {
-        cairo_rectangle(c.cr(), s.x - grow, s.y - grow, s.w + 2 * grow, s.h + 2 * grow);
+        for (const Slab& s : slabs) {
+            cairo_rectangle(c.cr(), s.x + dx - grow, s.y - grow, s.w + 2 * grow, s.h + 2 * grow);
+        }
     }
 }
 
@@ -44,13 +37,13 @@ void paintCloud(Canvas& c, const std::vector<Puff>& puffs, const std::vector<Sla
     c.save();
     cairo_clip(cr);
     cairo_new_path(cr);
-    for (const Puff& p : puffs) {
-        for (double dx : wrapOffsets(p.x, p.r + 4, st.period)) {
+    for (double dx : wrapOffsets(st.period)) {
+        for (const Puff& p : puffs) {
             c.circle(p.x + dx + st.lightDx, p.y + st.lightDy, std::max(0.5, p.r - st.lightShrink));
         }
-    }
-    for (const Slab& s : slabs) {
-        cairo_rectangle(cr, s.x + st.lightDx, s.y + st.lightDy, s.w, s.h);
+        for (const Slab& s : slabs) {
+            cairo_rectangle(cr, s.x + dx + st.lightDx, s.y + st.lightDy, s.w, s.h);
+        }
     }
     c.fillLinear(0, st.gradTop, 0, st.gradBottom, {{0.0, st.lightTop}, {1.0, st.lightBottom}});
     if (st.gloss.a > 0) {
@@ -58,7 +51,7 @@ void paintCloud(Canvas& c, const std::vector<Puff>& puffs, const std::vector<Sla
             if (!p.gloss) {
                 continue;
             }
-            for (double dx : wrapOffsets(p.x, p.r + 4, st.period)) {
+            for (double dx : wrapOffsets(st.period)) {
                 c.save();
                 cairo_translate(cr, p.x + dx - p.r * 0.38, p.y - p.r * 0.45);
                 cairo_rotate(cr, -0.5);
@@ -71,6 +64,31 @@ void paintCloud(Canvas& c, const std::vector<Puff>& puffs, const std::vector<Sla
     c.restore();
 }
 
+std::vector<Puff> withValleyLobes(const std::vector<Puff>& puffs, double period, double dy,
+                                  double rFactor) {
+    std::vector<Puff> out;
+    const std::size_t n = puffs.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        const Puff& a = puffs[i];
+        Puff b = puffs[(i + 1) % n];
+        if (i + 1 == n) {
+            b.x += period;
+        }
+        out.push_back(a);
+        out.push_back({(a.x + b.x) / 2, (a.y + b.y) / 2 + dy, rFactor * (a.r + b.r) / 2, false});
+    }
+    return out;
+}
+
+std::vector<Slab> lobeStems(const std::vector<Puff>& puffs, double toY) {
+    std::vector<Slab> stems;
+    for (const Puff& p : puffs) {
+        const double top = std::min(p.y, toY);
+        stems.push_back({p.x - p.r, top, 2 * p.r, std::abs(toY - p.y)});
+    }
+    return stems;
+}
+
 void glow(Canvas& c, double cx, double cy, double r, Color color, double coreAlpha, double midAt,
           double midAlpha) {
     c.circle(cx, cy, r);
@@ -78,13 +96,6 @@ void glow(Canvas& c, double cx, double cy, double r, Color color, double coreAlp
                  {{0.0, color.withAlpha(coreAlpha)},
                   {midAt, color.withAlpha(midAlpha)},
                   {1.0, color.withAlpha(0.0)}});
-}
-
-double clamp01(double t) { return std::clamp(t, 0.0, 1.0); }
-
-double smooth(double t) {
-    t = clamp01(t);
-    return t * t * (3 - 2 * t);
 }
 
 void sparkle(Canvas& c, double cx, double cy, double r, Color color) {

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "../../Canvas.h"
+
+/// The pink sky of the run: its backdrop, the cloud ceilings and floor, drifting clouds.
+namespace assetgen::art::run {
+
+/// Soft vertical sky gradient (pink at the top, pale with a hint of blue low down). Only
+/// horizontal bands, so it survives being stretched sideways to any screen width.
+void paintSkyBackdrop(Canvas& c);
+
+/// Near ceiling: a pink cloud fringe hanging from the top edge, drawn in front of the hero.
+void paintPinkCeilingNear(Canvas& c);
+
+/// Far ceiling: a paler, softer fringe behind the hero that hangs a little lower.
+void paintPinkCeilingFar(Canvas& c);
+
+/// Floor: a pink and white cloud bank resting on the bottom edge.
+void paintPinkFloor(Canvas& c);
+
+/// A lone cumulus drifting by: pink over the pink sky, white over the island.
+void paintDriftCloud(Canvas& c, bool pink);
+
+}  // namespace assetgen::art::run
