@@ -46,6 +46,21 @@ void Stage::touch(int id, TouchPhase phase, Point p) {
     deliver(target.get(), Touch{id, phase, p, target.get(), over});
 }
 
+void Stage::claim(int id, DisplayObject* newTarget) {
+    const auto it = fingers_.find(id);
+    if (it == fingers_.end() || newTarget == nullptr) {
+        return;
+    }
+    const auto old = it->second.target.lock();
+    it->second.target = newTarget->shared_from_this();
+    if (old && old.get() != newTarget && (old.get() == this || contains(old.get()))) {
+        // Only the old target and its parents below the new one hear the end.
+        for (DisplayObject* o = old.get(); o != nullptr && o != newTarget; o = o->parent()) {
+            o->touched.notify(Touch{id, TouchPhase::Ended, it->second.last, old.get(), false});
+        }
+    }
+}
+
 void Stage::cancelTouches() {
     std::vector<std::pair<int, Point>> down;
     for (const auto& [id, f] : fingers_) {

@@ -29,6 +29,9 @@ class Stage : public Container {
     /// Ends every finger that is down, where it is (used when the app goes to the background).
     void cancelTouches();
     [[nodiscard]] std::size_t fingersDown() const { return fingers_.size(); }
+    /// Hands finger `id` to `newTarget` (a scroller that starts dragging): the old target
+    /// gets an end away from it, so a button under the finger is not triggered.
+    void claim(int id, DisplayObject* newTarget);
 
     [[nodiscard]] Rect localBounds() const override {
         return Rect{0.0f, 0.0f, stageWidth_, stageHeight_};

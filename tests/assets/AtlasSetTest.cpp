@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <cstdlib>
 #include <fstream>
 #include <map>
 
@@ -13,7 +15,9 @@ namespace {
 namespace fs = std::filesystem;
 using assetfiles::assetRoot;
 
-fs::path scaleDir(int scale) { return assetRoot() / "assets" / (std::to_string(scale) + "x"); }
+fs::path scaleDir(int scale) {
+    return assetRoot() / "assets" / (std::to_string(scale) + "x");
+}
 
 class AtlasSet : public ::testing::TestWithParam<int> {};
 
@@ -61,8 +65,8 @@ TEST_P(AtlasSet, FramesLieInsideTheirPagesWithoutOverlapping) {
             for (std::size_t j = i + 1; j < frames.size(); ++j) {
                 const auto& a = *frames[i];
                 const auto& b = *frames[j];
-                const bool apart = a.x + a.w <= b.x || b.x + b.w <= a.x || a.y + a.h <= b.y ||
-                                   b.y + b.h <= a.y;
+                const bool apart =
+                    a.x + a.w <= b.x || b.x + b.w <= a.x || a.y + a.h <= b.y || b.y + b.h <= a.y;
                 EXPECT_TRUE(apart) << "two frames overlap on " << page << " at (" << a.x << ", "
                                    << a.y << ") and (" << b.x << ", " << b.y << ")";
             }
@@ -76,6 +80,54 @@ TEST_P(AtlasSet, HasAContactSheet) {
     const auto size = assetfiles::pngSize(sheet);
     ASSERT_TRUE(size.has_value()) << sheet;
     EXPECT_GT(size->second, 0);
+}
+
+// Strips the run lays end to end one point closer than their width: a column must equal
+// the column one period to its right, or a seam shows where two copies meet.
+TEST_P(AtlasSet, StripsRepeatSeamlesslyAtTheirLayingPitch) {
+    const int scale = GetParam();
+    struct Strip {
+        const char* name;
+        int period;  ///< points
+    };
+    const Strip strips[] = {
+        {"pinksOfSky_topCloud1", 479},
+        {"pinksOfSky_topCloud2", 479},
+        {"pinksOfSky_bottomCloud", 479},
+        {"islandLife_topCloud1", 479},
+        {"islandLife_topCloud2", 479},
+        {"islandLife_bottomCloud", 479},
+        {"screenBg_bg", 479},
+        {"sceneBg_audition0000", 477},
+        {"sceneBg_audition0001", 477},
+        {"sceneBg_audition0002", 477},
+    };
+    const assetfiles::Atlas atlas = assetfiles::readAtlases(scaleDir(scale));
+    std::map<std::string, assetfiles::Pixels> pages;
+    for (const Strip& strip : strips) {
+        const auto it = atlas.frames.find(strip.name);
+        ASSERT_NE(it, atlas.frames.end()) << strip.name;
+        const assetfiles::Frame& f = it->second;
+        if (pages.count(f.page) == 0) {
+            pages[f.page] = assetfiles::readPng(scaleDir(scale) / f.page);
+        }
+        const assetfiles::Pixels& px = pages[f.page];
+        const int shift = strip.period * scale;
+        ASSERT_LT(shift, f.w) << strip.name;
+        int worst = 0;
+        for (int x = 0; x + shift < f.w; ++x) {
+            for (int y = 0; y < f.h; ++y) {
+                const std::uint32_t a = px.at(f.x + x, f.y + y);
+                const std::uint32_t b = px.at(f.x + x + shift, f.y + y);
+                for (int ch = 0; ch < 32; ch += 8) {
+                    const int d =
+                        static_cast<int>((a >> ch) & 0xFF) - static_cast<int>((b >> ch) & 0xFF);
+                    worst = std::max(worst, std::abs(d));
+                }
+            }
+        }
+        EXPECT_LE(worst, 6) << strip.name << " at " << scale << "x shows a seam";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, AtlasSet, ::testing::Values(1, 2, 4),
@@ -187,8 +239,10 @@ TEST(LoadingPictures, EachHoldsItsThreeChildrenDrawnAtItsScale) {
         for (const assetgen::PictureSpec& child : spec.children) {
             ASSERT_TRUE(doc["frames"].contains(child.name)) << spec.name << " lacks " << child.name;
             const auto& f = doc["frames"][child.name]["frame"];
-            EXPECT_EQ(f["w"].get<int>(), child.width * spec.scale) << spec.name << "/" << child.name;
-            EXPECT_EQ(f["h"].get<int>(), child.height * spec.scale) << spec.name << "/" << child.name;
+            EXPECT_EQ(f["w"].get<int>(), child.width * spec.scale)
+                << spec.name << "/" << child.name;
+            EXPECT_EQ(f["h"].get<int>(), child.height * spec.scale)
+                << spec.name << "/" << child.name;
             EXPECT_LE(f["x"].get<int>() + f["w"].get<int>(), size->first);
             EXPECT_LE(f["y"].get<int>() + f["h"].get<int>(), size->second);
         }
