@@ -1,0 +1,111 @@
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <filesystem>
+
+#include "engine/AssetRegistry.h"
+#include "engine/Clock.h"
+#include "engine/Log.h"
+#include "engine/SoundManager.h"
+
+namespace pf {
+namespace {
+
+namespace fs = std::filesystem;
+
+class SoundManagerTest : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() {
+        SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
+        ASSERT_TRUE(SoundManager::openAudio());
+        assets = new AssetRegistry(nullptr, 1.0f);
+        assets->loadFolder(fs::path(PINKFLIGHT_ASSET_ROOT) / "sounds");
+    }
+    static void TearDownTestSuite() {
+        delete assets;
+        SoundManager::closeAudio();
+    }
+    void SetUp() override {
+        sound = std::make_unique<SoundManager>(*assets, clock);
+        sound->add("fly", SoundDef{"Wind Swoosh 01 cut", 0.9f, -1, SoundGroup::Effects, false});
+        sound->add("coin", SoundDef{"Coin_002", 0.5f, 0, SoundGroup::Effects, false});
+        sound->add("track", SoundDef{"Rosmelt", 0.6f, -1, SoundGroup::Music, true});
+    }
+    void TearDown() override { sound.reset(); }
+    void advance(double ms) {
+        clock.advance(ms);
+        sound->update();
+    }
+
+    static inline AssetRegistry* assets = nullptr;
+    Clock clock{Clock::Mode::Virtual};
+    std::unique_ptr<SoundManager> sound;
+};
+
+TEST_F(SoundManagerTest, AFadeLowersTheVolumeOnTheClockThenStops) {
+    const auto fly = sound->play("fly");
+    ASSERT_NE(fly, 0u);
+    EXPECT_TRUE(sound->isPlaying("fly"));
+    EXPECT_EQ(sound->mixerVolume(fly), 115);  // 0.9 of 128
+    sound->fadeOut("fly", 400);
+    advance(200);
+    EXPECT_NEAR(sound->mixerVolume(fly), 58, 1);
+    EXPECT_TRUE(sound->isFading("fly"));
+    advance(201);
+    EXPECT_FALSE(sound->isPlaying("fly"));
+    EXPECT_EQ(sound->mixerVolume(fly), -1);
+}
+
+TEST_F(SoundManagerTest, StoppingAFadeKeepsTheSameInstancePlayingAtFullVolume) {
+    const auto fly = sound->play("fly");
+    sound->fadeOut(fly, 400);
+    advance(300);
+    sound->stopFade("fly");
+    sound->setVolume("fly", 0.9f);
+    advance(500);
+    EXPECT_TRUE(sound->isPlaying(fly));
+    EXPECT_FALSE(sound->isFading("fly"));
+    EXPECT_EQ(sound->mixerVolume(fly), 115);
+}
+
+TEST_F(SoundManagerTest, MuteSilencesWithoutStoppingAndReachesTheMusic) {
+    const auto track = sound->play("track");
+    const auto fly = sound->play("fly");
+    ASSERT_NE(track, 0u);
+    sound->setMasterVolume(0.7f);
+    EXPECT_EQ(Mix_VolumeMusic(-1), static_cast<int>(std::lround(0.6 * 128 * 0.7)));
+    sound->setMute(true);
+    EXPECT_EQ(Mix_VolumeMusic(-1), 0);
+    EXPECT_EQ(Mix_MasterVolume(-1), 0);
+    EXPECT_TRUE(sound->isPlaying(track));
+    EXPECT_TRUE(sound->isPlaying(fly));
+    sound->setMute(false);
+    EXPECT_EQ(Mix_MasterVolume(-1), static_cast<int>(std::lround(0.7 * 128)));
+}
+
+TEST_F(SoundManagerTest, PausedSoundsResumeAndTransientOnesStopOnAScreenChange) {
+    const auto track = sound->play("track");
+    const auto fly = sound->play("fly");
+    sound->pauseAll();
+    EXPECT_TRUE(sound->pausedAll());
+    EXPECT_EQ(Mix_Paused(-1), 1);
+    sound->resumeAll();
+    EXPECT_EQ(Mix_Paused(-1), 0);
+    sound->stopTransient();
+    EXPECT_TRUE(sound->isPlaying(track));
+    EXPECT_FALSE(sound->isPlaying(fly));
+}
+
+TEST_F(SoundManagerTest, UnknownSoundsAndMissingAssetsDoNotPlay) {
+    const auto previous = Log::setSink([](LogLevel, const std::string&) {});
+    sound->add("ghost", SoundDef{"no such file", 1.0f, 0, SoundGroup::Effects, false});
+    EXPECT_EQ(sound->play("nothing"), 0u);
+    EXPECT_EQ(sound->play("ghost"), 0u);
+    Log::setSink(previous);
+    EXPECT_FALSE(sound->isPlaying("ghost"));
+}
+
+}  // namespace
+}  // namespace pf
