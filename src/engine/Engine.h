@@ -13,6 +13,7 @@
 #include "AssetRegistry.h"
 #include "Clock.h"
 #include "EngineConfig.h"
+#include "LocalStore.h"
 #include "Random.h"
 #include "ScriptEvent.h"
 #include "Signal.h"
@@ -57,6 +58,10 @@ class Engine {
     [[nodiscard]] int assetScale() const { return assetScale_; }
     [[nodiscard]] int widthPx() const { return widthPx_; }
     [[nodiscard]] int heightPx() const { return heightPx_; }
+    /// Where local stores live: --store-dir, or SDL's preference folder for the app.
+    [[nodiscard]] std::filesystem::path storeDir() const {
+        return config_.storeDir.empty() ? LocalStore::defaultDir() : config_.storeDir;
+    }
     /// Loads assets/{scale}x and sounds from the asset root.
     AssetRegistry::LoadReport loadAssets();
 
