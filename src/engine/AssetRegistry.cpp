@@ -30,12 +30,20 @@ bool readText(const fs::path& path, std::string& out) {
     return true;
 }
 
-SDL_Surface* decodePng(const fs::path& path) {
+/// Decodes a PNG and converts it to the renderer's own pixel format, so the upload is a copy
+/// and drawing needs no conversion. Safe on any thread.
+SDL_Surface* decodePng(const fs::path& path, Uint32 format) {
     SDL_RWops* rw = SDL_RWFromFile(path.string().c_str(), "rb");
     if (rw == nullptr) {
         return nullptr;
     }
-    return IMG_Load_RW(rw, 1);
+    SDL_Surface* s = IMG_Load_RW(rw, 1);
+    if (s == nullptr || format == SDL_PIXELFORMAT_UNKNOWN || s->format->format == format) {
+        return s;
+    }
+    SDL_Surface* converted = SDL_ConvertSurfaceFormat(s, format, 0);
+    SDL_FreeSurface(s);
+    return converted;
 }
 
 /// Frame number of `name` after `prefix`, or -1 when the rest is not all digits.
@@ -184,15 +192,29 @@ AssetRegistry::LoadReport AssetRegistry::loadFolder(const fs::path& dir) {
 
     // Decoding PNG pages is the slow part of a load: spread it over threads where the
     // platform has them; uploading stays on this thread, as the renderer requires.
+    Uint32 format = SDL_PIXELFORMAT_UNKNOWN;
+    if (renderer_ != nullptr) {
+        SDL_RendererInfo info;
+        if (SDL_GetRendererInfo(renderer_, &info) == 0) {
+            // The first format with an alpha channel that the renderer takes as it is.
+            for (Uint32 i = 0; i < info.num_texture_formats; ++i) {
+                if (SDL_ISPIXELFORMAT_ALPHA(info.texture_formats[i]) &&
+                    !SDL_ISPIXELFORMAT_FOURCC(info.texture_formats[i])) {
+                    format = info.texture_formats[i];
+                    break;
+                }
+            }
+        }
+    }
 #if defined(__EMSCRIPTEN__)
     for (auto& p : pages) {
-        p.surface = decodePng(p.png);
+        p.surface = decodePng(p.png, format);
     }
 #else
     std::vector<std::future<SDL_Surface*>> decoded;
     decoded.reserve(pages.size());
     for (auto& p : pages) {
-        decoded.push_back(std::async(std::launch::async, decodePng, p.png));
+        decoded.push_back(std::async(std::launch::async, decodePng, p.png, format));
     }
     for (std::size_t i = 0; i < pages.size(); ++i) {
         pages[i].surface = decoded[i].get();

@@ -32,9 +32,10 @@ void PhysicsObject::setVelocity(Point v) {
 
 void PhysicsObject::syncFromBody() {
     if (body_ != nullptr) {
-        const Point p = Physics::position(body_);
-        x = p.x;
-        y = p.y;
+        // Runs for every body every frame: straight from the transform, no calls.
+        const b2Transform& t = body_->GetTransform();
+        x = t.p.x * Physics::kPointsPerMeter;
+        y = t.p.y * Physics::kPointsPerMeter;
         rotation = body_->GetAngle();
     }
 }

@@ -8,7 +8,10 @@
 namespace pf {
 
 ScrollContainer::ScrollContainer(Tweens& tweens, float width, float height)
-    : tweens_(tweens), content_(std::make_shared<Container>()), width_(width), height_(height),
+    : tweens_(tweens),
+      content_(std::make_shared<Container>()),
+      width_(width),
+      height_(height),
       pageWidth_(width) {
     clipRect = Rect{0.0f, 0.0f, width, height};
     content_->name = "content";
@@ -16,7 +19,9 @@ ScrollContainer::ScrollContainer(Tweens& tweens, float width, float height)
     touched.add([this](const Touch& t) { onTouch(t); });
 }
 
-ScrollContainer::~ScrollContainer() { tweens_.stopTarget(this); }
+ScrollContainer::~ScrollContainer() {
+    tweens_.stopTarget(this);
+}
 
 int ScrollContainer::pageCount() const {
     const Rect b = content_->localBounds();

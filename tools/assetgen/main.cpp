@@ -141,7 +141,13 @@ int generateScale(const Options& o) {
     prepare(o.out, {".png", ".json", ".fnt"});
     setBakedFonts(o.fonts);
     const Manifest& m = manifest();
-    AtlasPacker packer;
+    // Pages of 2048 unless a picture needs more: several smaller pages decode side by side
+    // when the game loads, where one big page would keep a single core busy.
+    int largest = 0;
+    for (const PictureSpec& spec : m.pictures) {
+        largest = std::max({largest, spec.width * o.scale, spec.height * o.scale});
+    }
+    AtlasPacker packer(largest + 8 <= 2048 ? 2048 : 4096);
     ContactSheet sheet(o.scale);
     int frames = 0;
     for (const PictureSpec& spec : m.pictures) {
