@@ -56,6 +56,8 @@ void SoundManager::closeAudio() {
         Mix_HaltChannel(-1);
         Mix_HaltMusic();
         Mix_CloseAudio();
+        // Unloads the decoders Mix_Init brought in.
+        Mix_Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         audioOpen() = false;
     }

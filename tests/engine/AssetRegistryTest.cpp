@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_mixer.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -23,6 +25,7 @@ class GeneratedAssets : public ::testing::Test {
   protected:
     static void SetUpTestSuite() {
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
         window = SDL_CreateWindow("t", 0, 0, 64, 64, 0);
         renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
@@ -115,6 +118,10 @@ TEST(AssetRegistryTest, DamagedFilesAreReportedAndTheRestStillLoads) {
     EXPECT_EQ(missingDir.failures, 1);
     EXPECT_NE(registry.font("munro150"), nullptr);
     fs::remove_all(dir);
+    // The loaders the attempts brought in go again, as at the end of the game.
+    IMG_Quit();
+    Mix_Quit();
+    SDL_Quit();
 }
 
 }  // namespace
