@@ -304,12 +304,16 @@ void Engine::handleEvent(const SDL_Event& e) {
                 }
             }
             break;
-        case SDL_KEYDOWN:
-            if (e.key.repeat == 0 &&
-                (e.key.keysym.scancode == SDL_SCANCODE_AC_BACK || e.key.keysym.sym == SDLK_ESCAPE ||
-                 e.key.keysym.sym == SDLK_BACKSPACE)) {
+        case SDL_KEYUP:
+            // The back key acts when it is let go (Android's back; Escape or Backspace on the
+            // desktop). SDL keeps it from closing the app.
+            if (e.key.keysym.scancode == SDL_SCANCODE_AC_BACK || e.key.keysym.sym == SDLK_ESCAPE ||
+                e.key.keysym.sym == SDLK_BACKSPACE) {
                 pressBack();
             }
+            break;
+        case SDL_APP_TERMINATING:
+            exitNotice.notify();
             break;
         case SDL_MOUSEBUTTONDOWN:
             if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID) {
@@ -469,6 +473,7 @@ bool Engine::step() {
     if (renderer_ != nullptr) {
         SDL_RenderPresent(renderer_);
     }
+    frameShown.notify();
     if (frameLimit_ != 0 && frame_ >= frameLimit_) {
         quitting_ = true;
     }

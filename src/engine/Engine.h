@@ -81,6 +81,10 @@ class Engine {
     Signal<> backKey;
     /// New screen size in device pixels.
     Signal<int, int> resized;
+    /// The system says the app is about to end (mobile platforms).
+    Signal<> exitNotice;
+    /// A frame has been drawn and shown; the first one means the display is ready.
+    Signal<> frameShown;
     [[nodiscard]] bool active() const { return active_; }
     void quit() { quitting_ = true; }
     [[nodiscard]] bool quitting() const { return quitting_; }

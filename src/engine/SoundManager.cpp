@@ -74,7 +74,9 @@ SoundManager::~SoundManager() {
 }
 
 void SoundManager::add(const std::string& id, SoundDef def) {
-    def.volume = std::clamp(def.volume, 0.0f, 1.0f);
+    // Gains above 1 are kept as given, but a mixer channel cannot play louder than as
+    // recorded: levels are capped at full scale when applied.
+    def.volume = std::max(0.0f, def.volume);
     defs_[id] = std::move(def);
 }
 
@@ -192,7 +194,7 @@ void SoundManager::setVolume(const std::string& id, float v) {
     if (it == defs_.end()) {
         return;
     }
-    it->second.volume = std::clamp(v, 0.0f, 1.0f);
+    it->second.volume = std::max(0.0f, v);
     for (const auto& [inst, p] : playing_) {
         if (p.id == id) {
             apply(p);
