@@ -8,10 +8,14 @@
 #include <string>
 #include <vector>
 
-#include "app/PreviewState.h"
+#include "app/Main.h"
 #include "engine/CommandLine.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "progress/UserDataManager.h"
+#include "services/ServiceSettings.h"
+#include "services/UnsupportedAdvertising.h"
+#include "services/UnsupportedGameServices.h"
 
 namespace {
 
@@ -74,12 +78,14 @@ int main(int argc, char** argv) {
     if (cl->frames != 0) {
         engine.stopAfter(cl->frames);
     }
-    const auto loaded = engine.loadAssets();
-    pf::Log::info("Loaded " + std::to_string(loaded.frames) + " pictures, " +
-                  std::to_string(loaded.fonts) + " fonts and " + std::to_string(loaded.sounds) +
-                  " sounds at " + std::to_string(engine.assetScale()) + "x");
-    engine.keepAwake(true);
-    engine.setState(std::make_shared<pf::PreviewState>());
-    engine.run();
+    {
+        pf::Main main(engine, std::make_unique<pf::UnsupportedGameServices>(),
+                      std::make_unique<pf::UnsupportedAdvertising>(),
+                      pf::ServiceSettings::load(cl->engine.assetRoot / "settings.json"));
+        engine.dumpExtra = [&main](nlohmann::json& out) { main.dump(out); };
+        main.start();
+        engine.run();
+        engine.dumpExtra = nullptr;
+    }
     return 0;
 }

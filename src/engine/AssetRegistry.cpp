@@ -134,7 +134,11 @@ AssetRegistry::LoadReport AssetRegistry::loadFolder(const fs::path& dir) {
         return report;
     }
     std::sort(files.begin(), files.end());
+    return loadFiles(files);
+}
 
+AssetRegistry::LoadReport AssetRegistry::loadFiles(const std::vector<fs::path>& files) {
+    LoadReport report;
     std::vector<PendingPage> pages;
     for (const fs::path& file : files) {
         const std::string ext = file.extension().string();

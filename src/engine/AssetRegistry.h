@@ -39,6 +39,8 @@ class AssetRegistry {
     };
     /// Loads every asset file of `dir`. Pages are decoded in parallel where threads exist.
     LoadReport loadFolder(const std::filesystem::path& dir);
+    /// Loads the given asset files (an atlas by its .json, a font by its .fnt, sounds).
+    LoadReport loadFiles(const std::vector<std::filesystem::path>& files);
 
     [[nodiscard]] float scale() const { return scale_; }
     [[nodiscard]] SDL_Renderer* renderer() const { return renderer_; }

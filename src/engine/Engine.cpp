@@ -159,6 +159,12 @@ void Engine::setState(std::shared_ptr<State> state) {
     }
 }
 
+void Engine::clearState() {
+    pending_.reset();
+    pendingSet_ = true;
+    applyPendingState();
+}
+
 void Engine::applyPendingState() {
     if (!pendingSet_) {
         return;

@@ -71,6 +71,8 @@ class Engine {
 
     // States.
     void setState(std::shared_ptr<State> state);
+    /// Destroys the current state now (at shut-down, while what it uses still exists).
+    void clearState();
     [[nodiscard]] State* state() const { return state_.get(); }
     [[nodiscard]] bool playing() const { return playing_; }
     void setPlaying(bool playing);

@@ -51,25 +51,30 @@ class BinaryTest : public ::testing::Test {
 };
 
 TEST_F(BinaryTest, ARecordedPlayReplaysToTheSameDump) {
-    std::ofstream(dir / "script.txt")
-        << "10 down 100 100\n12 up\n30 down 200 150\n31 move 210 150\n"
-           "33 up\n40 deactivate\n50 activate\n60 key back\n";
+    // The sound switch sits at the left of the home screen, 8 points from the top: two taps on
+    // it mute and unmute, a third mutes again; the app goes to the background in between.
+    std::ofstream(dir / "script.txt") << "40 down 35 23\n42 up\n50 down 35 23\n51 move 36 23\n"
+                                         "53 up\n60 deactivate\n70 activate\n75 key back\n"
+                                         "80 down 35 23\n81 up\n";
     ASSERT_EQ(
-        run(common() + " --frames 90 --script '" + (dir / "script.txt").string() + "' --record '" +
-            (dir / "rec.txt").string() + "' --dump 80:'" + (dir / "a.json").string() + "'"),
+        run(common() + " --frames 100 --script '" + (dir / "script.txt").string() + "' --record '" +
+            (dir / "rec.txt").string() + "' --dump 90:'" + (dir / "a.json").string() + "'"),
         0)
         << output();
-    ASSERT_EQ(run(common() + " --frames 90 --script '" + (dir / "rec.txt").string() +
-                  "' --dump 80:'" + (dir / "b.json").string() + "'"),
+    fs::remove_all(dir / "store");
+    ASSERT_EQ(run(common() + " --frames 100 --script '" + (dir / "rec.txt").string() +
+                  "' --dump 90:'" + (dir / "b.json").string() + "'"),
               0)
         << output();
     const auto a = readJson(dir / "a.json");
     const auto b = readJson(dir / "b.json");
     ASSERT_FALSE(a.is_discarded());
     EXPECT_EQ(a, b);
-    EXPECT_EQ(a["frame"], 80);
-    EXPECT_EQ(a["state"], "PreviewState");
-    EXPECT_EQ(a["stateData"]["taps"], 2);
+    EXPECT_EQ(a["frame"], 90);
+    EXPECT_EQ(a["state"], "HomePageState");
+    EXPECT_EQ(a["record"]["isLoaded"], true);
+    EXPECT_EQ(a["sound"]["muted"], true);
+    EXPECT_EQ(a["sound"]["music"], "rosmelt");
     EXPECT_TRUE(a["missingAssets"].empty()) << a["missingAssets"];
 }
 

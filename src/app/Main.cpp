@@ -1,0 +1,354 @@
+#include "Main.h"
+
+#include <cmath>
+#include <stdexcept>
+
+#include "app/Assets.h"
+#include "app/IGamePlayState.h"
+#include "app/SoundCatalogue.h"
+#include "engine/Image.h"
+#include "engine/Log.h"
+#include "progress/UserDataManager.h"
+#include "run/RunStates.h"
+#include "ui/HomePageState.h"
+#include "ui/Popup.h"
+
+namespace pf {
+
+namespace {
+Main* gInstance = nullptr;
+
+int roundHalfUp(double v) {
+    return static_cast<int>(std::floor(v + 0.5));
+}
+}  // namespace
+
+Main::Main(Engine& engine, std::unique_ptr<GameServices> services,
+           std::unique_ptr<Advertising> advertising, ServiceSettings settings)
+    : engine_(engine),
+      services_(std::move(services)),
+      advertising_(std::move(advertising)),
+      settings_(std::move(settings)) {
+    if (gInstance != nullptr) {
+        throw std::logic_error("Main... there is one application root");
+    }
+    gInstance = this;
+}
+
+Main::~Main() {
+    engine_.clearState();  // the state goes while everything it uses still exists
+    if (popup) {
+        popup->removeFromParent();
+    }
+    UserDataManager::getInstance().onLoaded = nullptr;
+    gInstance = nullptr;
+}
+
+Main* Main::instance() {
+    return gInstance;
+}
+
+int Main::loadingScaleFor(int widthPx) {
+    const double r = static_cast<double>(widthPx) / 480.0;
+    if (r <= 1.5) {
+        return 1;
+    }
+    return r < 2.7 ? 2 : 4;
+}
+
+void Main::start() {
+    if (started_) {
+        return;
+    }
+    started_ = true;
+    loadingScale_ = loadingScaleFor(engine_.widthPx());
+    buildLoadingPicture();
+    engine_.backKey.add([this] { onBackKey(); });
+    engine_.deactivated.add([this] { onDeactivate(); });
+    engine_.activated.add([this] { onActivate(); });
+    engine_.exitNotice.add([] { Log::info("exitHandler"); });
+    // The display is ready once it has shown a frame: the loading picture is on screen.
+    engine_.frameShown.addOnce([this] { gpuReady(); });
+}
+
+void Main::buildLoadingPicture() {
+    const std::string name = "LoadingMc" + std::to_string(loadingScale_) + "x";
+    // The loading picture is drawn in device pixels, above everything, before the artwork
+    // set is chosen; its own small atlas holds its three children.
+    loadingAssets_ = std::make_unique<AssetRegistry>(engine_.renderer(), 1.0f);
+    loadingAssets_->loadFiles(
+        {engine_.config().assetRoot / "assets" / "loading" / (name + ".json")});
+    const float W = static_cast<float>(engine_.widthPx());
+    const float H = static_cast<float>(engine_.heightPx());
+    loadingPicture_ = std::make_shared<Container>();
+    loadingPicture_->name = name;
+    loadingPicture_->scaleX = loadingPicture_->scaleY = 1.0f / engine_.contentScale();
+
+    auto bg = std::make_shared<Image>(&loadingAssets_->frame("bg"));
+    bg->name = "bg";
+    const float bw = bg->frame()->width;
+    const float bh = bg->frame()->height;
+    const float cover = std::max(W / bw, H / bh);
+    bg->scaleX = bg->scaleY = cover;
+    bg->x = static_cast<float>(roundHalfUp(W / 2.0f - bw * cover / 2.0f));
+    bg->y = static_cast<float>(roundHalfUp(H / 2.0f - bh * cover / 2.0f));
+    loadingPicture_->addChild(bg);
+
+    auto logo = std::make_shared<Image>(&loadingAssets_->frame("logo"));
+    logo->name = "logo";
+    logo->x = static_cast<float>(roundHalfUp(W / 2.0f - logo->frame()->width / 2.0f));
+    logo->y = static_cast<float>(roundHalfUp(H * 0.35f));
+    loadingPicture_->addChild(logo);
+
+    auto words = std::make_shared<Image>(&loadingAssets_->frame("loadingTf"));
+    words->name = "loadingTf";
+    words->x = logo->x + 11.0f * static_cast<float>(loadingScale_);
+    words->y = static_cast<float>(roundHalfUp(H * 0.6f));
+    loadingPicture_->addChild(words);
+
+    engine_.stage().addChild(loadingPicture_);
+}
+
+void Main::gpuReady() {
+    Assets::realBaseWidth = engine_.stage().stageWidth();
+    Assets::realBaseHeight = engine_.stage().stageHeight();
+    Assets::assets = &engine_.assets();
+    const auto loaded = engine_.loadAssets();
+    Log::info("Loaded " + std::to_string(loaded.frames) + " pictures, " +
+              std::to_string(loaded.fonts) + " fonts and " + std::to_string(loaded.sounds) +
+              " sounds at " + std::to_string(engine_.assetScale()) + "x");
+
+    // 1. The loading picture goes.
+    loadingPicture_->removeChildren();
+    loadingPicture_->removeFromParent();
+    loadingPicture_.reset();
+    loadingAssets_.reset();
+
+    // 2.-3. The local store's sound setting, the master volume.
+    UserDataManager& record = UserDataManager::getInstance();
+    record.setStoreDir(engine_.storeDir());
+    record.onLoaded = [this] {
+        playBgMusic();
+        enableHomePageButtons();
+    };
+    const auto& mute = record.localStore().get("muteSounds");
+    if (mute.is_boolean() && mute.get<bool>()) {
+        engine_.sound().setMute(true);
+    }
+    engine_.sound().setMasterVolume(0.7f);
+
+    // 4.-5. Music, then effects.
+    bgMusicVolumes = SoundCatalogue::musicVolumes();
+    SoundCatalogue::registerMusic(engine_.sound(), bgMusicVolumes);
+    musicReady_ = true;
+    playBgMusic();
+    SoundCatalogue::registerEffects(engine_.sound());
+
+    // 6. The popups live until the app exits.
+    popup = std::make_shared<Popup>(engine_);
+
+    // 7.-8. The home screen, then the game service, which loads the record.
+    showHomePage();
+    startGameServices();
+
+    // 9.-10. The banner, and the screen kept awake.
+    if (advertising_ && advertising_->supported()) {
+        advertising_->showBanner();
+        bannerHeight = advertising_->bannerHeight();
+    }
+    engine_.keepAwake(true);
+}
+
+void Main::startGameServices() {
+    UserDataManager& record = UserDataManager::getInstance();
+    try {
+        if (!services_ || !services_->supported()) {
+            Log::info("Game Services are not supported");
+            record.loadUserData();
+            return;
+        }
+        Log::info("Initialising Google Play Game Services");
+        const bool ok = services_->initialise([this] {
+            Log::info("GAME SERVICES initialised");
+            gameServicesSignIn();
+        });
+        Log::info(std::string("Google Play Game Services init succeeded: ") +
+                  (ok ? "true" : "false"));
+        if (!ok) {
+            record.loadUserData();
+        }
+    } catch (const std::exception& e) {
+        Log::error(std::string("ERROR::") + e.what());
+        record.loadUserData();
+    }
+}
+
+void Main::gameServicesSignIn() {
+    if (!services_) {
+        return;
+    }
+    if (services_->signedIn()) {
+        Log::info("GAME SERVICES: Already signed in");
+        // The cloud saved game is not connected on this platform yet: the device's store
+        // holds the record.
+        UserDataManager::getInstance().loadUserData();
+        return;
+    }
+    Log::info("GAME SERVICES: Starting sign in process");
+    services_->signIn(
+        [] {
+            Log::info("GAME SERVICES sign in success: signedIn");
+            UserDataManager::getInstance().loadUserData();
+        },
+        [this](const std::string& type) {
+            Log::info("GAME SERVICES sign in failed: " + type);
+            UserDataManager::getInstance().loadUserData();
+            if (popup) {
+                popup->showPopup(
+                    Assets::realBaseHeight - static_cast<float>(bannerHeight), "SIGN IN",
+                    "PLEASE SIGN IN TO GAME SERVICES TO ENABLE SAVING YOUR GAME PROGRESS",
+                    "popupOkBtn", "cancelBtn",
+                    [this] {
+                        gameServicesSignIn();
+                        popup->hidePopup();
+                    },
+                    [this] { popup->hidePopup(); });
+            }
+        });
+}
+
+void Main::showLeaderBoard(const std::string& id) {
+    Log::info("displayLeaderboard( " + id + " )");
+    if (services_ && services_->signedIn()) {
+        services_->showLeaderboard(id);
+    } else {
+        Log::info("GAME SERVICES: not signed in");
+    }
+}
+
+void Main::submitScore(double score, const std::string& id) {
+    char number[64];
+    std::snprintf(number, sizeof number, "%.15g", score);
+    Log::info(std::string("submitScore( ") + number + ", " + id + " )");
+    if (services_ && services_->signedIn()) {
+        services_->submitScore(score, id, [](bool ok, const std::string& error) {
+            Log::info(ok ? "SUBMIT SCORE SUCCESS" : "SUBMIT SCORE ERROR: " + error);
+        });
+    } else {
+        Log::info("GAME SERVICES: not signed in");
+    }
+}
+
+void Main::showInterstitialAd() {
+    if (!advertising_ || !advertising_->supported()) {
+        return;
+    }
+    engine_.sound().pauseAll();
+    advertising_->showInterstitial([this] { engine_.sound().resumeAll(); });
+}
+
+void Main::playBgMusic() {
+    const UserDataManager& record = UserDataManager::getInstance();
+    if (!record.isLoaded || !musicReady_ || musicStarted_) {
+        return;
+    }
+    std::string id =
+        record.selectedMusicId.empty() ? SoundCatalogue::kDefaultTrack : record.selectedMusicId;
+    if (!engine_.sound().has(id)) {
+        Log::warning("MUSIC: unknown track \"" + id + "\"; playing the default one");
+        id = SoundCatalogue::kDefaultTrack;
+    }
+    musicInstance_ = engine_.sound().play(id);
+    playingMusicId_ = id;
+    musicStarted_ = true;
+}
+
+void Main::showHomePage() {
+    auto home = std::make_shared<HomePageState>(*this);
+    home->playClicked.addOnce([this] { playHandler(); });
+    engine_.setState(home);
+}
+
+void Main::playHandler() {
+    engine_.setPlaying(true);
+    ++runsStarted_;
+    const std::string& selected = UserDataManager::getInstance().selectedBg;
+    engine_.setState(makeRunState(selected.empty() ? "bg_normal" : selected));
+}
+
+void Main::enableHomePageButtons() {
+    // The store's balance joins here when the store exists.
+    if (HomePageState* home = homePage()) {
+        home->enableButtons();
+        home->refreshBoobsNr();
+        home->setDailyFightPercentage();
+    }
+}
+
+IGamePlayState* Main::currentRun() const {
+    return dynamic_cast<IGamePlayState*>(engine_.state());
+}
+
+HomePageState* Main::homePage() const {
+    return dynamic_cast<HomePageState*>(engine_.state());
+}
+
+void Main::onBackKey() {
+    if (popup && popup->isOpen()) {
+        popup->hidePopup();
+        return;
+    }
+    if (IGamePlayState* run = currentRun()) {
+        run->pauseIfRunning();
+    }
+}
+
+void Main::onDeactivate() {
+    if (IGamePlayState* run = currentRun()) {
+        run->pauseIfRunning();
+    } else {
+        engine_.setPlaying(false);
+    }
+    engine_.sound().pauseAll();
+}
+
+void Main::onActivate() {
+    engine_.sound().resumeAll();
+}
+
+void Main::dump(nlohmann::json& out) const {
+    nlohmann::json record = nlohmann::json::object();
+    UserDataManager::getInstance().dump(record);
+    out["record"] = record;
+    out["bannerHeight"] = bannerHeight;
+    out["realBaseWidth"] = Assets::realBaseWidth;
+    out["realBaseHeight"] = Assets::realBaseHeight;
+    out["loadingScale"] = loadingScale_;
+    out["loading"] = loadingPicture_ != nullptr;
+    out["runsStarted"] = runsStarted_;
+    SoundManager& sound = engine_.sound();
+    out["sound"] = {
+        {"muted", sound.muted()},
+        {"masterVolume", sound.masterVolume()},
+        {"music", playingMusicId_},
+        {"musicInstance", musicInstance_},
+        {"musicPlaying", !playingMusicId_.empty() && sound.isPlaying(playingMusicId_)},
+        {"musicVolume", playingMusicId_.empty() ? 0.0f : sound.volume(playingMusicId_)}};
+    nlohmann::json popups = nlohmann::json::array();
+    if (popup && popup->isOpen()) {
+        popups.push_back("popup");
+    }
+    out["popupsOnStage"] = popups;
+    if (popup) {
+        nlohmann::json p = nlohmann::json::object();
+        popup->dump(p);
+        out["popup"] = p;
+    }
+    if (HomePageState* home = homePage()) {
+        nlohmann::json h = nlohmann::json::object();
+        home->dump(h);
+        out["home"] = h;
+    }
+}
+
+}  // namespace pf

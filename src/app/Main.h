@@ -1,0 +1,103 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include <map>
+#include <memory>
+#include <string>
+
+#include "engine/AssetRegistry.h"
+#include "engine/Container.h"
+#include "engine/Engine.h"
+#include "services/Advertising.h"
+#include "services/GameServices.h"
+#include "services/ServiceSettings.h"
+
+namespace pf {
+
+class HomePageState;
+class IGamePlayState;
+class Popup;
+
+/// The application root: start-up, the sound catalogue and music, the switch between the
+/// home screen and a run, the device's events, and the game service and advertising
+/// operations. There is one for the life of the app; everything else reaches it through
+/// instance().
+class Main {
+  public:
+    Main(Engine& engine, std::unique_ptr<GameServices> services,
+         std::unique_ptr<Advertising> advertising, ServiceSettings settings);
+    ~Main();
+    Main(const Main&) = delete;
+    Main& operator=(const Main&) = delete;
+
+    /// The one application root, or null when none exists.
+    static Main* instance();
+
+    /// Construction: shows the loading picture; the rest of the start-up runs when the
+    /// display has shown its first frame.
+    void start();
+
+    Engine& engine() { return engine_; }
+    [[nodiscard]] const ServiceSettings& settings() const { return settings_; }
+
+    std::shared_ptr<Popup> popup;
+    /// Points kept free at the bottom of the screen for the banner.
+    int bannerHeight = 0;
+    /// Music id -> volume of each background track.
+    static inline std::map<std::string, float> bgMusicVolumes;
+    /// Game overs since the last full-screen advertisement.
+    static inline unsigned gameplaysCount = 0;
+    static constexpr bool DEBUG_MODE = false;
+    static constexpr bool SHOW_STATS = false;
+
+    /// Starts the selected track, once, when the record is loaded and the tracks are ready.
+    void playBgMusic();
+    void showHomePage();
+    void enableHomePageButtons();
+
+    void gameServicesSignIn();
+    void showLeaderBoard(const std::string& id);
+    void submitScore(double score, const std::string& id);
+    void showInterstitialAd();
+
+    /// The current state as a run, or null on the home screen.
+    [[nodiscard]] IGamePlayState* currentRun() const;
+    [[nodiscard]] HomePageState* homePage() const;
+    /// 1, 2 or 4, from the screen width: chooses the loading picture.
+    [[nodiscard]] int loadingScale() const { return loadingScale_; }
+    [[nodiscard]] bool musicStarted() const { return musicStarted_; }
+    [[nodiscard]] const std::string& playingMusicId() const { return playingMusicId_; }
+
+    /// What the game shows and holds, for --dump.
+    void dump(nlohmann::json& out) const;
+
+    /// Loading scale for a screen `widthPx` device pixels wide: r = width / 480 gives 1 up to
+    /// 1.5, 4 from 2.7, 2 between.
+    static int loadingScaleFor(int widthPx);
+
+  private:
+    void buildLoadingPicture();
+    void gpuReady();
+    void startGameServices();
+    void playHandler();
+    void onBackKey();
+    void onDeactivate();
+    void onActivate();
+
+    Engine& engine_;
+    std::unique_ptr<GameServices> services_;
+    std::unique_ptr<Advertising> advertising_;
+    ServiceSettings settings_;
+    int loadingScale_ = 1;
+    std::unique_ptr<AssetRegistry> loadingAssets_;
+    std::shared_ptr<Container> loadingPicture_;
+    bool musicReady_ = false;
+    bool musicStarted_ = false;
+    std::string playingMusicId_;
+    SoundManager::Instance musicInstance_ = 0;
+    int runsStarted_ = 0;
+    bool started_ = false;
+};
+
+}  // namespace pf

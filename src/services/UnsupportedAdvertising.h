@@ -1,0 +1,16 @@
+#pragma once
+
+#include "Advertising.h"
+
+namespace pf {
+
+/// The desktop default: no advertising, so the game has the full screen height.
+class UnsupportedAdvertising : public Advertising {
+  public:
+    [[nodiscard]] bool supported() const override { return false; }
+    [[nodiscard]] int bannerHeight() const override { return 0; }
+    void showBanner() override {}
+    void showInterstitial(std::function<void()>) override {}
+};
+
+}  // namespace pf

@@ -1,0 +1,442 @@
+#include "HomePageState.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "app/Assets.h"
+#include "app/Main.h"
+#include "engine/AssetRegistry.h"
+#include "engine/Engine.h"
+#include "progress/UserDataManager.h"
+#include "ui/Popup.h"
+
+namespace pf {
+
+namespace {
+
+constexpr std::uint32_t kHiderColor = 0x4C64A1;
+
+float roundHalfUp(float v) {
+    return std::floor(v + 0.5f);
+}
+
+}  // namespace
+
+HomePageState::HomePageState(Main& main) : State("HomePageState"), main_(main) {}
+
+std::shared_ptr<Image> HomePageState::image(const std::string& frame, const std::string& n) {
+    auto img = std::make_shared<Image>(&engine().assets().frame(frame));
+    img->name = n;
+    img->scaleX = img->scaleY = _s;
+    addChild(img);
+    return img;
+}
+
+std::shared_ptr<Button> HomePageState::button(const std::string& frame) {
+    AssetRegistry& a = engine().assets();
+    auto b = std::make_shared<Button>(&a.frame(frame), &a.frame(frame + "Down"));
+    b->name = frame;
+    b->scaleX = b->scaleY = _s;
+    addChild(b);
+    return b;
+}
+
+std::shared_ptr<TextField> HomePageState::text(const std::string& font, float size,
+                                               const std::string& s) {
+    auto tf = std::make_shared<TextField>(200.0f, 30.0f, s, engine().assets().font(font), size);
+    tf->touchable = false;
+    tf->smoothing = false;
+    tf->setAutoSize(TextField::AutoSize::Horizontal);
+    tf->scaleX = tf->scaleY = _s;
+    addChild(tf);
+    return tf;
+}
+
+float HomePageState::vy(float v) const {
+    return roundHalfUp((v + _b / 2.0f) * _s);
+}
+
+void HomePageState::initialize() {
+    const float W = Assets::realBaseWidth;
+    const float H = Assets::realBaseHeight;
+    AssetRegistry& a = engine().assets();
+
+    // The background covers the screen, keeps its proportions and sits on the bottom edge.
+    _bg = std::make_shared<Image>(&a.frame("homeBg"));
+    _bg->name = "homeBg";
+    const float bw = _bg->frame()->width;
+    const float bh = _bg->frame()->height;
+    _s = std::max(W / bw, H / bh);
+    _bg->scaleX = _bg->scaleY = _s;
+    _bg->x = std::floor((W - bw * _s) / 2.0f);
+    _b = std::floor(H - bh * _s);
+    _bg->y = _b;
+    addChild(_bg);
+
+    _sheep1 = image("homePageSheep1", "sheep1");
+    _sheep2 = image("homePageSheep2", "sheep2");
+    _sheep3 = image("homePageSheep3", "sheep3");
+    _boob1 = image("homePageBoob1", "boob1");
+    _boob2 = image("homePageBoob2", "boob2");
+    _iconBg = image("homeIconBg", "homeIconBg");
+    _playBtn = button("playBtn");
+    _playBtn->smoothing = false;
+    _highScore2Btn = button("highScoreBtn2");
+    _highScore1Btn = button("highScoreBtn1");
+    _storeBtn = button("storeBtn");
+    _missionsBtn = button("missionsBtn");
+    _cloudPicture = image("homePageQFOnCloud1", "cloudPicture");
+    _cloudPicture->smoothing = false;
+
+    _dailyPercentTf = std::make_shared<TextField>(_iconBg->frame()->width, 30.0f, "0%",
+                                                  a.font("munroSmall_pinkBorder"), 20.0f);
+    _dailyPercentTf->name = "dailyPercent";
+    // Centred across the square, from the top of its box, so it stands above the bar.
+    _dailyPercentTf->setAlign(HAlign::Center, VAlign::Top);
+    _dailyPercentTf->touchable = false;
+    _dailyPercentTf->smoothing = false;
+    _dailyPercentTf->scaleX = _dailyPercentTf->scaleY = _s;
+    addChild(_dailyPercentTf);
+
+    _barBg = image("homeBar2", "homeBar2");
+    _barClip = std::make_shared<Container>();
+    _barClip->name = "barClip";
+    _barClip->scaleX = _barClip->scaleY = _s;
+    _barFill = std::make_shared<Image>(&a.frame("homeBar1"));
+    _barClip->addChild(_barFill);
+    addChild(_barClip);
+
+    _dailyCaption = text("munroSmall_pinkBorder", 10.0f, "Daily Fight  Against Cancer");
+    _logo = image("homeLogo", "homeLogo");
+    _logo->smoothing = false;
+    _soundOnBtn = button("soundOnBtn");
+    _soundOffBtn = button("soundOffBtn");
+    _missionsCaption = text("munroSmall_pinkBorder", 10.0f, "MISSIONS");
+    _storeCaption = text("munroSmall_pinkBorder", 10.0f, "STORE");
+    _highScoresCaption = text("munroSmall_pinkBorder", 10.0f, "HIGH SCORES");
+    _distanceCaption = text("munroSmall_pinkBorder", 8.0f, "distance traveled");
+    _beatdownCaption = text("munroSmall_pinkBorder", 8.0f, "cancer beatdown");
+    _closeBg = image("closeBg", "closeBg");
+    _closeBtn = button("closeBtn");
+
+    _progressArea =
+        std::make_shared<Quad>(_iconBg->frame()->width, _iconBg->frame()->height, Color{});
+    _progressArea->name = "progressArea";
+    _progressArea->alpha = 0.0f;  // invisible, but it takes touches
+    _progressArea->scaleX = _progressArea->scaleY = _s;
+    addChild(_progressArea);
+
+    _boobsTf = std::make_shared<TextField>(100.0f, 33.0f, "0", a.font("munro_pinkBorder"), 20.0f);
+    _boobsTf->name = "balance";
+    _boobsTf->setAlign(HAlign::Left, VAlign::Center);
+    _boobsTf->setAutoSize(TextField::AutoSize::Horizontal);
+    _boobsTf->touchable = false;
+    addChild(_boobsTf);
+    _boobIcon = image("blue tit bigger", "boobIcon");
+
+    _hider = std::make_shared<Quad>(W, H, Color::hex(kHiderColor));
+    _hider->name = "hider";
+    addChild(_hider);
+
+    layout();
+    setDailyFightPercentage();
+    refreshBoobsNr();
+
+    const bool muted = engine().sound().muted();
+    _soundOnBtn->visible = !muted;
+    _soundOffBtn->visible = muted;
+
+    startIdleMotion();
+    if (!UserDataManager::getInstance().isLoaded) {
+        disableButtons();
+    }
+
+    // Fade in; only then do the controls answer.
+    Tween fade;
+    fade.target = _hider.get();
+    fade.durationMs = 350.0;
+    Quad* hider = _hider.get();
+    fade.properties.push_back(
+        TweenProperty{[hider] { return static_cast<double>(hider->alpha); },
+                      [hider](double v) { hider->alpha = static_cast<float>(v); }, 0.0});
+    fade.onComplete = [this] {
+        _hider->visible = false;
+        attachHandlers();
+    };
+    engine().tweens().add(std::move(fade));
+}
+
+void HomePageState::layout() {
+    const float W = Assets::realBaseWidth;
+    const float s = _s;
+
+    _iconBg->y = vy(75.0f);
+    _playBtn->x = roundHalfUp(W / 2.0f - _playBtn->width() / 2.0f);
+    _playBtn->y = vy(173.0f);
+    for (auto* b : {&_highScore2Btn, &_highScore1Btn, &_storeBtn, &_missionsBtn}) {
+        (*b)->y = vy(78.0f);
+    }
+
+    // The row, from the right, with the gap d.
+    const float total = _highScore2Btn->width() + _highScore1Btn->width() + _storeBtn->width() +
+                        _missionsBtn->width() + _iconBg->width();
+    const float d = std::min(std::floor((W - total) / 10.0f), 10.0f);
+    _highScore2Btn->x = roundHalfUp(W - 2.0f * d - _highScore2Btn->width());
+    _highScore1Btn->x = roundHalfUp(_highScore2Btn->x - d - _highScore1Btn->width());
+    _storeBtn->x = roundHalfUp(_highScore1Btn->x - 2.0f * d - _storeBtn->width());
+    _missionsBtn->x = roundHalfUp(_storeBtn->x - d - _missionsBtn->width());
+    _iconBg->x = roundHalfUp(2.0f * d);
+
+    _cloudPicture->x = _iconBg->x + 11.0f * s;
+    _cloudPicture->y = _iconBg->y + 5.0f * s;
+    _dailyPercentTf->x = _iconBg->x;
+    _dailyPercentTf->y = _iconBg->y + 60.0f * s;
+    _barBg->x = _iconBg->x + 10.0f * s;
+    _barBg->y = _iconBg->y + 75.0f * s;
+    _barClip->x = _barBg->x;
+    _barClip->y = _barBg->y;
+    _dailyCaption->x = _iconBg->x;
+    _dailyCaption->y = vy(41.0f);
+
+    const float iconCentre = _iconBg->x + _iconBg->width() / 2.0f;
+    _logo->x = std::max(3.0f, roundHalfUp(iconCentre - _logo->width() / 2.0f));
+    _logo->y = vy(177.0f);
+
+    _soundOnBtn->x = _soundOffBtn->x = _iconBg->x;
+    _soundOnBtn->y = _soundOffBtn->y = 8.0f * s;
+
+    auto over = [s](TextField& tf, float left, float width, float top) {
+        tf.x = roundHalfUp(left + width / 2.0f - tf.width() / 2.0f);
+        tf.y = roundHalfUp(top - 5.0f * s - tf.height());
+    };
+    over(*_missionsCaption, _missionsBtn->x, _missionsBtn->width(), _missionsBtn->y);
+    over(*_storeCaption, _storeBtn->x, _storeBtn->width(), _storeBtn->y);
+    over(*_highScoresCaption, _highScore1Btn->x,
+         _highScore2Btn->x + _highScore2Btn->width() - _highScore1Btn->x, _highScore1Btn->y);
+    auto under = [s](TextField& tf, const Button& b) {
+        tf.x = roundHalfUp(b.x + b.width() / 2.0f - tf.width() / 2.0f);
+        tf.y = roundHalfUp(b.y + b.height() + 5.0f * s);
+    };
+    under(*_distanceCaption, *_highScore1Btn);
+    under(*_beatdownCaption, *_highScore2Btn);
+
+    _closeBg->x = W - _closeBg->width() + 10.0f * s;
+    _closeBg->y = 0.0f;
+    _closeBtn->x = W - _closeBtn->width() - 4.0f * s;
+    _closeBtn->y = 4.0f * s;
+
+    _progressArea->x = _iconBg->x;
+    _progressArea->y = _iconBg->y;
+
+    _boobIcon->x = _closeBg->x - 7.0f - _boobIcon->width();
+    _boobsTf->y = 6.0f;
+    _boobIcon->y =
+        roundHalfUp(_boobsTf->y + _boobsTf->height() / 2.0f - _boobIcon->height() / 2.0f - 1.0f);
+
+    // Decorations.
+    _sheep1->x = _playBtn->x + _playBtn->width() + 5.0f * s;
+    _sheep1->y = _playBtn->y - 16.0f * s;
+    _sheep2->x = _missionsBtn->x + 35.0f * s;
+    _sheep2->y = _missionsBtn->y + 50.0f * s;
+    _sheep3->x = _iconBg->x + _iconBg->width() + 24.0f * s;
+    _sheep3->y = 10.0f * s;
+    _boob1->x = _playBtn->x - 26.0f * s;
+    _boob1->y = _playBtn->y - 5.0f * s;
+    const float gapCentre = (_iconBg->x + _iconBg->width() + _missionsBtn->x) / 2.0f;
+    _boob2->x = roundHalfUp(gapCentre - _boob2->width() / 2.0f);
+    _boob2->y = _missionsBtn->y + 30.0f * s;
+}
+
+void HomePageState::bob(const std::shared_ptr<DisplayObject>& o, float dx, float dy,
+                        double halfPeriod, double delay) {
+    DisplayObject* obj = o.get();
+    Tween t;
+    t.target = obj;
+    t.durationMs = halfPeriod * 1000.0;
+    t.delayMs = delay * 1000.0;
+    t.ease = Ease::SineInOut;
+    t.yoyoForever = true;
+    t.properties.push_back(TweenProperty{[obj] { return static_cast<double>(obj->x); },
+                                         [obj](double v) { obj->x = static_cast<float>(v); },
+                                         static_cast<double>(obj->x + dx * _s)});
+    t.properties.push_back(TweenProperty{[obj] { return static_cast<double>(obj->y); },
+                                         [obj](double v) { obj->y = static_cast<float>(v); },
+                                         static_cast<double>(obj->y + dy * _s)});
+    engine().tweens().add(std::move(t));
+}
+
+void HomePageState::startIdleMotion() {
+    bob(_sheep1, -3, -3, 2.0, 0.6);
+    bob(_sheep2, 5, -5, 1.8, 0.3);
+    bob(_sheep3, 7, -7, 1.6, 0.0);
+    bob(_boob1, -2, -3, 2.0, 0.3);
+    bob(_boob2, 0, -4, 1.7, 0.0);
+}
+
+void HomePageState::enableButtons() {
+    for (auto* b : {&_playBtn, &_missionsBtn, &_storeBtn, &_highScore1Btn, &_highScore2Btn}) {
+        (*b)->setEnabled(true);
+    }
+    _progressArea->touchable = true;
+}
+
+void HomePageState::disableButtons() {
+    for (auto* b : {&_playBtn, &_missionsBtn, &_storeBtn, &_highScore1Btn, &_highScore2Btn}) {
+        (*b)->setEnabled(false);
+    }
+    _progressArea->touchable = false;
+}
+
+void HomePageState::setDailyFightPercentage() {
+    const UserDataManager& record = UserDataManager::getInstance();
+    const auto& daily = record.dailyBoobsCollectData;
+    const double count = daily.todaysBoobsCollected;
+    _dailyPercent = record.today && daily.countsFor(record.today()) && std::isfinite(count)
+                        ? static_cast<int>(std::floor(count / 10.0))
+                        : 0;
+    const int shown = std::min(100, std::max(0, _dailyPercent));
+    const float width = std::floor(2.0f * static_cast<float>(shown) * 38.0f / 100.0f);
+    _barClip->clipRect = Rect{0.0f, 0.0f, width, _barFill->frame()->height};
+    _dailyPercentTf->setText(std::to_string(_dailyPercent) + "%");
+}
+
+void HomePageState::refreshBoobsNr() {
+    const double balance = UserDataManager::getInstance().boobsCollected;
+    const double shown = std::isfinite(balance) ? std::floor(balance) : 0.0;
+    char digits[32];
+    std::snprintf(digits, sizeof digits, "%.0f", shown);
+    _boobsTf->setText(digits);
+    _boobsTf->x = _boobIcon->x - 7.0f - _boobsTf->width();
+}
+
+void HomePageState::attachHandlers() {
+    if (_handlersAttached || _leaving) {
+        return;
+    }
+    _handlersAttached = true;
+    auto click = [this] { engine().sound().play("btnClick"); };
+    _playBtn->triggered.add([this, click] {
+        click();
+        onPlay();
+    });
+    _missionsBtn->triggered.add([click] {
+        click();
+        // The missions popup opens here once the game has one.
+    });
+    _storeBtn->triggered.add([click] {
+        click();
+        // The store opens here once the game has one.
+    });
+    _highScore1Btn->triggered.add([this, click] {
+        click();
+        main_.showLeaderBoard(main_.settings().distanceLeaderboardId);
+    });
+    _highScore2Btn->triggered.add([this, click] {
+        click();
+        main_.showLeaderBoard(main_.settings().fightLeaderboardId);
+    });
+    _soundOnBtn->triggered.add([this, click] {
+        click();
+        setMuted(true);
+    });
+    _soundOffBtn->triggered.add([this, click] {
+        click();
+        setMuted(false);
+    });
+    _closeBtn->triggered.add([this, click] {
+        click();
+        engine().quit();
+    });
+    _progressArea->touched.add([this](const Touch& t) {
+        if (t.phase == TouchPhase::Began && _progressArea->touchable) {
+            showFightPopup();
+        }
+    });
+}
+
+void HomePageState::onPlay() {
+    if (_leaving) {
+        return;
+    }
+    _leaving = true;
+    for (auto* b :
+         {&_playBtn, &_closeBtn, &_missionsBtn, &_storeBtn, &_highScore1Btn, &_highScore2Btn}) {
+        (*b)->setEnabled(false);
+    }
+    setChildIndex(_hider.get(), numChildren());
+    _hider->visible = true;
+    _hider->alpha = 0.0f;
+    Tween fade;
+    fade.target = _hider.get();
+    fade.durationMs = 350.0;
+    Quad* hider = _hider.get();
+    fade.properties.push_back(
+        TweenProperty{[hider] { return static_cast<double>(hider->alpha); },
+                      [hider](double v) { hider->alpha = static_cast<float>(v); }, 1.0});
+    fade.onComplete = [this] { playClicked.notify(); };
+    engine().tweens().add(std::move(fade));
+}
+
+void HomePageState::setMuted(bool muted) {
+    _soundOnBtn->visible = !muted;
+    _soundOffBtn->visible = muted;
+    engine().sound().setMute(muted);
+    UserDataManager::getInstance().writeLocal("muteSounds", muted);
+}
+
+void HomePageState::showFightPopup() {
+    if (!main_.popup) {
+        return;
+    }
+    auto popup = main_.popup;
+    popup->showPopup(
+        Assets::realBaseHeight - static_cast<float>(main_.bannerHeight), "FIGHT AGAINST CANCER",
+        kFightMessage, "popupOkBtn", "", [popup] { popup->hidePopup(); }, nullptr);
+}
+
+void HomePageState::destroy() {
+    for (DisplayObject* o :
+         {static_cast<DisplayObject*>(_sheep1.get()), static_cast<DisplayObject*>(_sheep2.get()),
+          static_cast<DisplayObject*>(_sheep3.get()), static_cast<DisplayObject*>(_boob1.get()),
+          static_cast<DisplayObject*>(_boob2.get()), static_cast<DisplayObject*>(_hider.get())}) {
+        engine().tweens().stopTarget(o);
+    }
+    for (auto* b : {&_playBtn, &_highScore2Btn, &_highScore1Btn, &_storeBtn, &_missionsBtn,
+                    &_soundOnBtn, &_soundOffBtn, &_closeBtn}) {
+        (*b)->triggered.removeAll();
+    }
+    _progressArea->touched.removeAll();
+    playClicked.removeAll();
+    removeChildren();
+}
+
+void HomePageState::dump(nlohmann::json& out) const {
+    auto state = [](const std::shared_ptr<Button>& b) {
+        return nlohmann::json{{"enabled", b->enabled()}, {"visible", b->visible}};
+    };
+    out["buttons"] = {{"playBtn", state(_playBtn)},
+                      {"missionsBtn", state(_missionsBtn)},
+                      {"storeBtn", state(_storeBtn)},
+                      {"highScoreBtn1", state(_highScore1Btn)},
+                      {"highScoreBtn2", state(_highScore2Btn)},
+                      {"soundOnBtn", state(_soundOnBtn)},
+                      {"soundOffBtn", state(_soundOffBtn)},
+                      {"closeBtn", state(_closeBtn)}};
+    out["progressAreaTouchable"] = _progressArea->touchable;
+    out["handlersAttached"] = _handlersAttached;
+    out["balanceText"] = _boobsTf->text();
+    out["balanceRight"] = _boobsTf->x + _boobsTf->width();
+    out["dailyText"] = _dailyPercentTf->text();
+    out["dailyBarWidth"] = _barClip->clipRect ? _barClip->clipRect->w * _s : 0.0f;
+    out["scale"] = _s;
+    out["backgroundTop"] = _b;
+    out["layout"] = {{"iconBg", {_iconBg->x, _iconBg->y}},
+                     {"playBtn", {_playBtn->x, _playBtn->y}},
+                     {"missionsBtn", {_missionsBtn->x, _missionsBtn->y}},
+                     {"storeBtn", {_storeBtn->x, _storeBtn->y}},
+                     {"highScoreBtn1", {_highScore1Btn->x, _highScore1Btn->y}},
+                     {"highScoreBtn2", {_highScore2Btn->x, _highScore2Btn->y}},
+                     {"logo", {_logo->x, _logo->y}}};
+}
+
+}  // namespace pf

@@ -1,0 +1,107 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/Main.h"
+#include "engine/Harness.h"
+#include "engine/Log.h"
+#include "progress/UserDataManager.h"
+#include "services/UnsupportedAdvertising.h"
+#include "services/UnsupportedGameServices.h"
+
+namespace pf::test {
+
+/// The whole game in-process on the virtual clock, with a fresh store folder.
+class GameFixture : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        UserDataManager::resetInstance();
+        previousSink_ =
+            Log::setSink([this](LogLevel, const std::string& line) { log.push_back(line); });
+    }
+    void TearDown() override {
+        main.reset();
+        harness.reset();
+        UserDataManager::resetInstance();
+        Log::setSink(previousSink_);
+    }
+
+    /// Starts the game on a `w` × `h` screen; `store` (when not null) is the local store
+    /// the game finds. Runs until the home screen has faded in.
+    void start(nlohmann::json store = nullptr, std::unique_ptr<GameServices> services = nullptr,
+               int w = 960, int h = 640) {
+        EngineConfig config;
+        config.widthPx = w;
+        config.heightPx = h;
+        harness = std::make_unique<Harness>(PINKFLIGHT_ASSET_ROOT, config);
+        ASSERT_TRUE(harness->started());
+        if (!store.is_null()) {
+            std::ofstream(harness->storeDir() / "QF-Vornhalt.json") << store.dump();
+        }
+        if (!services) {
+            services = std::make_unique<UnsupportedGameServices>();
+        }
+        main =
+            std::make_unique<Main>(harness->engine(), std::move(services),
+                                   std::make_unique<UnsupportedAdvertising>(), ServiceSettings{});
+        harness->engine().dumpExtra = [this](nlohmann::json& out) { main->dump(out); };
+        main->start();
+        harness->frames(1);  // the loading picture shows; the start-up runs after it
+        harness->ms(400);    // the home screen fades in
+    }
+
+    nlohmann::json dump() { return harness->dump(); }
+
+    /// Centre, in stage points, of the current screen's child `name` (or of a popup's).
+    Point centreOf(const std::string& name) {
+        DisplayObject* o = find(harness->engine().stage(), name);
+        EXPECT_NE(o, nullptr) << name;
+        if (o == nullptr) {
+            return {};
+        }
+        const Rect local = o->localBounds();
+        return o->localToGlobal({local.x + local.w / 2.0f, local.y + local.h / 2.0f});
+    }
+    void tapOn(const std::string& name) {
+        const Point p = centreOf(name);
+        harness->tap(p.x, p.y);
+    }
+    bool logged(const std::string& line) const {
+        for (const auto& l : log) {
+            if (l == line) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    std::unique_ptr<Harness> harness;
+    std::unique_ptr<Main> main;
+    std::vector<std::string> log;
+
+  private:
+    static DisplayObject* find(Container& c, const std::string& name) {
+        for (std::size_t i = 0; i < c.numChildren(); ++i) {
+            DisplayObject* child = c.childAt(i).get();
+            if (child->name == name && child->visible) {
+                return child;
+            }
+            if (auto* sub = dynamic_cast<Container*>(child)) {
+                if (DisplayObject* hit = find(*sub, name)) {
+                    return hit;
+                }
+            }
+        }
+        return nullptr;
+    }
+    Log::Sink previousSink_;
+};
+
+}  // namespace pf::test

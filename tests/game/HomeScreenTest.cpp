@@ -1,0 +1,177 @@
+#include <cmath>
+
+#include "GameFixture.h"
+#include "services/FakeGameServices.h"
+
+namespace pf::test {
+namespace {
+
+using HomeScreenTest = GameFixture;
+
+TEST_F(HomeScreenTest, AFirstStartOnAnEmptyStoreShowsTheHomeScreenWithMusicAndDefaults) {
+    start();
+    const auto d = dump();
+    EXPECT_EQ(d["state"], "HomePageState");
+    EXPECT_EQ(d["loading"], false);
+    EXPECT_EQ(d["record"]["isLoaded"], true);
+    EXPECT_EQ(d["record"]["loadFrom"], "local");
+    EXPECT_EQ(d["sound"]["music"], "rosmelt");
+    EXPECT_EQ(d["sound"]["musicPlaying"], true);
+    EXPECT_FLOAT_EQ(d["sound"]["musicVolume"].get<float>(), 0.5f);
+    EXPECT_FLOAT_EQ(d["sound"]["masterVolume"].get<float>(), 0.7f);
+    EXPECT_EQ(d["sound"]["muted"], false);
+    EXPECT_EQ(d["home"]["balanceText"], "0");
+    EXPECT_EQ(d["home"]["dailyText"], "0%");
+    EXPECT_EQ(d["home"]["buttons"]["playBtn"]["enabled"], true);
+    EXPECT_EQ(d["home"]["handlersAttached"], true);
+    EXPECT_EQ(d["bannerHeight"], 0);
+    EXPECT_TRUE(logged("Game Services are not supported"));
+    EXPECT_TRUE(d["missingAssets"].empty()) << d["missingAssets"];
+}
+
+TEST_F(HomeScreenTest, AMutedStoreStartsTheTrackSilentlyAndUnmutingDoesNotRestartIt) {
+    start({{"muteSounds", true}, {"selectedMusicId", "zintaro"}, {"musicData", {{"zintaro", 1}}}});
+    auto d = dump();
+    EXPECT_EQ(d["sound"]["muted"], true);
+    EXPECT_EQ(d["sound"]["music"], "zintaro");
+    EXPECT_EQ(d["sound"]["musicPlaying"], true);
+    EXPECT_EQ(d["home"]["buttons"]["soundOffBtn"]["visible"], true);
+    EXPECT_EQ(d["home"]["buttons"]["soundOnBtn"]["visible"], false);
+    const auto instance = d["sound"]["musicInstance"];
+    tapOn("soundOffBtn");
+    harness->frames(2);
+    d = dump();
+    EXPECT_EQ(d["sound"]["muted"], false);
+    EXPECT_EQ(d["sound"]["musicInstance"], instance);
+    EXPECT_EQ(d["sound"]["musicPlaying"], true);
+    EXPECT_EQ(UserDataManager::getInstance().localStore().get("muteSounds"), false);
+}
+
+TEST_F(HomeScreenTest, TheBackKeyClosesTheMessagePopupAndThenDoesNothing) {
+    start();
+    tapOn("progressArea");
+    harness->ms(400);
+    EXPECT_EQ(dump()["popupsOnStage"].size(), 1u);
+    EXPECT_EQ(dump()["popup"]["title"], "FIGHT AGAINST CANCER");
+    harness->backKey();
+    harness->ms(400);
+    EXPECT_TRUE(dump()["popupsOnStage"].empty());
+    harness->backKey();
+    harness->ms(400);
+    const auto d = dump();
+    EXPECT_EQ(d["state"], "HomePageState");
+    EXPECT_TRUE(d["popupsOnStage"].empty());
+    EXPECT_FALSE(harness->engine().quitting());
+}
+
+TEST_F(HomeScreenTest, PlayPressedTwiceStartsOneRun) {
+    start();
+    tapOn("playBtn");
+    tapOn("playBtn");
+    harness->ms(1000);
+    const auto d = dump();
+    EXPECT_EQ(d["state"], "GameplayState");
+    EXPECT_EQ(d["runsStarted"], 1);
+    EXPECT_EQ(d["playing"], true);
+}
+
+TEST_F(HomeScreenTest, TheSelectedBackgroundChoosesTheRunState) {
+    struct Case {
+        nlohmann::json store;
+        const char* state;
+    };
+    const Case cases[] = {
+        {nullptr, "GameplayState"},
+        {{{"selectedBg", "bg_island"}, {"bgsData", {{"bg_island", 1}}}}, "GameplayStateIsland"},
+        {{{"selectedBg", "bg_stage"}, {"bgsData", {{"bg_stage", 1}}}}, "GameplayStateStage"},
+        {{{"selectedBg", "bg_moon"}, {"bgsData", {{"bg_island", 1}}}}, "GameplayState"},
+    };
+    for (const Case& c : cases) {
+        TearDown();
+        SetUp();
+        start(c.store);
+        tapOn("playBtn");
+        harness->ms(1000);
+        EXPECT_EQ(dump()["state"], c.state) << c.store;
+        EXPECT_TRUE(dump()["missingAssets"].empty()) << dump()["missingAssets"];
+    }
+}
+
+TEST_F(HomeScreenTest, TheScreenStaysInertUntilTheRecordLoads) {
+    auto services = std::make_unique<FakeGameServices>();
+    FakeGameServices* fake = services.get();
+    start(nullptr, std::move(services));
+    auto d = dump();
+    EXPECT_EQ(d["record"]["isLoaded"], false);
+    EXPECT_EQ(d["home"]["buttons"]["playBtn"]["enabled"], false);
+    EXPECT_EQ(d["home"]["progressAreaTouchable"], false);
+    EXPECT_EQ(d["sound"]["musicPlaying"], false);
+    tapOn("playBtn");
+    tapOn("progressArea");
+    harness->ms(500);
+    EXPECT_EQ(dump()["state"], "HomePageState");
+    EXPECT_TRUE(dump()["popupsOnStage"].empty());
+    tapOn("soundOnBtn");  // the sound switch works at once
+    harness->frames(2);
+    EXPECT_EQ(dump()["sound"]["muted"], true);
+
+    fake->finishInitialising();
+    EXPECT_EQ(fake->signInRequests, 1);
+    fake->failSignIn();
+    harness->ms(400);
+    d = dump();
+    EXPECT_EQ(d["record"]["isLoaded"], true);
+    EXPECT_EQ(d["home"]["buttons"]["playBtn"]["enabled"], true);
+    EXPECT_EQ(d["sound"]["musicPlaying"], true);
+    EXPECT_EQ(d["popup"]["title"], "SIGN IN");
+    EXPECT_TRUE(logged("GAME SERVICES sign in failed: canceled"));
+}
+
+TEST_F(HomeScreenTest, TheHighScoreButtonsAskForTheLeaderboards) {
+    start();
+    tapOn("highScoreBtn1");
+    tapOn("highScoreBtn2");
+    EXPECT_TRUE(logged("displayLeaderboard( pinkflight_distance )"));
+    EXPECT_TRUE(logged("displayLeaderboard( pinkflight_fight )"));
+    EXPECT_TRUE(logged("GAME SERVICES: not signed in"));
+}
+
+TEST_F(HomeScreenTest, TheRowKeepsItsGapsOnEveryScreen) {
+    struct Case {
+        int w, h;
+    };
+    for (const Case c : {Case{480, 320}, Case{960, 640}, Case{2400, 1080}, Case{2048, 1536}}) {
+        TearDown();
+        SetUp();
+        start(nullptr, nullptr, c.w, c.h);
+        const auto d = dump();
+        const float W = d["realBaseWidth"];
+        const float s = d["home"]["scale"];
+        const auto& l = d["home"]["layout"];
+        const float fightRight = l["highScoreBtn2"][0].get<float>() + 64.0f * s;
+        const float gap = (W - fightRight) / 2.0f;  // the fight button ends 2d from the edge
+        EXPECT_LE(gap, 10.0f) << c.w << "x" << c.h;
+        EXPECT_NEAR(l["iconBg"][0].get<float>(), 2.0f * gap, 1.0f) << c.w << "x" << c.h;
+        // The balance ends 7 points left of the orb icon.
+        EXPECT_LT(d["home"]["balanceRight"].get<float>(), W) << c.w << "x" << c.h;
+        EXPECT_TRUE(d["missingAssets"].empty());
+        harness->screenshot(
+            std::filesystem::temp_directory_path() /
+            ("pinkflight-home-" + std::to_string(c.w) + "x" + std::to_string(c.h) + ".png"));
+    }
+}
+
+TEST_F(HomeScreenTest, GoingToTheBackgroundOnTheHomeScreenStopsThePlayingFlagAndPausesSounds) {
+    start();
+    harness->deactivate();
+    harness->frames(2);
+    EXPECT_EQ(dump()["playing"], false);
+    EXPECT_TRUE(harness->engine().sound().pausedAll());
+    harness->activate();
+    harness->frames(2);
+    EXPECT_FALSE(harness->engine().sound().pausedAll());
+    EXPECT_EQ(dump()["state"], "HomePageState");
+}
+
+}  // namespace
+}  // namespace pf::test
