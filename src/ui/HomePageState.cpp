@@ -70,7 +70,9 @@ void HomePageState::initialize() {
     _bg->scaleX = _bg->scaleY = _s;
     _bg->x = std::floor((W - bw * _s) / 2.0f);
     _b = std::floor(H - bh * _s);
-    _bg->y = _b;
+    // The layout reads the whole-point top b; the picture itself sits exactly on the bottom
+    // edge, so no sliver of the screen stays uncovered below it.
+    _bg->y = H - bh * _s;
     addChild(_bg);
 
     _sheep1 = image("homePageSheep1", "sheep1");
