@@ -13,7 +13,7 @@ namespace pf {
 /// A row of page symbols, `gap` points apart, the current one shown with its own picture.
 /// Touching it left of the current symbol goes a page back, right of it a page on.
 class PageIndicator : public Container {
-public:
+  public:
     PageIndicator(const Frame* normal, const Frame* selected, float gap);
 
     void setPageCount(int n);
@@ -27,7 +27,7 @@ public:
 
     DisplayObject* hitTest(Point local) override;
 
-private:
+  private:
     void layout();
 
     const Frame* normal_;

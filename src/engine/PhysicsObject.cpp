@@ -30,19 +30,8 @@ void PhysicsObject::setVelocity(Point v) {
     }
 }
 
-void PhysicsObject::syncFromBody() {
-    if (body_ != nullptr) {
-        // Runs for every body every frame: straight from the transform, no calls.
-        const b2Transform& t = body_->GetTransform();
-        x = t.p.x * Physics::kPointsPerMeter;
-        y = t.p.y * Physics::kPointsPerMeter;
-        rotation = body_->GetAngle();
-    }
-}
-
 void PhysicsObject::update(double seconds) {
     (void)seconds;
-    syncFromBody();
 }
 
 void PhysicsObject::addedTo(State& state) {

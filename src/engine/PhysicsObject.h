@@ -34,9 +34,17 @@ class PhysicsObject : public SceneObject {
     void removedFrom(State& state) override;
     void placeView(float cameraX) override;
 
-  private:
-    void syncFromBody();
+    /// Takes position and rotation from the body; the state calls it after every step.
+    void syncFromBody() {
+        if (body_ != nullptr) {
+            const b2Transform& t = body_->GetTransform();
+            x = t.p.x * Physics::kPointsPerMeter;
+            y = t.p.y * Physics::kPointsPerMeter;
+            rotation = body_->GetAngle();
+        }
+    }
 
+  private:
     PhysicsBodyDef def_;
     b2Body* body_ = nullptr;
     Physics* physics_ = nullptr;

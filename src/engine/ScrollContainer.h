@@ -13,7 +13,7 @@ namespace pf {
 /// kDragThreshold the scroller takes the touch, so the button under it is not pressed.
 /// Letting go settles on the nearest page, or the next one in the direction of a throw.
 class ScrollContainer : public Container {
-public:
+  public:
     ScrollContainer(Tweens& tweens, float width, float height);
     ~ScrollContainer() override;
 
@@ -38,7 +38,7 @@ public:
     DisplayObject* hitTest(Point local) override;
     [[nodiscard]] Rect localBounds() const override { return Rect{0.0f, 0.0f, width_, height_}; }
 
-private:
+  private:
     void onTouch(const Touch& t);
     void setScroll(float x);
     void settle(float velocity);

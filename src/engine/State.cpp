@@ -8,6 +8,7 @@ namespace pf {
 
 State::~State() {
     // Bodies go before the world that owns them.
+    bodies_.clear();
     for (auto& o : objects_) {
         o->removedFrom(*this);
     }
@@ -36,6 +37,9 @@ void State::add(std::shared_ptr<SceneObject> object) {
         layer(object->group).addChild(object->view);
     }
     object->addedTo(*this);
+    if (auto* p = dynamic_cast<PhysicsObject*>(object.get())) {
+        bodies_.push_back(p);
+    }
     object->placeView(camera.x());
 }
 
@@ -98,10 +102,14 @@ Container& State::layer(int group) {
 void State::stepPhysics() {
     if (physics_) {
         physics_->step();
+        for (PhysicsObject* p : bodies_) {
+            p->syncFromBody();
+        }
     }
 }
 
 void State::removeNow(const std::shared_ptr<SceneObject>& object) {
+    bodies_.erase(std::remove(bodies_.begin(), bodies_.end(), object.get()), bodies_.end());
     object->removedFrom(*this);
     if (object->view) {
         object->view->removeFromParent();

@@ -15,6 +15,7 @@
 namespace pf {
 
 class Engine;
+class PhysicsObject;
 
 /// One screen of the game: its display list, its scene objects and, when it asks for one,
 /// its physics world and camera. The engine holds one current state; setting another
@@ -57,6 +58,7 @@ class State : public Container {
 
     // Driven by the engine.
     void attach(Engine& engine) { engine_ = &engine; }
+    /// One fixed step of the world, then every body's object takes its new place.
     void stepPhysics();
     void endOfFrame();
     void placeViews();
@@ -68,6 +70,7 @@ class State : public Container {
     Engine* engine_ = nullptr;
     std::vector<std::shared_ptr<SceneObject>> objects_;
     std::unique_ptr<Physics> physics_;
+    std::vector<PhysicsObject*> bodies_;  ///< the objects with bodies, synced after each step
     std::shared_ptr<Container> world_;
     std::map<int, std::shared_ptr<Container>> layers_;
 };
