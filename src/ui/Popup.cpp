@@ -146,13 +146,14 @@ void Popup::showPopup(float availableHT, const std::string& title, const std::st
     }
     _engine.stage().addChild(self);  // moves it to the top when it is already there
 
-    // A slide-out still running must not finish: it would take the popup off the stage.
+    // Shown again while it slides: the buttons wait for this slide-in to end.
     _btn1->setEnabled(false);
     _btn2->setEnabled(false);
     _blackBg->visible = true;
     fadeBlackBg(BLACK_BG_ALPHA, nullptr);
 
     _cnt->x = wholePart(Assets::realBaseWidth / 2.0f) - wholePart(_bg->width() / 2.0f);
+    _cnt->y = parkedY();
     const float shownY = roundPoint(availableHT / 2.0f - _bg->height() / 2.0f);
     slidePanel(shownY, 1.0f, Ease::BackOut, [this] {
         _btn1->setEnabled(true);
@@ -209,6 +210,8 @@ void Popup::onButton(int which) {
 
 void Popup::slidePanel(float toY, float toAlpha, Ease ease, std::function<void()> done) {
     Tweens& tweens = _engine.tweens();
+    // The slide it replaces must not complete: a slide-out would take the popup off the
+    // stage, a slide-in would enable the buttons.
     tweens.stopTarget(_cnt.get());
     _cnt->setCached(true);  // one picture while it moves; content may have changed
     Tween t;
@@ -227,7 +230,7 @@ void Popup::slidePanel(float toY, float toAlpha, Ease ease, std::function<void()
 
 void Popup::fadeBlackBg(float toAlpha, std::function<void()> done) {
     Tweens& tweens = _engine.tweens();
-    tweens.stopTarget(_blackBg.get());
+    tweens.stopTarget(_blackBg.get());  // a fade-out would otherwise hide the layer at its end
     Tween t;
     t.target = _blackBg.get();
     t.durationMs = FADE_TIME * 1000.0;

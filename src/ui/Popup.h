@@ -49,9 +49,9 @@ class Popup : public Container {
     /// On the stage: from showPopup until a slide-out with the dimming layer has ended.
     [[nodiscard]] bool isOpen() const;
 
-    /// Adds "open", "title", "text", "titleVisible", "btn1"/"btn2" (visible, enabled,
-    /// picture, x, y, width, height), "panelX", "panelY", "panelAlpha", "cached", "dimVisible" and
-    /// "dimAlpha" to `out`.
+    /// Adds to `out`: "open", "title", "titleVisible", "text", "textY", "textHeight",
+    /// "btn1" and "btn2" (visible, enabled, picture, x, y, width, height; x and y in the
+    /// panel), "panelX", "panelY", "panelAlpha", "cached", "dimVisible", "dimAlpha".
     void dump(nlohmann::json& out) const;
 
     /// Seconds of the dimming fade and of the panel's slide.
