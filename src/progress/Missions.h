@@ -1,0 +1,52 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "progress/MissionLadder.h"
+
+namespace pf {
+
+/// The four missions' progress, kept in the player record's `missionsData`
+/// ("mission1Stage", "mission1Progress", ... "mission4Progress"), climbed along the ladders
+/// of MissionsPopup::MISSIONS_INFO. Mission indexes are 0-3 (mission numbers 1-4).
+///
+/// Stored values are read defensively: a stage is cut toward zero and a stage outside its
+/// ladder (or not finite) counts as stage 0; a negative or non-finite progress counts as 0.
+/// Each such value is logged when it is met; creditMission() writes the sound values back.
+class Missions {
+  public:
+    static constexpr int COUNT = 4;
+
+    /// Called with the mission index when a stage is completed, before the reward is paid
+    /// and before the mission moves on, so that it still reads the completed stage.
+    using CompletionNotice = std::function<void(int missionIndex)>;
+
+    /// Credits `amount` (in the mission's unit) to a mission. When the progress reaches the
+    /// current stage's target: the completion notice runs, the reward goes into the orb
+    /// balance, the progress restarts at 0 (any excess is dropped) and the mission moves to
+    /// its next stage, after the last one back to stage 0. At most one stage per credit.
+    /// Nothing is saved. An index outside 0-3 or a negative or non-finite amount is logged
+    /// and changes nothing.
+    static void creditMission(int missionIndex, double amount);
+
+    /// Replaces the completion notice; null restores the default, which shows the banner
+    /// through the current run's showMissionCompleted() and does nothing without a Main or
+    /// outside a run. For tests.
+    static void setCompletionNotice(CompletionNotice notice);
+
+    /// The current stage's index, always inside the mission's ladder.
+    [[nodiscard]] static int stage(int missionIndex);
+    /// The amount counted toward the current stage, never negative.
+    [[nodiscard]] static double progress(int missionIndex);
+    /// Target and reward of the current stage.
+    [[nodiscard]] static MissionLadder::Stage currentStage(int missionIndex);
+    /// Whole percent of the current target reached: floor(progress × 100 / target), 0-100.
+    [[nodiscard]] static int percent(int missionIndex);
+
+    /// Record keys of a mission: "mission1Stage" and "mission1Progress" for index 0.
+    [[nodiscard]] static std::string stageKey(int missionIndex);
+    [[nodiscard]] static std::string progressKey(int missionIndex);
+};
+
+}  // namespace pf
