@@ -11,6 +11,7 @@
 #include "progress/UserDataManager.h"
 #include "run/RunStates.h"
 #include "ui/HomePageState.h"
+#include "ui/MissionsPopup.h"
 #include "ui/Popup.h"
 
 namespace pf {
@@ -39,6 +40,9 @@ Main::~Main() {
     engine_.clearState();  // the state goes while everything it uses still exists
     if (popup) {
         popup->removeFromParent();
+    }
+    if (missionsPopup) {
+        missionsPopup->removeFromParent();
     }
     UserDataManager::getInstance().onLoaded = nullptr;
     gInstance = nullptr;
@@ -146,6 +150,7 @@ void Main::gpuReady() {
 
     // 6. The popups live until the app exits.
     popup = std::make_shared<Popup>(engine_);
+    missionsPopup = std::make_shared<MissionsPopup>(engine_);
 
     // 7.-8. The home screen, then the game service, which loads the record.
     showHomePage();
@@ -298,6 +303,10 @@ void Main::onBackKey() {
         popup->hidePopup();
         return;
     }
+    if (missionsPopup && missionsPopup->isOpen()) {
+        missionsPopup->hidePopup();
+        return;
+    }
     if (IGamePlayState* run = currentRun()) {
         run->pauseIfRunning();
     }
@@ -338,11 +347,19 @@ void Main::dump(nlohmann::json& out) const {
     if (popup && popup->isOpen()) {
         popups.push_back("popup");
     }
+    if (missionsPopup && missionsPopup->isOpen()) {
+        popups.push_back("missionsPopup");
+    }
     out["popupsOnStage"] = popups;
     if (popup) {
         nlohmann::json p = nlohmann::json::object();
         popup->dump(p);
         out["popup"] = p;
+    }
+    if (missionsPopup) {
+        nlohmann::json p = nlohmann::json::object();
+        missionsPopup->dump(p);
+        out["missionsPopup"] = p;
     }
     if (HomePageState* home = homePage()) {
         nlohmann::json h = nlohmann::json::object();

@@ -17,6 +17,7 @@ namespace pf {
 
 class HomePageState;
 class IGamePlayState;
+class MissionsPopup;
 class Popup;
 
 /// The application root: start-up, the sound catalogue and music, the switch between the
@@ -42,6 +43,7 @@ class Main {
     [[nodiscard]] const ServiceSettings& settings() const { return settings_; }
 
     std::shared_ptr<Popup> popup;
+    std::shared_ptr<MissionsPopup> missionsPopup;
     /// Points kept free at the bottom of the screen for the banner.
     int bannerHeight = 0;
     /// Music id -> volume of each background track.

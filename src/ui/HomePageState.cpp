@@ -8,6 +8,7 @@
 #include "engine/AssetRegistry.h"
 #include "engine/Engine.h"
 #include "progress/UserDataManager.h"
+#include "ui/MissionsPopup.h"
 #include "ui/Popup.h"
 
 namespace pf {
@@ -321,9 +322,12 @@ void HomePageState::attachHandlers() {
         click();
         onPlay();
     });
-    _missionsBtn->triggered.add([click] {
+    _missionsBtn->triggered.add([this, click] {
         click();
-        // The missions popup opens here once the game has one.
+        if (main_.missionsPopup) {
+            main_.missionsPopup->showPopup(Assets::realBaseHeight -
+                                           static_cast<float>(main_.bannerHeight));
+        }
     });
     _storeBtn->triggered.add([click] {
         click();

@@ -175,3 +175,24 @@ TEST_F(HomeScreenTest, GoingToTheBackgroundOnTheHomeScreenStopsThePlayingFlagAnd
 
 }  // namespace
 }  // namespace pf::test
+
+namespace pf::test {
+namespace {
+
+TEST_F(HomeScreenTest, TheMissionsButtonOpensTheMissionsPopupAndTheBackKeyClosesItFirst) {
+    start();
+    tapOn("missionsBtn");
+    harness->ms(400);
+    EXPECT_EQ(dump()["popupsOnStage"], nlohmann::json::array({"missionsPopup"}));
+    EXPECT_EQ(dump()["missionsPopup"]["open"], true);
+    tapOn("progressArea");  // covered by the missions popup's dim layer: nothing opens
+    harness->ms(400);
+    EXPECT_EQ(dump()["popupsOnStage"], nlohmann::json::array({"missionsPopup"}));
+    harness->backKey();
+    harness->ms(400);
+    EXPECT_TRUE(dump()["popupsOnStage"].empty());
+    EXPECT_TRUE(dump()["missingAssets"].empty()) << dump()["missingAssets"];
+}
+
+}  // namespace
+}  // namespace pf::test
