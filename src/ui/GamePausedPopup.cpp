@@ -1,0 +1,567 @@
+#include "GamePausedPopup.h"
+
+#include <cmath>
+#include <cstdio>
+#include <vector>
+
+#include "app/Assets.h"
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "progress/UserDataManager.h"
+
+namespace pf {
+
+namespace {
+
+/// Target of each stage of missions 1-4, the same ladders the missions popup shows.
+const std::vector<double> kMissionTargets[GamePausedPopup::MISSION_COUNT] = {
+    {100.0, 500.0, 1000.0},
+    {1.0, 10.0, 50.0},
+    {250.0, 500.0, 1000.0},
+    {10.0, 25.0, 50.0, 100.0},
+};
+
+/// Nearest whole point, halves upward (also for negative values).
+float roundPoint(float v) {
+    return std::floor(v + 0.5f);
+}
+
+/// A whole number of any size as text; -0 is written 0.
+std::string wholeText(double whole) {
+    char buf[400];
+    std::snprintf(buf, sizeof buf, "%.0f", whole + 0.0);
+    return buf;
+}
+
+/// Orbs are shown as the whole number at or below the count.
+std::string orbsText(double score) {
+    if (!std::isfinite(score)) {
+        Log::warning("GAME PAUSED POPUP: orb count is not a finite number, showing 0");
+        return "0";
+    }
+    return wholeText(std::floor(score));
+}
+
+/// Metres with at most two decimals and no trailing zeros: 120.5 m, 120 m.
+std::string distanceText(double dist) {
+    if (!std::isfinite(dist)) {
+        Log::warning("GAME PAUSED POPUP: distance is not a finite number, showing 0");
+        return "0 m";
+    }
+    char buf[400];
+    std::snprintf(buf, sizeof buf, "%.2f", dist);
+    std::string s = buf;
+    while (!s.empty() && s.back() == '0') {
+        s.pop_back();
+    }
+    if (!s.empty() && s.back() == '.') {
+        s.pop_back();
+    }
+    if (s == "-0") {
+        s = "0";
+    }
+    return s + " m";
+}
+
+double recordNumber(const std::map<std::string, double>& data, const std::string& key) {
+    const auto it = data.find(key);
+    return it == data.end() ? 0.0 : it->second;
+}
+
+}  // namespace
+
+GamePausedPopup::GamePausedPopup(Engine& engine) : _engine(engine) {
+    name = "GamePausedPopup";
+    AssetRegistry& assets = engine.assets();
+
+    _blackBg =
+        std::make_shared<Quad>(Assets::realBaseWidth, Assets::realBaseHeight, Color::hex(0x000000));
+    _blackBg->visible = false;
+    _blackBg->alpha = 0.0f;
+    addChild(_blackBg);
+
+    _cnt = std::make_shared<Container>();
+    addChild(_cnt);
+
+    _bg = std::make_shared<Image>(&assets.frame("storePopupBg"));
+    _cnt->addChild(_bg);
+
+    _titleTexture = "gameOverTitle";
+    _title = std::make_shared<Image>(&assets.frame(_titleTexture));
+    _title->x = roundPoint(_bg->width() / 2.0f - _title->width() / 2.0f);
+    _title->y = TITLE_Y;
+    _title->touchable = false;
+    _cnt->addChild(_title);
+
+    _distance = makeFigureRow("DISTANCE TRAVELED:", DISTANCE_Y);
+    _orbs = makeFigureRow("ORBS COLLECTED:", ORBS_Y);
+    _hits = makeFigureRow("CANCER BEATEN TO PULP:", HITS_Y);
+
+    _orbIcon = std::make_shared<Image>(&assets.frame("blue tit bigger"));
+    _orbIcon->touchable = false;
+    _cnt->addChild(_orbIcon);
+    placeOrbIcon();
+
+    buildMissionRows();
+
+    _btn1Texture = "homeBtn";
+    _btn2Texture = "replayBtn";
+    _btn1 =
+        std::make_shared<Button>(&assets.frame(_btn1Texture), &assets.frame(_btn1Texture + "Down"));
+    _btn1->y = BUTTONS_Y_GAME_OVER;
+    _btn1->triggered.add([this] { onButton(1); });
+    _cnt->addChild(_btn1);
+    _btn2 =
+        std::make_shared<Button>(&assets.frame(_btn2Texture), &assets.frame(_btn2Texture + "Down"));
+    _btn2->y = BUTTONS_Y_GAME_OVER;
+    _btn2->triggered.add([this] { onButton(2); });
+    _cnt->addChild(_btn2);
+    placeButtons();
+    setInteractive(false);
+
+    _cnt->x = 0.0f;
+    _cnt->y = parkedY();
+    _cnt->alpha = PARKED_ALPHA;
+}
+
+GamePausedPopup::~GamePausedPopup() {
+    // Tweens and the resume timer hold `this`; none may outlive the popup.
+    _engine.tweens().stopTarget(_cnt.get());
+    _engine.tweens().stopTarget(_blackBg.get());
+    if (_resumeTimer != 0) {
+        _engine.timers().cancel(_resumeTimer);
+    }
+    _btn1->triggered.removeAll();
+    _btn2->triggered.removeAll();
+    for (MissionRow& m : _missions) {
+        m.row->touched.removeAll();
+    }
+}
+
+GamePausedPopup::FigureRow GamePausedPopup::makeFigureRow(const std::string& label, float y) {
+    AssetRegistry& assets = _engine.assets();
+    const auto line = [](const std::string& text, const Font* font, Color color) {
+        auto tf = std::make_shared<TextField>(0.0f, ROW_HEIGHT, text, font, 20.0f, color);
+        tf->setAlign(HAlign::Left, VAlign::Center);
+        tf->setAutoSize(TextField::AutoSize::Horizontal);
+        tf->touchable = false;
+        return tf;
+    };
+    FigureRow row;
+    row.label = line(label, assets.font("munro_endGameTf"), Color::hex(0x003C58));
+    row.label->x = LABEL_X;
+    _cnt->addChild(row.label);
+    row.value = line("0", assets.font("munro_pinkBorder"), Color::hex(0xFFFFFF));
+    // The labels never change, so neither does where the values begin.
+    row.value->x = std::ceil(row.label->x + row.label->width() + VALUE_GAP);
+    _cnt->addChild(row.value);
+    placeFigureRow(row, y, true);
+    return row;
+}
+
+void GamePausedPopup::placeFigureRow(FigureRow& row, float y, bool visible) {
+    row.label->y = y;
+    row.value->y = y;
+    row.label->visible = visible;
+    row.value->visible = visible;
+}
+
+void GamePausedPopup::placeOrbIcon() {
+    const Rect value = _orbs.value->bounds();
+    _orbIcon->x = roundPoint(value.x + value.w + ORB_ICON_GAP);
+    _orbIcon->y = roundPoint(value.y + value.h / 2.0f - _orbIcon->height() / 2.0f);
+}
+
+void GamePausedPopup::buildMissionRows() {
+    AssetRegistry& assets = _engine.assets();
+    const float g = roundPoint((_bg->width() - MISSION_COUNT * MISSION_ICON_W) / 5.0f);
+    float x = g;
+    for (int i = 0; i < MISSION_COUNT; ++i) {
+        MissionRow& m = _missions[static_cast<std::size_t>(i)];
+        m.row = std::make_shared<Container>();
+        m.row->name = "mission" + std::to_string(i + 1) + "Row";
+        m.row->x = x;
+        m.row->y = MISSIONS_Y_BUILT;
+        x = roundPoint(x + MISSION_ICON_W + g);
+
+        m.icon = std::make_shared<Image>(&assets.frame("mission" + std::to_string(i + 1)));
+        m.icon->name = "missionIcon";
+        m.row->addChild(m.icon);
+
+        const float iconW = m.icon->width();
+        const float iconH = m.icon->height();
+        m.target = std::make_shared<TextField>(iconW + 20.0f, iconH, "",
+                                               assets.font("colfaxBold_missions"), 13.0f,
+                                               Color::hex(0xFFFFFF));
+        m.target->name = "missionValueTf";
+        m.target->setAlign(HAlign::Center, VAlign::Bottom);
+        m.target->x = -10.0f;
+        m.row->addChild(m.target);
+
+        m.percent = std::make_shared<TextField>(
+            0.0f, 0.0f, "", assets.font("munroSmall_missionsText"), 22.0f, Color::hex(0xFFFFFF));
+        m.percent->name = "missionCompletenessTf";
+        m.percent->setAlign(HAlign::Left, VAlign::Top);
+        m.percent->setAutoSize(TextField::AutoSize::Both);
+        m.percent->y = iconH;
+        m.row->addChild(m.percent);
+
+        m.row->touched.add([this](const Touch& t) {
+            if (t.phase == TouchPhase::Began) {
+                onMissionRow();
+            }
+        });
+        _cnt->addChild(m.row);
+    }
+    refreshMissionRows();
+}
+
+void GamePausedPopup::refreshMissionRows() {
+    const std::map<std::string, double>& data = UserDataManager::getInstance().missionsData;
+    for (int i = 0; i < MISSION_COUNT; ++i) {
+        MissionRow& m = _missions[static_cast<std::size_t>(i)];
+        const std::vector<double>& stages = kMissionTargets[i];
+        const std::string prefix = "mission" + std::to_string(i + 1);
+
+        const double storedStage = std::trunc(recordNumber(data, prefix + "Stage"));
+        std::size_t stage = 0;
+        if (std::isfinite(storedStage) && storedStage >= 0.0 &&
+            storedStage < static_cast<double>(stages.size())) {
+            stage = static_cast<std::size_t>(storedStage);
+        } else {
+            Log::warning("GAME PAUSED POPUP: " + prefix + "Stage " + wholeText(storedStage) +
+                         " is not a stage of the mission, showing stage 0");
+        }
+        const double target = stages[stage];
+
+        double progress = recordNumber(data, prefix + "Progress");
+        if (!std::isfinite(progress)) {
+            Log::warning("GAME PAUSED POPUP: " + prefix +
+                         "Progress is not a finite number, showing 0%");
+            progress = 0.0;
+        }
+        // Multiplied before dividing: 29 / 100 * 100 is 28.999... in doubles, 2900 / 100 is
+        // 29. Progress is whole or in halves and targets are whole, so the quotient never
+        // lands a rounding error away from a whole number it does not equal.
+        double percent = std::floor(progress * 100.0 / target);
+        // Out of 0..100 only for a record this game never writes.
+        percent = std::fmin(std::fmax(percent, 0.0), 100.0);
+
+        m.target->setText("x" + wholeText(target));
+        m.percent->setText(wholeText(percent) + "%");
+        m.percent->x = roundPoint(m.icon->width() / 2.0f - m.percent->width() / 2.0f);
+    }
+}
+
+float GamePausedPopup::parkedY() const {
+    return -_bg->height() - 5.0f;
+}
+
+void GamePausedPopup::showPopup(float availableHT, const std::string& title,
+                                const std::string& btn1TextureName,
+                                const std::string& btn2TextureName,
+                                std::function<void()> btn1Function,
+                                std::function<void()> btn2Function,
+                                const GamePausedPopupInfo& info) {
+    if (availableHT == -1.0f) {
+        availableHT = Assets::realBaseHeight - DEFAULT_BOTTOM_MARGIN;
+    } else if (!std::isfinite(availableHT) || availableHT <= 0.0f) {
+        // A band that is not on the screen would leave the panel out of sight while the
+        // dimming layer blocks every touch.
+        Log::warning("GAME PAUSED POPUP: unusable available height " + std::to_string(availableHT) +
+                     ", using the screen height less " +
+                     std::to_string(static_cast<int>(DEFAULT_BOTTOM_MARGIN)));
+        availableHT = Assets::realBaseHeight - DEFAULT_BOTTOM_MARGIN;
+    }
+    if (_resumeTimer != 0) {
+        // Shown again before the last resume ran (paused again): the run stays paused.
+        _engine.timers().cancel(_resumeTimer);
+        _resumeTimer = 0;
+    }
+    setInteractive(false);
+
+    // Live while its contents change; one picture again for the slide.
+    _cnt->setCached(false);
+
+    _orbs.value->setText(orbsText(info.score));
+    _distance.value->setText(distanceText(info.dist));
+    const bool gameOver = info.beatUp >= 0;
+    _mode = gameOver ? Mode::GameOver : Mode::Paused;
+    placeFigureRow(_distance, DISTANCE_Y, true);
+    placeFigureRow(_orbs, ORBS_Y, true);
+    placeFigureRow(_hits, HITS_Y, gameOver);
+    float buttonsY = BUTTONS_Y_GAME_OVER;
+    if (gameOver) {
+        _hits.value->setText(std::to_string(info.beatUp));
+        for (MissionRow& m : _missions) {
+            m.row->visible = false;
+        }
+    } else {
+        buttonsY = BUTTONS_Y_PAUSED;
+        refreshMissionRows();
+        for (MissionRow& m : _missions) {
+            m.row->y = MISSIONS_Y_PAUSED;
+            m.row->visible = true;
+        }
+    }
+    placeOrbIcon();
+
+    AssetRegistry& assets = _engine.assets();
+    _titleTexture = title;
+    if (title.empty()) {
+        _title->visible = false;
+    } else {
+        _title->setFrame(&assets.frame(title));
+        _title->x = roundPoint(_bg->width() / 2.0f - _title->width() / 2.0f);
+        _title->visible = true;
+    }
+
+    _btn1->visible = false;
+    _btn2->visible = false;
+    if (!btn1TextureName.empty()) {
+        _btn1->setFrames(&assets.frame(btn1TextureName), &assets.frame(btn1TextureName + "Down"));
+        _btn1->visible = true;
+    }
+    if (!btn2TextureName.empty()) {
+        _btn2->setFrames(&assets.frame(btn2TextureName), &assets.frame(btn2TextureName + "Down"));
+        _btn2->visible = true;
+    }
+    _btn1->y = buttonsY;
+    _btn2->y = buttonsY;
+    _btn1Texture = btn1TextureName;
+    _btn2Texture = btn2TextureName;
+    placeButtons();
+
+    _btn1Function = std::move(btn1Function);
+    _btn2Function = std::move(btn2Function);
+
+    const auto self = weak_from_this().lock();
+    if (!self) {
+        Log::error("GAME PAUSED POPUP: not owned by a shared_ptr, cannot be put on the stage");
+        return;
+    }
+    _engine.stage().addChild(self);  // moves it to the top when it is already there
+
+    _blackBg->visible = true;
+    fadeBlackBg(BLACK_BG_ALPHA, nullptr);
+
+    _cnt->x = std::floor(Assets::realBaseWidth / 2.0f) - std::floor(_bg->width() / 2.0f);
+    _cnt->y = parkedY();
+    const float shownY = roundPoint(availableHT / 2.0f - _bg->height() / 2.0f);
+    slidePanel(shownY, 1.0f, Ease::BackOut, [this] {
+        _cnt->setCached(false);
+        setInteractive(true);
+    });
+}
+
+void GamePausedPopup::showPaused(float availableHT, double score, double dist,
+                                 std::function<void()> creditDailyOrbs,
+                                 std::function<void()> goBackToHome,
+                                 std::function<void()> resumeRun) {
+    auto home = [this, credit = std::move(creditDailyOrbs), leave = std::move(goBackToHome)] {
+        if (credit) {
+            credit();
+        }
+        UserDataManager::getInstance().saveUserData();
+        hidePopup();
+        if (leave) {
+            leave();
+        }
+    };
+    auto resume = [this, resumeRun = std::move(resumeRun)] {
+        const double waitMs = hidePopup() * 1000.0 + RESUME_DELAY_MS;
+        if (_resumeTimer != 0) {
+            _engine.timers().cancel(_resumeTimer);  // one resume per showing
+        }
+        _resumeTimer = _engine.timers().after(waitMs, [this, resumeRun] {
+            _resumeTimer = 0;
+            if (resumeRun) {
+                resumeRun();
+            }
+        });
+    };
+    showPopup(availableHT, "gamePausedTitle", "homeBtn", "resumeGameBtn", std::move(home),
+              std::move(resume), GamePausedPopupInfo{score, dist, -1});
+}
+
+void GamePausedPopup::showGameOver(float availableHT, const GamePausedPopupInfo& info,
+                                   std::function<void()> goBackToHome,
+                                   std::function<void()> startNewGame) {
+    GamePausedPopupInfo figures = info;
+    if (figures.beatUp < 0) {
+        Log::warning("GAME PAUSED POPUP: game over with " + std::to_string(figures.beatUp) +
+                     " hits, showing 0");
+        figures.beatUp = 0;
+    }
+    auto home = [this, leave = std::move(goBackToHome)] {
+        hidePopup();
+        if (leave) {
+            leave();
+        }
+    };
+    auto replay = [this, again = std::move(startNewGame)] {
+        hidePopup();
+        if (again) {
+            again();
+        }
+    };
+    showPopup(availableHT, "gameOverTitle", "homeBtn", "replayBtn", std::move(home),
+              std::move(replay), figures);
+}
+
+void GamePausedPopup::placeButtons() {
+    const float bgW = _bg->width();
+    if (_btn1->visible && _btn2->visible) {
+        const float g =
+            std::trunc((bgW - 2.0f * BUTTON_MARGIN - _btn1->width() - _btn2->width()) / 3.0f);
+        _btn1->x = roundPoint(BUTTON_MARGIN + g);
+        _btn2->x = roundPoint(_btn1->x + _btn1->width() + g);
+        return;
+    }
+    const float half = std::trunc(bgW / 2.0f);
+    if (_btn1->visible) {
+        _btn1->x = half - std::trunc(_btn1->width() / 2.0f);
+    }
+    if (_btn2->visible) {
+        _btn2->x = half - std::trunc(_btn2->width() / 2.0f);
+    }
+}
+
+void GamePausedPopup::setInteractive(bool on) {
+    _interactive = on;
+    _btn1->setEnabled(on);
+    _btn2->setEnabled(on);
+}
+
+double GamePausedPopup::hidePopup(bool hideBlackBg) {
+    setInteractive(false);
+    if (hideBlackBg) {
+        fadeBlackBg(0.0f, [this] { _blackBg->visible = false; });
+    }
+    slidePanel(parkedY(), PARKED_ALPHA, Ease::BackIn, [this, hideBlackBg] {
+        if (hideBlackBg && parent() != nullptr) {
+            // Stay alive while leaving, should the stage hold the last reference.
+            const auto keep = shared_from_this();
+            removeFromParent();
+        }
+    });
+    return HIDE_TIME;
+}
+
+bool GamePausedPopup::isOpen() const {
+    return parent() == &_engine.stage();
+}
+
+void GamePausedPopup::onButton(int which) {
+    _engine.sound().play("btnClick");
+    // A copy: the callback may show the popup again and replace its own function.
+    const std::function<void()> fn = which == 1 ? _btn1Function : _btn2Function;
+    if (fn) {
+        fn();
+    }
+}
+
+void GamePausedPopup::onMissionRow() {
+    // Like the buttons, the rows wait for the slide-in: a touch while the panel leaves
+    // would open the missions popup over a run that is resuming.
+    if (!_interactive) {
+        return;
+    }
+    _engine.sound().play("btnClick");
+    const std::function<void()> fn = onMissionRowTouched;
+    if (fn) {
+        fn();
+    }
+}
+
+void GamePausedPopup::slidePanel(float toY, float toAlpha, Ease ease, std::function<void()> done) {
+    Tweens& tweens = _engine.tweens();
+    // The slide it replaces must not complete: a slide-out would take the popup off the
+    // stage, a slide-in would enable the buttons.
+    tweens.stopTarget(_cnt.get());
+    _cnt->setCached(true);
+    Tween t;
+    t.target = _cnt.get();
+    t.durationMs = SLIDE_TIME * 1000.0;
+    t.ease = ease;
+    t.properties.push_back(TweenProperty{[this] { return static_cast<double>(_cnt->y); },
+                                         [this](double v) { _cnt->y = static_cast<float>(v); },
+                                         toY});
+    t.properties.push_back(TweenProperty{[this] { return static_cast<double>(_cnt->alpha); },
+                                         [this](double v) { _cnt->alpha = static_cast<float>(v); },
+                                         toAlpha});
+    t.onComplete = std::move(done);
+    tweens.add(std::move(t));
+}
+
+void GamePausedPopup::fadeBlackBg(float toAlpha, std::function<void()> done) {
+    Tweens& tweens = _engine.tweens();
+    tweens.stopTarget(_blackBg.get());  // a fade-out would otherwise hide the layer at its end
+    Tween t;
+    t.target = _blackBg.get();
+    t.durationMs = FADE_TIME * 1000.0;
+    t.ease = Ease::Linear;
+    t.properties.push_back(
+        TweenProperty{[this] { return static_cast<double>(_blackBg->alpha); },
+                      [this](double v) { _blackBg->alpha = static_cast<float>(v); }, toAlpha});
+    t.onComplete = std::move(done);
+    tweens.add(std::move(t));
+}
+
+void GamePausedPopup::dump(nlohmann::json& out) const {
+    const auto button = [](const Button& b, const std::string& picture) {
+        return nlohmann::json{{"visible", b.visible},
+                              {"enabled", b.enabled()},
+                              {"picture", picture},
+                              {"x", b.x},
+                              {"y", b.y},
+                              {"width", b.width()},
+                              {"height", b.height()}};
+    };
+    const auto figure = [](const FigureRow& r) {
+        return nlohmann::json{{"label", r.label->text()},
+                              {"text", r.value->text()},
+                              {"visible", r.value->visible && r.label->visible},
+                              {"x", r.value->x},
+                              {"y", r.value->y},
+                              {"labelX", r.label->x}};
+    };
+    const char* mode = "none";
+    if (_mode == Mode::Paused) {
+        mode = "paused";
+    } else if (_mode == Mode::GameOver) {
+        mode = "gameOver";
+    }
+    out["open"] = isOpen();
+    out["mode"] = mode;
+    out["title"] = _titleTexture;
+    out["titleVisible"] = _title->visible;
+    out["titleX"] = _title->x;
+    out["distance"] = figure(_distance);
+    out["orbs"] = figure(_orbs);
+    out["hits"] = figure(_hits);
+    out["orbIcon"] = nlohmann::json{{"x", _orbIcon->x}, {"y", _orbIcon->y}};
+    nlohmann::json missions = nlohmann::json::array();
+    for (const MissionRow& m : _missions) {
+        missions.push_back(nlohmann::json{{"visible", m.row->visible},
+                                          {"x", m.row->x},
+                                          {"y", m.row->y},
+                                          {"icon", m.icon->frame()->name},
+                                          {"target", m.target->text()},
+                                          {"percent", m.percent->text()},
+                                          {"percentX", m.percent->x},
+                                          {"percentY", m.percent->y}});
+    }
+    out["missions"] = missions;
+    out["btn1"] = button(*_btn1, _btn1Texture);
+    out["btn2"] = button(*_btn2, _btn2Texture);
+    out["panelX"] = _cnt->x;
+    out["panelY"] = _cnt->y;
+    out["panelAlpha"] = _cnt->alpha;
+    out["cached"] = _cnt->cached();
+    out["dimVisible"] = _blackBg->visible;
+    out["dimAlpha"] = _blackBg->alpha;
+    out["resumePending"] = _resumeTimer != 0;
+}
+
+}  // namespace pf
