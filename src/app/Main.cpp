@@ -10,6 +10,7 @@
 #include "engine/Log.h"
 #include "progress/UserDataManager.h"
 #include "run/RunStates.h"
+#include "ui/GamePausedPopup.h"
 #include "ui/HomePageState.h"
 #include "ui/MissionsPopup.h"
 #include "ui/Popup.h"
@@ -40,6 +41,9 @@ Main::~Main() {
     engine_.clearState();  // the state goes while everything it uses still exists
     if (popup) {
         popup->removeFromParent();
+    }
+    if (gamePausedPopup) {
+        gamePausedPopup->removeFromParent();
     }
     if (missionsPopup) {
         missionsPopup->removeFromParent();
@@ -150,7 +154,12 @@ void Main::gpuReady() {
 
     // 6. The popups live until the app exits.
     popup = std::make_shared<Popup>(engine_);
+    gamePausedPopup = std::make_shared<GamePausedPopup>(engine_);
     missionsPopup = std::make_shared<MissionsPopup>(engine_);
+    // A mission row of the pause panel opens the missions popup above it.
+    gamePausedPopup->onMissionRowTouched = [this] {
+        missionsPopup->showPopup(Assets::realBaseHeight - static_cast<float>(bannerHeight));
+    };
 
     // 7.-8. The home screen, then the game service, which loads the record.
     showHomePage();
@@ -347,6 +356,9 @@ void Main::dump(nlohmann::json& out) const {
     if (popup && popup->isOpen()) {
         popups.push_back("popup");
     }
+    if (gamePausedPopup && gamePausedPopup->isOpen()) {
+        popups.push_back("gamePausedPopup");
+    }
     if (missionsPopup && missionsPopup->isOpen()) {
         popups.push_back("missionsPopup");
     }
@@ -360,6 +372,11 @@ void Main::dump(nlohmann::json& out) const {
         nlohmann::json p = nlohmann::json::object();
         missionsPopup->dump(p);
         out["missionsPopup"] = p;
+    }
+    if (gamePausedPopup) {
+        nlohmann::json p = nlohmann::json::object();
+        gamePausedPopup->dump(p);
+        out["gamePausedPopup"] = p;
     }
     if (HomePageState* home = homePage()) {
         nlohmann::json h = nlohmann::json::object();

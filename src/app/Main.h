@@ -17,6 +17,7 @@ namespace pf {
 
 class HomePageState;
 class IGamePlayState;
+class GamePausedPopup;
 class MissionsPopup;
 class Popup;
 
@@ -43,6 +44,7 @@ class Main {
     [[nodiscard]] const ServiceSettings& settings() const { return settings_; }
 
     std::shared_ptr<Popup> popup;
+    std::shared_ptr<GamePausedPopup> gamePausedPopup;
     std::shared_ptr<MissionsPopup> missionsPopup;
     /// Points kept free at the bottom of the screen for the banner.
     int bannerHeight = 0;

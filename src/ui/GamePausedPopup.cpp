@@ -1,5 +1,8 @@
 #include "GamePausedPopup.h"
 
+#include "progress/MissionLadder.h"
+#include "ui/MissionsPopup.h"
+
 #include <cmath>
 #include <cstdio>
 #include <vector>
@@ -14,12 +17,15 @@ namespace pf {
 namespace {
 
 /// Target of each stage of missions 1-4, the same ladders the missions popup shows.
-const std::vector<double> kMissionTargets[GamePausedPopup::MISSION_COUNT] = {
-    {100.0, 500.0, 1000.0},
-    {1.0, 10.0, 50.0},
-    {250.0, 500.0, 1000.0},
-    {10.0, 25.0, 50.0, 100.0},
-};
+/// The targets of mission `i`'s stages, from the missions table.
+std::vector<double> missionTargets(std::size_t i) {
+    std::vector<double> targets;
+    const MissionLadder& ladder = MissionsPopup::MISSIONS_INFO[i];
+    for (std::size_t k = 0; k < static_cast<std::size_t>(ladder.count); ++k) {
+        targets.push_back(static_cast<double>(ladder.stages[k].target));
+    }
+    return targets;
+}
 
 /// Nearest whole point, halves upward (also for negative values).
 float roundPoint(float v) {
@@ -220,7 +226,7 @@ void GamePausedPopup::refreshMissionRows() {
     const std::map<std::string, double>& data = UserDataManager::getInstance().missionsData;
     for (int i = 0; i < MISSION_COUNT; ++i) {
         MissionRow& m = _missions[static_cast<std::size_t>(i)];
-        const std::vector<double>& stages = kMissionTargets[i];
+        const std::vector<double> stages = missionTargets(i);
         const std::string prefix = "mission" + std::to_string(i + 1);
 
         const double storedStage = std::trunc(recordNumber(data, prefix + "Stage"));
