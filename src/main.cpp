@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "progress/UserDataManager.h"
+#include "run/Autopilot.h"
 #include "services/ServiceSettings.h"
 #include "services/UnsupportedAdvertising.h"
 #include "services/UnsupportedGameServices.h"
@@ -84,6 +86,10 @@ int main(int argc, char** argv) {
                       pf::ServiceSettings::load(cl->engine.assetRoot / "settings.json"));
         engine.dumpExtra = [&main](nlohmann::json& out) { main.dump(out); };
         main.start();
+        std::unique_ptr<pf::Autopilot> autopilot;
+        if (cl->autopilot) {
+            autopilot = std::make_unique<pf::Autopilot>(engine);
+        }
         engine.run();
         engine.dumpExtra = nullptr;
     }

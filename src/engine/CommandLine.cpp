@@ -46,6 +46,7 @@ const char* CommandLine::usage() {
            "  --screenshot F:P  save a PNG of frame F to P (repeatable)\n"
            "  --dump F:P        write the state at frame F as JSON to P (repeatable)\n"
            "  --store-dir DIR   where the local store lives\n"
+           "  --autopilot       let the autopilot play\n"
            "  --help            this text\n";
 }
 
@@ -65,6 +66,8 @@ std::optional<CommandLine> CommandLine::parse(const std::vector<std::string>& ar
         std::string v;
         if (a == "--help" || a == "-h") {
             cl.help = true;
+        } else if (a == "--autopilot") {
+            cl.autopilot = true;
         } else if (a == "--headless") {
             cl.engine.headless = true;
         } else if (a == "--fullscreen") {

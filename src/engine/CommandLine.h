@@ -20,6 +20,8 @@ struct CommandLine {
     std::vector<std::pair<std::uint64_t, std::filesystem::path>> screenshots;
     std::vector<std::pair<std::uint64_t, std::filesystem::path>> dumps;
     bool help = false;
+    /// Let the game's autopilot play (it touches like a player would).
+    bool autopilot = false;
 
     /// Parses argv (without the program name). nullopt with `error` set to a one-line
     /// message for an unknown flag or a bad value.

@@ -4,10 +4,22 @@
 
 namespace pf {
 
-/// The run over the island.
+/// The run over the island. Its mountains and volcanoes join the default scenery later.
 class GameplayStateIsland : public RunState {
   public:
-    GameplayStateIsland() : RunState("GameplayStateIsland", RunTheme{"bg_island", "bg1_1"}) {}
+    GameplayStateIsland() : RunState("GameplayStateIsland", islandTheme()) {}
+
+  private:
+    static RunTheme islandTheme() {
+        RunTheme t{"bg_island", "bg1_1"};
+        t.topCloud = "islandLife_topCloud2";
+        t.ceiling = "islandLife_topCloud1";
+        t.ceilingAnchorY = -15.0f;
+        t.floor = "islandLife_bottomCloud";
+        t.floorAnchorY = 17.0f;
+        t.cloud = "whiteCloud";
+        return t;
+    }
 };
 
 }  // namespace pf

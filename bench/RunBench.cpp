@@ -1,0 +1,361 @@
+// A flying run on the autopilot, headless on the virtual clock.
+//
+// BM_RunFrameUpdate: 36,000 frames of a flying run driven by hand, without drawing; per
+// frame the whole update (the run's own update, the Box2D step, timers, tweens, animations,
+// end-of-frame removal and placing the views) beside the bare Box2D step of the same world
+// in the same frame. Median and 99th percentile in microseconds are the counters.
+//
+// BM_RunRendered* / BM_RunBareSdl*: one drawn frame of a flying run at 960 × 640 and
+// 1920 × 1080 through the display list, beside a bare SDL loop drawing the same sprites
+// (pictures, glyphs and rectangles captured from that frame). Software: the offscreen driver
+// and the software renderer. OpenGL: the opengl renderer where the machine has one, timed
+// with a one-pixel read-back.
+
+#include <SDL.h>
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/Main.h"
+#include "engine/Engine.h"
+#include "engine/Image.h"
+#include "engine/Quad.h"
+#include "engine/RenderContext.h"
+#include "engine/TextField.h"
+#include "progress/UserDataManager.h"
+#include "run/Autopilot.h"
+#include "run/RunState.h"
+#include "services/UnsupportedAdvertising.h"
+#include "services/UnsupportedGameServices.h"
+
+namespace {
+
+/// The whole game on a fresh store, flown by the autopilot until the hero is in the air.
+struct FlyingRun {
+    std::filesystem::path store;
+    std::unique_ptr<pf::Engine> engine;
+    std::unique_ptr<pf::Main> main;
+    std::unique_ptr<pf::Autopilot> pilot;
+
+    bool open(int w, int h, bool opengl) {
+        static int counter = 0;
+        pf::UserDataManager::resetInstance();
+        store =
+            std::filesystem::temp_directory_path() /
+            ("pinkflight-runbench-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+        std::filesystem::create_directories(store);
+        SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
+        pf::EngineConfig c;
+        c.widthPx = w;
+        c.heightPx = h;
+        c.virtualClock = true;
+        c.storeDir = store;
+        c.assetRoot = PINKFLIGHT_ASSET_ROOT;
+        c.headless = !opengl;
+        if (opengl) {
+            SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+            SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
+        }
+        engine = std::make_unique<pf::Engine>(c);
+        if (!engine->start()) {
+            return false;
+        }
+        if (opengl) {
+            SDL_RendererInfo info;
+            SDL_GetRendererInfo(engine->renderer(), &info);
+            if (std::string(info.name) != "opengl") {
+                return false;
+            }
+        }
+        main = std::make_unique<pf::Main>(*engine, std::make_unique<pf::UnsupportedGameServices>(),
+                                          std::make_unique<pf::UnsupportedAdvertising>(),
+                                          pf::ServiceSettings{});
+        main->start();
+        pilot = std::make_unique<pf::Autopilot>(*engine, false);
+        // The engine switches screens inside its own step; once the run is current the
+        // frames are driven by hand, without drawing.
+        for (int i = 0; i < 600 && run() == nullptr; ++i) {
+            engine->step();
+            pilot->look();
+        }
+        for (int i = 0; i < 600 && run() != nullptr && !flying(); ++i) {
+            quietFrame();
+        }
+        return flying();
+    }
+
+    struct Times {
+        double whole = 0.0;  ///< the frame but drawing, microseconds
+        double box2d = 0.0;  ///< its Box2D step
+        double run = 0.0;    ///< the run state's own update
+    };
+    /// One frame as the engine runs it, without input polling and drawing, then the pilot.
+    Times quietFrame() {
+        pf::Engine& e = *engine;
+        pf::State& st = *e.state();
+        e.clock().advance(pf::Engine::kFrameMs);
+        const auto t0 = std::chrono::steady_clock::now();
+        if (e.playing()) {
+            st.update(1.0 / 60.0);
+        }
+        const auto t1 = std::chrono::steady_clock::now();
+        if (e.playing()) {
+            st.stepPhysics();
+        }
+        const auto t2 = std::chrono::steady_clock::now();
+        e.timers().update();
+        e.tweens().update();
+        e.stage().advanceTime(1.0 / 60.0);
+        st.endOfFrame();
+        e.sound().update();
+        st.placeViews();
+        const auto t3 = std::chrono::steady_clock::now();
+        pilot->look();
+        using us = std::chrono::duration<double, std::micro>;
+        return Times{us(t3 - t0).count(), us(t2 - t1).count(), us(t1 - t0).count()};
+    }
+    [[nodiscard]] pf::RunState* run() const { return dynamic_cast<pf::RunState*>(engine->state()); }
+    [[nodiscard]] bool flying() const { return run() != nullptr && run()->gameStarted(); }
+
+    ~FlyingRun() {
+        pilot.reset();
+        main.reset();
+        engine.reset();
+        pf::UserDataManager::resetInstance();
+        std::error_code ec;
+        std::filesystem::remove_all(store, ec);
+    }
+};
+
+double percentile(std::vector<double> v, double p) {
+    if (v.empty()) {
+        return 0.0;
+    }
+    const auto k = static_cast<std::size_t>(std::min<double>(
+        static_cast<double>(v.size() - 1), std::floor(p * static_cast<double>(v.size() - 1))));
+    std::nth_element(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(k), v.end());
+    return v[k];
+}
+
+constexpr int kFlightFrames = 36000;
+
+void BM_RunFrameUpdate(benchmark::State& state) {
+    FlyingRun fr;
+    if (!fr.open(960, 640, false)) {
+        state.SkipWithError("the run did not take off");
+        return;
+    }
+    pf::Engine& e = *fr.engine;
+    std::vector<double> whole;
+    std::vector<double> bare;
+    std::vector<double> own;
+    for (auto _ : state) {
+        whole.clear();
+        bare.clear();
+        own.clear();
+        whole.reserve(kFlightFrames);
+        bare.reserve(kFlightFrames);
+        own.reserve(kFlightFrames);
+        for (int i = 0; i < kFlightFrames && fr.flying(); ++i) {
+            const FlyingRun::Times t = fr.quietFrame();
+            whole.push_back(t.whole);
+            bare.push_back(t.box2d);
+            own.push_back(t.run);
+        }
+    }
+    if (static_cast<int>(whole.size()) != kFlightFrames) {
+        state.SkipWithError("the flight ended early");
+        return;
+    }
+    const double wm = percentile(whole, 0.5);
+    const double bm = percentile(bare, 0.5);
+    state.counters["frame_median_us"] = wm;
+    state.counters["frame_p99_us"] = percentile(whole, 0.99);
+    state.counters["box2d_median_us"] = bm;
+    state.counters["box2d_p99_us"] = percentile(bare, 0.99);
+    state.counters["run_update_median_us"] = percentile(own, 0.5);
+    state.counters["run_update_p99_us"] = percentile(own, 0.99);
+    state.counters["frame_over_box2d"] = bm > 0.0 ? wm / bm : 0.0;
+    state.counters["bodies"] = e.state()->physics()->bodyCount();
+}
+BENCHMARK(BM_RunFrameUpdate)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+/// One drawable of a frame, in pixels, as the display list would draw it.
+struct Sprite {
+    SDL_Texture* texture = nullptr;  ///< null: a filled rectangle
+    SDL_Rect source{};
+    SDL_FRect dst{};
+    double angle = 0.0;  ///< degrees, about the top-left corner
+    Uint8 alpha = 255;
+    SDL_Color color{255, 255, 255, 255};
+    bool smooth = true;
+};
+
+void place(Sprite& s, const pf::Rect& local, const pf::Affine& m, float ppp) {
+    const pf::Point tl = m.apply({local.x, local.y});
+    const float sx = std::sqrt(m.a * m.a + m.b * m.b);
+    const float sy = std::sqrt(m.c * m.c + m.d * m.d);
+    s.dst = SDL_FRect{tl.x * ppp, tl.y * ppp, local.w * sx * ppp, local.h * sy * ppp};
+    s.angle = std::atan2(m.b, m.a) * 180.0 / 3.14159265358979323846;
+}
+
+void capture(pf::DisplayObject& o, const pf::Affine& parent, float parentAlpha, float ppp,
+             std::vector<Sprite>& out) {
+    if (!o.visible) {
+        return;
+    }
+    const pf::Affine m = parent * o.localTransform();
+    const float a = parentAlpha * o.alpha;
+    if (a <= 0.0f) {
+        return;
+    }
+    const auto alpha = static_cast<Uint8>(std::lround(std::clamp(a, 0.0f, 1.0f) * 255.0f));
+    if (auto* c = dynamic_cast<pf::Container*>(&o)) {
+        for (std::size_t i = 0; i < c->numChildren(); ++i) {
+            capture(*c->childAt(i), m, a, ppp, out);
+        }
+    } else if (auto* img = dynamic_cast<pf::Image*>(&o)) {
+        if (img->frame() != nullptr) {
+            Sprite s;
+            s.texture = img->frame()->texture;
+            s.source = img->frame()->source;
+            s.alpha = alpha;
+            s.smooth = img->smoothing;
+            place(s, img->localBounds(), m, ppp);
+            out.push_back(s);
+        }
+    } else if (auto* tf = dynamic_cast<pf::TextField*>(&o)) {
+        if (tf->font() != nullptr && tf->font()->page() != nullptr) {
+            for (const pf::PlacedGlyph& g : tf->layout().glyphs) {
+                Sprite s;
+                s.texture = tf->font()->page();
+                s.source = SDL_Rect{g.glyph->x, g.glyph->y, g.glyph->width, g.glyph->height};
+                s.alpha = alpha;
+                s.smooth = tf->smoothing;
+                place(s, g.box, m, ppp);
+                out.push_back(s);
+            }
+        }
+    } else if (auto* q = dynamic_cast<pf::Quad*>(&o)) {
+        Sprite s;
+        s.alpha = alpha;
+        s.color = SDL_Color{q->color.r, q->color.g, q->color.b, 255};
+        place(s, q->localBounds(), m, ppp);
+        out.push_back(s);
+    }
+}
+
+void finish(SDL_Renderer* r, bool readBack) {
+    if (readBack) {
+        Uint32 px = 0;
+        const SDL_Rect one{0, 0, 1, 1};
+        SDL_RenderReadPixels(r, &one, SDL_PIXELFORMAT_RGBA32, &px, 4);
+        benchmark::DoNotOptimize(px);
+    }
+    SDL_RenderPresent(r);
+}
+
+bool flyAWhile(benchmark::State& state, FlyingRun& fr, int w, int h, bool opengl) {
+    if (!fr.open(w, h, opengl)) {
+        state.SkipWithError(opengl ? "no OpenGL renderer here" : "the run did not take off");
+        return false;
+    }
+    for (int i = 0; i < 600; ++i) {
+        fr.quietFrame();
+    }
+    fr.engine->render();  // the views as the last frame placed them
+    return true;
+}
+
+void rendered(benchmark::State& state, bool opengl) {
+    FlyingRun fr;
+    const int w = static_cast<int>(state.range(0));
+    const int h = static_cast<int>(state.range(1));
+    if (!flyAWhile(state, fr, w, h, opengl)) {
+        return;
+    }
+    for (auto _ : state) {
+        fr.engine->render();
+        finish(fr.engine->renderer(), opengl);
+    }
+}
+
+void bareSdl(benchmark::State& state, bool opengl) {
+    FlyingRun fr;
+    const int w = static_cast<int>(state.range(0));
+    const int h = static_cast<int>(state.range(1));
+    if (!flyAWhile(state, fr, w, h, opengl)) {
+        return;
+    }
+    std::vector<Sprite> sprites;
+    capture(fr.engine->stage(), pf::Affine{}, 1.0f, fr.engine->contentScale(), sprites);
+    SDL_Renderer* r = fr.engine->renderer();
+    for (auto _ : state) {
+        SDL_SetRenderTarget(r, nullptr);
+        SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+        SDL_RenderClear(r);
+        for (const Sprite& s : sprites) {
+            if (s.texture == nullptr) {
+                SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+                SDL_SetRenderDrawColor(r, s.color.r, s.color.g, s.color.b, s.alpha);
+                SDL_RenderFillRectF(r, &s.dst);
+                continue;
+            }
+            SDL_SetTextureAlphaMod(s.texture, s.alpha);
+            SDL_SetTextureColorMod(s.texture, s.color.r, s.color.g, s.color.b);
+            SDL_SetTextureScaleMode(s.texture,
+                                    s.smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+            if (s.angle == 0.0) {
+                SDL_RenderCopyF(r, s.texture, &s.source, &s.dst);
+            } else {
+                const SDL_FPoint pivot{0.0f, 0.0f};
+                SDL_RenderCopyExF(r, s.texture, &s.source, &s.dst, s.angle, &pivot, SDL_FLIP_NONE);
+            }
+        }
+        finish(r, opengl);
+    }
+    state.counters["sprites"] = static_cast<double>(sprites.size());
+}
+
+void BM_RunRenderedSoftware(benchmark::State& s) {
+    rendered(s, false);
+}
+void BM_RunBareSdlSoftware(benchmark::State& s) {
+    bareSdl(s, false);
+}
+void BM_RunRenderedOpenGL(benchmark::State& s) {
+    rendered(s, true);
+}
+void BM_RunBareSdlOpenGL(benchmark::State& s) {
+    bareSdl(s, true);
+}
+
+}  // namespace
+
+BENCHMARK(BM_RunRenderedSoftware)
+    ->Args({960, 640})
+    ->Args({1920, 1080})
+    ->Unit(benchmark::kMicrosecond)
+    ->UseRealTime();
+BENCHMARK(BM_RunBareSdlSoftware)
+    ->Args({960, 640})
+    ->Args({1920, 1080})
+    ->Unit(benchmark::kMicrosecond)
+    ->UseRealTime();
+BENCHMARK(BM_RunRenderedOpenGL)
+    ->Args({960, 640})
+    ->Args({1920, 1080})
+    ->Unit(benchmark::kMicrosecond)
+    ->UseRealTime();
+BENCHMARK(BM_RunBareSdlOpenGL)
+    ->Args({960, 640})
+    ->Args({1920, 1080})
+    ->Unit(benchmark::kMicrosecond)
+    ->UseRealTime();

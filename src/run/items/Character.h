@@ -1,0 +1,41 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/PhysicsMaterial.h"
+#include "engine/PhysicsObject.h"
+#include "engine/Signal.h"
+
+namespace pf {
+
+class Image;
+
+/// The hero: a dynamic box that collides with the level only. The body never turns during
+/// the flight; the picture tilts on its own (`pictureRotation`, radians, clockwise on
+/// screen, negative = nose up).
+class Character : public PhysicsObject {
+  public:
+    /// `picture` is the skin's picture, shown centred on the body.
+    Character(std::shared_ptr<Image> picture, float width, float height);
+    ~Character() override;
+
+    /// Elasticity 0, no friction, density 1.1.
+    static PhysicsMaterial activeMaterial();
+
+    bool isAlive = false;
+    Signal<PhysicsObject&> boobCollected;
+    Signal<PhysicsObject&> cancerHit;
+    float pictureRotation = 0.0f;
+
+    /// Marks the hero alive.
+    void reset() { isAlive = true; }
+    void setActiveState();
+    [[nodiscard]] Image& picture() const { return *picture_; }
+
+    void placeView(float cameraX) override;
+
+  private:
+    std::shared_ptr<Image> picture_;
+};
+
+}  // namespace pf

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/Image.h"
+#include "engine/SceneObject.h"
+
+namespace pf {
+
+/// A cloud of the sky, drawn with parallax; it has no update of its own.
+class Cloud : public SceneObject {
+  public:
+    /// Width the spacing of new clouds counts for the newest one, whatever its picture.
+    static constexpr float NOMINAL_WIDTH = 100.0f;
+
+    explicit Cloud(std::shared_ptr<Image> picture) : SceneObject("cloud") {
+        picture->touchable = false;
+        picture->name = "cloud";
+        view = picture;
+        picture_ = std::move(picture);
+        group = 2;
+        parallax = 0.7f;
+    }
+
+    [[nodiscard]] Image& picture() const { return *picture_; }
+
+  private:
+    std::shared_ptr<Image> picture_;
+};
+
+}  // namespace pf

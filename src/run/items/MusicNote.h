@@ -1,0 +1,31 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/Image.h"
+#include "engine/SceneObject.h"
+
+namespace pf {
+
+/// A note that trails the lifting hero, moved by the run every frame.
+class MusicNote : public SceneObject {
+  public:
+    explicit MusicNote(std::shared_ptr<Image> picture) : SceneObject("musicNote") {
+        picture->touchable = false;
+        picture->name = "musicNote";
+        view = picture;
+        picture_ = std::move(picture);
+        group = 5;
+    }
+
+    float speed = 0.0f;             ///< world points per frame, to the right
+    float fallingSpeed = 0.0f;      ///< world points per frame, downward
+    float rotationPerFrame = 0.0f;  ///< radians per frame
+
+    [[nodiscard]] Image& picture() const { return *picture_; }
+
+  private:
+    std::shared_ptr<Image> picture_;
+};
+
+}  // namespace pf

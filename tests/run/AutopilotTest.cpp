@@ -1,0 +1,57 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "RunFixture.h"
+#include "engine/CommandLine.h"
+#include "run/Autopilot.h"
+
+namespace pf::test {
+namespace {
+
+TEST(AutopilotFlag, TheCommandLineTurnsTheAutopilotOn) {
+    std::string error;
+    const auto on = CommandLine::parse({"--headless", "--autopilot"}, error);
+    ASSERT_TRUE(on.has_value()) << error;
+    EXPECT_TRUE(on->autopilot);
+    const auto off = CommandLine::parse({"--headless"}, error);
+    ASSERT_TRUE(off.has_value()) << error;
+    EXPECT_FALSE(off->autopilot);
+    EXPECT_NE(std::string(CommandLine::usage()).find("--autopilot"), std::string::npos);
+}
+
+using AutopilotTest = RunFixture;
+
+TEST_F(AutopilotTest, ItPressesPlayLaunchesAndKeepsTheHeroInsideTheBand) {
+    start();
+    Autopilot pilot(harness->engine());
+    for (int i = 0; i < 400 && !(run() != nullptr && run()->gameStarted()); ++i) {
+        harness->frames(1);
+    }
+    ASSERT_NE(run(), nullptr);
+    ASSERT_TRUE(run()->gameStarted());
+    harness->frames(120);  // the climb of the launch settles
+    float low = 320.0f;
+    float high = 0.0f;
+    for (int i = 0; i < 1800; ++i) {
+        harness->frames(1);
+        nlohmann::json f = nlohmann::json::object();
+        run()->dump(f);
+        const float y = f["hero"]["y"];
+        low = std::min(low, y);
+        high = std::max(high, y);
+    }
+    // Clear of the ceiling (its bottom at 0) and the floor (its top at 310) by a hero's height.
+    EXPECT_GT(low, 41.0f);
+    EXPECT_LT(high, 310.0f - 41.0f);
+    EXPECT_GT(high - low, 60.0f);  // it follows its wave, not one line
+    EXPECT_GT(pilot.presses(), 20u);
+    const auto d = dump();
+    EXPECT_EQ(d["stateData"]["phase"], "flying");
+    EXPECT_EQ(d["playing"], true);
+    EXPECT_GT(d["stateData"]["musicNotes"].get<int>(), 0);
+    expectNothingMissing();
+}
+
+}  // namespace
+}  // namespace pf::test
