@@ -16,6 +16,7 @@
 #include "run/items/Character.h"
 #include "run/items/Cloud.h"
 #include "run/items/Floor.h"
+#include "ui/GamePausedPopup.h"
 
 namespace pf {
 
@@ -601,9 +602,22 @@ double RunState::updateDistanceTf() {
 void RunState::pauseIfRunning() {
     engine().setPlaying(false);
     if (_gameStarted) {
-        updateDistanceTf();
-        showPausePopup();
+        showPausePopup(updateDistanceTf());
     }
+}
+
+void RunState::showPausePopup(double metres) {
+    Main* main = Main::instance();
+    if (main == nullptr || !main->gamePausedPopup) {
+        return;
+    }
+    main->gamePausedPopup->showPaused(
+        Assets::realBaseHeight - static_cast<float>(main->bannerHeight), _thisGameScore, metres,
+        [this] {
+            UserDataManager::getInstance().updateDailyBoobsGain(_sessionScore);
+            _sessionScore = 0.0;
+        },
+        [this] { goBackToHome(); }, [this] { resumeGame(); });
 }
 
 void RunState::hideGameState() {

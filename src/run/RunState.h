@@ -104,7 +104,7 @@ class RunState : public State, public IGamePlayState {
     void onBoobCollected(PhysicsObject&) {}  // scoring of an orb
     void onCancerHit(PhysicsObject&) {}      // the hit that ends the flight
     void creditGamesPlayedMission() {}       // mission 4 on each launch
-    void showPausePopup() {}                 // the pause popup while flying
+    void showPausePopup(double metres);
     // Helpers.
     std::shared_ptr<Image> picture(const std::string& frame);
     void fade(DisplayObject& o, double to, double seconds, double delaySeconds,

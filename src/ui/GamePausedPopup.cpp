@@ -114,11 +114,13 @@ GamePausedPopup::GamePausedPopup(Engine& engine) : _engine(engine) {
     _btn2Texture = "replayBtn";
     _btn1 =
         std::make_shared<Button>(&assets.frame(_btn1Texture), &assets.frame(_btn1Texture + "Down"));
+    _btn1->name = "gamePausedBtn1";
     _btn1->y = BUTTONS_Y_GAME_OVER;
     _btn1->triggered.add([this] { onButton(1); });
     _cnt->addChild(_btn1);
     _btn2 =
         std::make_shared<Button>(&assets.frame(_btn2Texture), &assets.frame(_btn2Texture + "Down"));
+    _btn2->name = "gamePausedBtn2";
     _btn2->y = BUTTONS_Y_GAME_OVER;
     _btn2->triggered.add([this] { onButton(2); });
     _cnt->addChild(_btn2);

@@ -253,7 +253,7 @@ TEST_F(FlightTest, APauseBeforeTheFirstTouchStopsUpdatesAndTheFirstTouchResumes)
     expectNothingMissing();
 }
 
-TEST_F(FlightTest, APauseWhileFlyingFreezesTheRunWithoutAPopupUntilResumed) {
+TEST_F(FlightTest, APauseWhileFlyingFreezesTheRunUnderThePausePopupUntilResumed) {
     startRun();
     launch();
     harness->release();
@@ -262,19 +262,40 @@ TEST_F(FlightTest, APauseWhileFlyingFreezesTheRunWithoutAPopupUntilResumed) {
     auto f = figures();
     EXPECT_EQ(dump()["playing"], false);
     EXPECT_EQ(f["phase"], "paused");
-    EXPECT_TRUE(dump()["popupsOnStage"].empty());
-    // The pause writes the distance at once.
+    EXPECT_EQ(dump()["popupsOnStage"], nlohmann::json::array({"gamePausedPopup"}));
+    // The pause writes the distance at once and the popup shows it.
     EXPECT_NE(f["distanceText"], "0 m");
     harness->frames(120);
     const auto g = figures();
     EXPECT_EQ(g["hero"]["x"], f["hero"]["x"]);
     EXPECT_EQ(g["_frameCounter"], f["_frameCounter"]);
     EXPECT_EQ(g["_heroSpeed"], f["_heroSpeed"]);
-    run()->resumeGame();
-    harness->frames(1);
+    EXPECT_EQ(dump()["gamePausedPopup"]["mode"], "paused");
+    tapOn("gamePausedBtn2");  // resume: the run goes on 600 ms after the press
+    harness->ms(550);
+    EXPECT_EQ(dump()["playing"], false);
+    harness->ms(100);
     EXPECT_EQ(dump()["playing"], true);
+    harness->frames(1);
     EXPECT_GT(figures()["hero"]["x"].get<float>(), g["hero"]["x"].get<float>());
     EXPECT_EQ(figures()["pauseBtn"]["aboveHider"], true);
+    EXPECT_TRUE(dump()["popupsOnStage"].empty());
+}
+
+TEST_F(FlightTest, HomeFromThePausePopupHandsTheSessionToTheDailyCountSavesAndLeaves) {
+    startRun();
+    launch();
+    harness->release();
+    harness->frames(30);
+    tapOn("pauseBtn");
+    harness->ms(400);
+    tapOn("gamePausedBtn1");
+    harness->ms(1000);
+    EXPECT_EQ(dump()["state"], "HomePageState");
+    // The save wrote the record to the local store.
+    EXPECT_TRUE(std::filesystem::exists(harness->storeDir() / "QF-Vornhalt.json"));
+    EXPECT_TRUE(UserDataManager::getInstance().localStore().has("boobsCollected"));
+    EXPECT_TRUE(dump()["missingAssets"].empty()) << dump()["missingAssets"];
 }
 
 TEST_F(FlightTest, RescaleLaysOutOnlyTheBackdropHiderFlashPauseButtonAndPrompt) {
