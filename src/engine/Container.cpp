@@ -215,9 +215,11 @@ DisplayObject* Container::hitTest(Point local) {
 }
 
 void Container::advanceTime(double seconds) {
+    // Runs over the whole tree every frame: no reference counting here. A child removed by
+    // a completion callback is still alive until its removal finishes, and the index check
+    // keeps the walk inside the list when it shrinks.
     for (std::size_t i = 0; i < children_.size(); ++i) {
-        const auto child = children_[i];
-        child->advanceTime(seconds);
+        children_[i]->advanceTime(seconds);
     }
 }
 

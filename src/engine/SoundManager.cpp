@@ -339,9 +339,12 @@ void SoundManager::setMute(bool mute) {
 
 void SoundManager::update() {
     const double now = clock_.now();
+    // Asking the mixer whether a channel still plays takes its lock: finished sounds are
+    // forgotten every 30th frame; fading ones are looked after every frame.
+    const bool sweep = ++updates_ % 30 == 0;
     for (auto it = playing_.begin(); it != playing_.end();) {
         Playing& p = it->second;
-        if (!alive(p)) {
+        if ((sweep || p.fadeMs > 0.0) && !alive(p)) {
             it = playing_.erase(it);
             continue;
         }

@@ -101,6 +101,7 @@ class SoundManager {
     float master_ = 1.0f;
     bool muted_ = false;
     bool paused_ = false;
+    std::uint64_t updates_ = 0;
 };
 
 }  // namespace pf

@@ -16,8 +16,10 @@ State::~State() {
 }
 
 void State::update(double seconds) {
+    // Objects leave only at the end of the frame, so the list does not shrink here; one
+    // added during the loop may move the list, hence the index.
     for (std::size_t i = 0; i < objects_.size(); ++i) {
-        const auto o = objects_[i];
+        SceneObject* o = objects_[i].get();
         if (!o->killed()) {
             o->update(seconds);
         }

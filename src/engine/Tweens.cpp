@@ -40,9 +40,12 @@ bool Tweens::hasTarget(const void* target) const {
 }
 
 void Tweens::update() {
+    if (running_.empty()) {
+        return;
+    }
     const double now = clock_.now();
-    std::vector<Id> ids;
-    ids.reserve(running_.size());
+    std::vector<Id>& ids = scratch_;
+    ids.clear();
     for (const auto& [id, r] : running_) {
         ids.push_back(id);
     }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <map>
+#include <vector>
 
 #include "Clock.h"
 #include "Tween.h"
@@ -38,6 +39,7 @@ class Tweens {
 
     const Clock& clock_;
     std::map<Id, Running> running_;
+    std::vector<Id> scratch_;  ///< ids of one update, kept to spare an allocation a frame
     Id lastId_ = 0;
 };
 
