@@ -7,7 +7,19 @@ namespace pf {
 /// The run through the concert hall.
 class GameplayStateStage : public RunState {
   public:
-    GameplayStateStage() : RunState("GameplayStateStage", RunTheme{"bg_stage", "screenBg_bg"}) {}
+    GameplayStateStage() : RunState("GameplayStateStage", stageTheme()) {}
+
+  private:
+    static RunTheme stageTheme() {
+        RunTheme t{"bg_stage", "screenBg_bg"};
+        t.acidWidth = 76.0f;
+        t.acidHeight = 16.0f;
+        t.acidPoolSize = 5;
+        t.acidAnimation = "acid on stage";
+        t.acidFps = 4.0;
+        t.acidHovers = true;
+        return t;
+    }
 };
 
 }  // namespace pf

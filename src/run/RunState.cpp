@@ -9,13 +9,19 @@
 #include "engine/AssetRegistry.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "progress/Missions.h"
 #include "progress/UserDataManager.h"
 #include "run/Distance.h"
+#include "run/Formations.h"
 #include "run/MusicNoteTrail.h"
 #include "run/items/Boob.h"
+#include "run/items/Cancer.h"
 #include "run/items/Character.h"
 #include "run/items/Cloud.h"
 #include "run/items/Floor.h"
+#include "run/items/GroundCancer.h"
+#include "run/items/MovingSprite.h"
+#include "run/items/RocketCancer.h"
 #include "ui/GamePausedPopup.h"
 
 namespace pf {
@@ -210,6 +216,7 @@ void RunState::buildOverlays() {
     life->name = "life";
     life->pivotX = life->width() / 2.0f;
     life->pivotY = life->height() / 2.0f;
+    life->touchable = true;  // the heart is tapped on its picture
     _heart->addChild(life);
     auto beat = picture("lifeHeart");
     beat->name = "lifeHeart";
@@ -289,8 +296,34 @@ void RunState::startNewGame() {
         orb->kill();
     }
     _boobs.clear();
+    for (const auto& orb : _fadedBoobs) {
+        orb->kill();
+    }
+    _fadedBoobs.clear();
     makeBoobPool();
-    // Rockets, cells and ground acid get their fresh pools here with the hazards.
+    releaseFormations();
+    makeHazardPools();
+    _lastFormationFamily.clear();
+    _lastFormationNumber = 0;
+    _toTheFight = false;
+
+    // What a hit may have left behind.
+    cancelTimer(_heartBeatTimer);
+    cancelTimer(_fightTimer);
+    listenToHeart(false);
+    engine().tweens().stopTarget(_heart.get());
+    _heart->removeFromParent();
+    _heartState = "hidden";
+    _heartBeatNr = 0;
+    engine().tweens().stopTarget(_whiteFlash.get());
+    _whiteFlash->removeFromParent();
+    engine().tweens().stopTarget(_hero.get());
+    x = 0.0f;
+    y = 0.0f;
+    _shakeCount = 0;
+    for (const auto& f : _floors) {
+        f->setActiveState();
+    }
 
     releaseClouds();
 
@@ -600,6 +633,11 @@ double RunState::updateDistanceTf() {
 }
 
 void RunState::pauseIfRunning() {
+    if (!_gameStarted && _gameOverStep != kNoGameOver) {
+        // After a hit the steps, the heart and the way to the fight run on; no popup is
+        // shown then, and a stopped frame update would freeze the tumbling hero.
+        return;
+    }
     engine().setPlaying(false);
     if (_gameStarted) {
         showPausePopup(updateDistanceTf());
@@ -687,6 +725,31 @@ void RunState::destroy() {
     }
     if (_heart) {
         _heart->touched.removeAll();
+        _heartListening = false;
+        tw.stopTarget(_heart.get());
+    }
+    if (_whiteFlash) {
+        tw.stopTarget(_whiteFlash.get());
+    }
+    Timers& timers = engine().timers();
+    for (Timers::Id* id : {&_heartBeatTimer, &_fightTimer}) {
+        timers.cancel(*id);
+        *id = 0;
+    }
+    for (const Timers::Id id : _runTimers) {
+        timers.cancel(id);
+    }
+    _runTimers.clear();
+    for (const Tweens::Id id : _runTweens) {
+        tw.stop(id);
+    }
+    _runTweens.clear();
+    for (const auto& o : _boobs) {
+        o->stopTween();
+    }
+    if (_hero) {
+        tw.stopTarget(_hero.get());
+        tw.stopTarget(&_hero->picture());
     }
     if (_hero) {
         _hero->boobCollected.removeAll();
@@ -699,7 +762,10 @@ const char* RunState::phase() const {
     if (_gameStarted) {
         return engine().playing() ? "flying" : "paused";
     }
-    return _gameOverStep == kNoGameOver ? "waiting" : "gameOver";
+    if (_gameOverStep == kNoGameOver) {
+        return "waiting";
+    }
+    return _toTheFight ? "fight" : "gameOver";
 }
 
 void RunState::dump(nlohmann::json& out) const {
@@ -760,10 +826,678 @@ void RunState::dump(nlohmann::json& out) const {
     out["tapToFly"] = {{"shown", _tapToFly->parent() != nullptr},
                        {"x", _tapToFly->x},
                        {"alpha", _tapToFly->alpha}};
+    auto at = [](const auto& list) {
+        nlohmann::json a = nlohmann::json::array();
+        for (const auto& o : list) {
+            a.push_back({o->x, o->y});
+        }
+        return a;
+    };
+    out["boobs"] = at(_boobs);
+    out["cancers"] = at(_cancers);
+    out["groundCancers"] = at(_groundCancers);
+    nlohmann::json rockets = nlohmann::json::array();
+    for (const RocketRecord& r : _rockets) {
+        rockets.push_back({{"x", r.rocket->x},
+                           {"y", r.rocket->y},
+                           {"step", r.step},
+                           {"vx", r.rocket->velocity().x},
+                           {"lineX", r.line->x},
+                           {"lineY", r.line->y},
+                           {"lineAlpha", r.line->view->alpha},
+                           {"rocketWarnDistance", r.rocketWarnDistance}});
+    }
+    out["rockets"] = rockets;
+    out["_nextFormationX"] = _nextFormationX;
+    out["lastFormation"] = {{"kind", _lastFormationFamily}, {"number", _lastFormationNumber}};
+    out["_thisGameScore"] = _thisGameScore;
+    out["_sessionScore"] = _sessionScore;
+    const UserDataManager& record = UserDataManager::getInstance();
+    out["balance"] = record.boobsCollected;
+    out["daily"] = record.dailyBoobsCollectData.toJson();
+    out["heart"] = {{"state", _heartState},         {"shown", _heart->parent() != nullptr},
+                    {"listening", _heartListening}, {"alpha", _heart->alpha},
+                    {"scale", _heart->scaleX},      {"y", _heart->y},
+                    {"_heartBeatNr", _heartBeatNr}};
+    out["_shakeCount"] = _shakeCount;
+    out["screenOffset"] = {x, y};
+    out["whiteFlash"] = {{"shown", _whiteFlash->parent() != nullptr},
+                         {"alpha", _whiteFlash->alpha}};
+    out["cameraFollows"] = camera.target() != nullptr;
+    out["heroAngularVelocity"] =
+        _hero->body() != nullptr ? _hero->body()->GetAngularVelocity() : 0.0f;
+    out["pools"] = {{"boobs", _boobPool ? _boobPool->size() : 0},
+                    {"cancers", _cancerPool ? _cancerPool->size() : 0},
+                    {"groundCancers", _groundCancerPool ? _groundCancerPool->size() : 0},
+                    {"rockets", _rocketPool ? _rocketPool->size() : 0}};
     SoundManager& s = engine().sound();
     out["flySound"] = {{"playing", s.isPlaying("flySound")},
                        {"volume", s.volume("flySound")},
                        {"fading", s.isFading("flySound")}};
+}
+
+// ---------------------------------------------------------------------------------------
+// Helpers of the sequences: timers and tweens that end with the run state.
+
+Timers::Id RunState::after(double ms, std::function<void()> fn) {
+    Timers& t = engine().timers();
+    _runTimers.erase(std::remove_if(_runTimers.begin(), _runTimers.end(),
+                                    [&t](Timers::Id id) { return !t.pending(id); }),
+                     _runTimers.end());
+    const Timers::Id id = t.after(ms, std::move(fn));
+    _runTimers.push_back(id);
+    return id;
+}
+
+void RunState::cancelTimer(Timers::Id& id) {
+    if (id != 0) {
+        engine().timers().cancel(id);
+    }
+    id = 0;
+}
+
+void RunState::tweenTo(void* target, std::vector<TweenProperty> props, double seconds, Ease ease,
+                       std::function<void()> done, double delaySeconds) {
+    Tweens& tw = engine().tweens();
+    _runTweens.erase(std::remove_if(_runTweens.begin(), _runTweens.end(),
+                                    [&tw](Tweens::Id id) { return !tw.running(id); }),
+                     _runTweens.end());
+    Tween t;
+    t.target = target;
+    t.durationMs = seconds * 1000.0;
+    t.delayMs = delaySeconds * 1000.0;
+    t.ease = ease;
+    t.properties = std::move(props);
+    t.onComplete = std::move(done);
+    _runTweens.push_back(tw.add(std::move(t)));
+}
+
+namespace {
+
+TweenProperty alphaTo(DisplayObject* o, double to) {
+    return TweenProperty{[o] { return static_cast<double>(o->alpha); },
+                         [o](double v) { o->alpha = static_cast<float>(v); }, to};
+}
+
+std::vector<TweenProperty> scaleTo(DisplayObject* o, double to) {
+    return {TweenProperty{[o] { return static_cast<double>(o->scaleX); },
+                          [o](double v) { o->scaleX = static_cast<float>(v); }, to},
+            TweenProperty{[o] { return static_cast<double>(o->scaleY); },
+                          [o](double v) { o->scaleY = static_cast<float>(v); }, to}};
+}
+
+void stopAnimation(const std::shared_ptr<DisplayObject>& view) {
+    if (auto* clip = dynamic_cast<MovieClip*>(view.get())) {
+        clip->pause();
+    }
+}
+
+constexpr int kRocketLanes[8] = {25, 60, 95, 130, 165, 200, 235, 270};
+constexpr int kRocketStaggers[6] = {0, 0, 0, 100, 150, 200};
+constexpr int kCancerFormations[6] = {1, 2, 3, 4, 5, 5};
+/// Angular impulse of the tumble, in kg·points²/s (Box2D takes kg·m²/s).
+constexpr float kSpinImpulse = 300.0f;
+constexpr double kReviveCost = 1000.0;
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------
+// Formations.
+
+void RunState::makeHazardPools() {
+    _cancerPool =
+        std::make_unique<ObjectPool<Cancer>>([] { return std::make_shared<Cancer>(); }, 10);
+    _groundCancerPool = std::make_unique<ObjectPool<GroundCancer>>(
+        [this] { return std::make_shared<GroundCancer>(theme_.acidWidth, theme_.acidHeight); },
+        static_cast<std::size_t>(std::max(1, theme_.acidPoolSize)));
+    _rocketPool = std::make_unique<ObjectPool<RocketCancer>>(
+        [] { return std::make_shared<RocketCancer>(); }, 3);
+}
+
+void RunState::releaseFormations() {
+    for (const auto& c : _cancers) {
+        c->kill();
+    }
+    _cancers.clear();
+    for (const auto& g : _groundCancers) {
+        g->kill();
+    }
+    _groundCancers.clear();
+    for (const RocketRecord& r : _rockets) {
+        engine().timers().cancel(r.sountIntId);
+        r.rocket->setVelocity({});
+        r.rocket->kill();
+        r.line->kill();
+    }
+    _rockets.clear();
+}
+
+float RunState::acidY(Random& random) const {
+    const Floor& floor = *_floors.front();
+    return theme_.acidY(floor.y, floor.height(), random);
+}
+
+void RunState::checkToAddFormation() {
+    const double R = rightEdge();
+    if (_formationsHeld || _nextFormationX > R + 700.0) {
+        return;
+    }
+    Random& r = engine().random();
+    const double c = r.next();
+    Formations formations(r, _boobMinYPos, _boobMaxYPos,
+                          [this](Random& random) { return acidY(random); });
+    if (c < 0.7) {
+        if (!_cancers.empty() && _cancers.back()->x > R + 500.0) {
+            return;
+        }
+        placeFormation(
+            formations.cancerFormation(kCancerFormations[r.rangeInt(0, 5)], R, _nextFormationX));
+    } else if (c < 0.85) {
+        if (!_boobs.empty() && _boobs.back()->x > R + 500.0) {
+            return;
+        }
+        placeFormation(formations.boobFormation(r.rangeInt(0, 5) + 1, R, _nextFormationX));
+    } else {
+        addRocketFormation(R);
+    }
+}
+
+void RunState::placeFormation(const FormationPlan& plan) {
+    AssetRegistry& a = engine().assets();
+    _nextFormationX = plan.start;
+    for (const FormationObject& o : plan.objects) {
+        switch (o.kind) {
+            case FormationObject::Kind::Boob: {
+                auto b = _boobPool->get();
+                b->collected = false;
+                b->setPicture(picture("blue tit bigger"));
+                b->setPosition({o.x, o.y});
+                b->setVelocity({});
+                add(b);
+                _boobs.push_back(b);
+                if (o.bobs) {
+                    b->move(o.bobDelay, o.bobY, o.bobX);
+                }
+                break;
+            }
+            case FormationObject::Kind::Cancer: {
+                auto c = _cancerPool->get();
+                auto clip = std::make_shared<MovieClip>(a.animation(plan.cellAnimation), 3.0);
+                clip->loop = true;
+                clip->play();
+                c->setPicture(clip);
+                c->setPosition({o.x, o.y});
+                add(c);
+                _cancers.push_back(c);
+                break;
+            }
+            case FormationObject::Kind::Acid: {
+                auto g = _groundCancerPool->get();
+                auto clip =
+                    std::make_shared<MovieClip>(a.animation(theme_.acidAnimation), theme_.acidFps);
+                clip->loop = true;
+                clip->play();
+                // Standing acid hangs from its picture's point 73 units below the top, on
+                // the body's centre, so that its foot hides behind the floor cloud;
+                // hovering acid is centred on its body.
+                const float lift = theme_.acidHovers ? 0.0f : 73.0f - clip->height() / 2.0f;
+                g->setPicture(clip);
+                g->anchor = Point{0.0f, lift};
+                g->setPosition({o.x, o.y});
+                add(g);
+                _groundCancers.push_back(g);
+                break;
+            }
+        }
+    }
+    _nextFormationX = plan.nextFormationX;
+    _lastFormationFamily = plan.family;
+    _lastFormationNumber = plan.number;
+}
+
+void RunState::removePastBoobs() {
+    const float L = cameraLeft();
+    std::size_t passed = 0;
+    while (passed < _boobs.size() && _boobs[passed]->x + static_cast<float>(BOOB_SIZE) / 2.0f < L) {
+        const auto& b = _boobs[passed];
+        b->stopTween();
+        _boobPool->release(b);
+        b->kill();
+        ++passed;
+    }
+    _boobs.erase(_boobs.begin(), _boobs.begin() + static_cast<std::ptrdiff_t>(passed));
+}
+
+void RunState::removePastCancers() {
+    const float L = cameraLeft();
+    std::size_t passed = 0;
+    while (passed < _cancers.size() && _cancers[passed]->x + static_cast<float>(CANCER_SIZE) < L) {
+        _cancerPool->release(_cancers[passed]);
+        _cancers[passed]->kill();
+        ++passed;
+    }
+    _cancers.erase(_cancers.begin(), _cancers.begin() + static_cast<std::ptrdiff_t>(passed));
+    passed = 0;
+    while (passed < _groundCancers.size() &&
+           _groundCancers[passed]->x + _groundCancers[passed]->width() + 50.0f < L) {
+        _groundCancerPool->release(_groundCancers[passed]);
+        _groundCancers[passed]->kill();
+        ++passed;
+    }
+    _groundCancers.erase(_groundCancers.begin(),
+                         _groundCancers.begin() + static_cast<std::ptrdiff_t>(passed));
+    std::vector<RocketRecord> kept;
+    for (const RocketRecord& r : _rockets) {
+        if (r.rocket->x + RocketCancer::WIDTH + 50.0f < L) {
+            releaseRocket(r);
+        } else {
+            kept.push_back(r);
+        }
+    }
+    _rockets.swap(kept);
+}
+
+// ---------------------------------------------------------------------------------------
+// Rockets.
+
+void RunState::addRocketFormation(double R) {
+    Random& r = engine().random();
+    AssetRegistry& a = engine().assets();
+    const int count = r.rangeInt(1, 3);
+    const int stagger = kRocketStaggers[r.rangeInt(0, 5)];
+    const double W = _heroSpeed * 2.0;
+    const auto start = static_cast<std::int32_t>(
+        std::max(static_cast<double>(_nextFormationX) + 200.0, R + 50.0 + W));
+    _nextFormationX = start;
+    std::vector<int> lanes(std::begin(kRocketLanes), std::end(kRocketLanes));
+    const Frame& linePicture = a.frame("rocketLine");
+    const float lineW = linePicture.width > 0.0f ? linePicture.width : 300.0f;
+    const auto copies =
+        static_cast<int>(std::ceil((Assets::realBaseWidth + 50.0 + W + 400.0) / 300.0));
+    for (int i = 0; i < count; ++i) {
+        const auto pick =
+            static_cast<std::size_t>(r.rangeInt(0, static_cast<int>(lanes.size()) - 1));
+        const int lane = lanes[pick];
+        lanes.erase(lanes.begin() + static_cast<std::ptrdiff_t>(pick));
+
+        auto rocket = _rocketPool->get();
+        auto clip = std::make_shared<MovieClip>(a.animation("rocket_cell_anim"), 15.0);
+        clip->loop = true;
+        clip->play();
+        rocket->setPicture(clip);
+        rocket->setPosition({static_cast<float>(start + stagger * i), static_cast<float>(lane)});
+        rocket->setVelocity({});
+        add(rocket);
+
+        // The strip lies left of its top right corner, which the line's position names.
+        auto strip = std::make_shared<Container>();
+        strip->name = "rocketLine";
+        strip->touchable = false;
+        for (int k = 0; k < copies; ++k) {
+            auto img = picture("rocketLine");
+            img->x = -static_cast<float>(k + 1) * lineW;
+            strip->addChild(img);
+        }
+        strip->alpha = 0.0f;
+        auto line = std::make_shared<MovingSprite>("rocketLine");
+        line->group = 5;
+        line->view = strip;
+        line->anchor = Point{static_cast<float>(copies) * lineW / 2.0f, -linePicture.height / 2.0f};
+        line->x = rocket->x + 400.0f;
+        line->y = rocket->y - 13.0f;
+        add(line);
+
+        RocketRecord rec;
+        rec.rocket = rocket;
+        rec.line = line;
+        rec.rocketWarnDistance = W;
+        _rockets.push_back(rec);
+    }
+    _nextFormationX = static_cast<std::int32_t>(_rockets.back().rocket->x) + r.rangeInt(0, 300);
+    _lastFormationFamily = "rocket";
+    _lastFormationNumber = count;
+}
+
+void RunState::launchNearbyRockets() {
+    const double R = rightEdge();
+    for (RocketRecord& rec : _rockets) {
+        const double rx = rec.rocket->x;
+        if (rec.step == 1 && rx <= R + 50.0) {
+            rec.rocket->setVelocity({-static_cast<float>(ROCKET_SPEED), 0.0f});
+            rec.soundInstance = engine().sound().play("rocket");
+            // The time the rocket takes to cross the screen towards the hero.
+            const double t = (Assets::realBaseWidth / SCALE_DIFF) / (_heroSpeed + ROCKET_SPEED);
+            const SoundManager::Instance sound = rec.soundInstance;
+            rec.sountIntId =
+                after(t * 1000.0, [this, sound] { engine().sound().fadeOut(sound, 1000.0); });
+            rec.step = 2;
+        } else if (rec.step == 0 && rx <= R + 50.0 + rec.rocketWarnDistance) {
+            DisplayObject* v = rec.line->view.get();
+            tweenTo(v, {alphaTo(v, 0.6)}, 0.7, Ease::Linear,
+                    [this] { engine().sound().play("rocketAlert"); });
+            tweenTo(v, {alphaTo(v, 0.0)}, 0.5, Ease::Linear, nullptr, 1.5);
+            rec.line->vx = -static_cast<float>(ROCKET_LINE_VELOCITYX);
+            rec.step = 1;
+        }
+    }
+}
+
+void RunState::releaseRocket(const RocketRecord& record) {
+    engine().timers().cancel(record.sountIntId);
+    record.rocket->setVelocity({});
+    _rocketPool->release(record.rocket);
+    record.rocket->kill();
+    record.line->kill();
+}
+
+// ---------------------------------------------------------------------------------------
+// Contacts and scoring. Both handlers run inside the physics step: they change velocities,
+// pictures and timers, never bodies.
+
+void RunState::onBoobCollected(PhysicsObject& orb) {
+    auto* b = dynamic_cast<Boob*>(&orb);
+    if (b == nullptr || b->collected) {
+        return;
+    }
+    b->collected = true;
+    engine().sound().play("boobCollectedSound");
+    b->showDisposeAnim();
+    UserDataManager& record = UserDataManager::getInstance();
+    const double gain = _boobsGainMultiplier;
+    _sessionScore += gain;
+    _thisGameScore += gain;
+    record.boobsCollected += gain;
+    Missions::creditMission(0, gain);
+    _boobsTf->setText(wholeOrbs(record.boobsCollected));
+}
+
+void RunState::onCancerHit(PhysicsObject& hazard) {
+    SoundManager& s = engine().sound();
+    s.play("cancerHit");
+    UserDataManager::getInstance().updateDailyBoobsGain(_sessionScore);
+    _sessionScore = 0.0;
+    if (auto* rocket = dynamic_cast<RocketCancer*>(&hazard)) {
+        explodeRocket(*rocket);
+    }
+    if (b2Body* body = _hero->body()) {
+        const float impulse = kSpinImpulse / (Physics::kPointsPerMeter * Physics::kPointsPerMeter);
+        Physics::applyAngularImpulse(body, Physics::velocity(body).y < 0.0f ? -impulse : impulse);
+    }
+    _gameStarted = false;
+    _gameOverStep = 0;
+    if (_hiderListening) {
+        _hider->touched.remove(_hiderListener);
+        _hiderListening = false;
+    }
+    if (s.isPlaying("flySound")) {
+        s.fadeOut("flySound", 300.0);
+    }
+    _screenTouching = false;
+    _shakeCount = 0;
+    _whiteFlash->alpha = 1.0f;
+    bringToTop(*_whiteFlash);
+    tweenTo(_whiteFlash.get(), {alphaTo(_whiteFlash.get(), 0.0)}, 0.3, Ease::Linear,
+            [this] { _whiteFlash->removeFromParent(); });
+    camera.setTarget(nullptr);
+}
+
+void RunState::explodeRocket(RocketCancer& rocket) {
+    auto clip = std::make_shared<MovieClip>(engine().assets().animation("rocket explode"), 20.0);
+    clip->loop = false;
+    clip->play();
+    rocket.setPicture(clip);
+    rocket.setVelocity({});
+    SoundManager& s = engine().sound();
+    const auto it =
+        std::find_if(_rockets.begin(), _rockets.end(),
+                     [&rocket](const RocketRecord& r) { return r.rocket.get() == &rocket; });
+    if (it != _rockets.end()) {
+        engine().timers().cancel(it->sountIntId);
+        it->sountIntId = 0;
+        if (it->soundInstance != 0) {
+            s.fadeOut(it->soundInstance, 400.0);
+        }
+    }
+    s.play("rocketExplode");
+    RocketCancer* hit = &rocket;
+    after(500.0, [this, hit] {
+        const auto found =
+            std::find_if(_rockets.begin(), _rockets.end(),
+                         [hit](const RocketRecord& r) { return r.rocket.get() == hit; });
+        if (found != _rockets.end()) {
+            releaseRocket(*found);
+            _rockets.erase(found);
+        }
+    });
+}
+
+// ---------------------------------------------------------------------------------------
+// After a hit: the shake, the dimming, the heart, the revive and the way to the fight.
+
+void RunState::gameOverSteps() {
+    ++_gameOverStep;
+    if (_shakeCount < 30) {
+        ++_shakeCount;
+        if (_shakeCount == 30) {
+            x = 0.0f;
+            y = 0.0f;
+        } else {
+            Random& r = engine().random();
+            x = static_cast<float>(r.next() * 10.0 - 5.0);
+            y = static_cast<float>(r.next() * 10.0 - 5.0);
+        }
+    }
+    if (_gameOverStep == 20) {
+        _hero->setKilledState();
+        for (const auto& f : _floors) {
+            f->setKilledState();
+        }
+        bringToTop(*_hider);
+        _hider->visible = true;
+        fade(*_hider, 0.8, 0.4, 0.0, [this] { showHeart(); });
+    }
+}
+
+void RunState::showHeart() {
+    _heart->alpha = 0.0f;
+    _heart->scaleX = _heart->scaleY = 0.2f;
+    _heart->x = roundHalfUp(_visibleWidth / 2.0f);
+    _heart->y = 160.0f;
+    if (auto inner = _heart->childByName("lifeHeart")) {
+        inner->scaleX = inner->scaleY = 1.0f;
+    }
+    bringToTop(*_heart);
+    _heartState = "growing";
+    Container* h = _heart.get();
+    std::vector<TweenProperty> grow = scaleTo(h, 1.0);
+    grow.push_back(alphaTo(h, 1.0));
+    tweenTo(h, std::move(grow), 0.35, Ease::BackOut, [this] {
+        _heartState = "tappable";
+        listenToHeart(true);
+    });
+    tweenTo(h,
+            {TweenProperty{[h] { return static_cast<double>(h->y); },
+                           [h](double v) { h->y = static_cast<float>(v); }, 160.0 - 50.0}},
+            3.0, Ease::Linear, nullptr);
+    cancelTimer(_fightTimer);
+    _fightTimer = after(3200.0, [this] {
+        _fightTimer = 0;
+        toTheFight();
+    });
+    _heartBeatNr = 0;
+    cancelTimer(_heartBeatTimer);
+    _heartBeatTimer = after(700.0, [this] { heartBeat(); });
+}
+
+void RunState::heartBeat() {
+    engine().sound().play("heartBeat");
+    auto inner = _heart->childByName("lifeHeart");
+    if (inner) {
+        inner->scaleX = inner->scaleY = 1.2f;
+    }
+    _heartBeatTimer = after(100.0, [this, inner] {
+        if (inner) {
+            inner->scaleX = inner->scaleY = 1.0f;
+        }
+        ++_heartBeatNr;
+        _heartBeatTimer = _heartBeatNr < 4 ? after(700.0, [this] { heartBeat(); }) : 0;
+    });
+}
+
+void RunState::listenToHeart(bool on) {
+    if (on && !_heartListening) {
+        _heartListener = _heart->touched.add([this](const Touch& t) { onHeartTouch(t); });
+        _heartListening = true;
+    } else if (!on && _heartListening) {
+        _heart->touched.remove(_heartListener);
+        _heartListening = false;
+    }
+}
+
+void RunState::onHeartTouch(const Touch& t) {
+    if (t.phase != TouchPhase::Began) {
+        return;
+    }
+    listenToHeart(false);  // one tap per heart
+    if (UserDataManager::getInstance().boobsCollected < kReviveCost) {
+        _heartState = "deaf";
+        return;
+    }
+    revive();
+}
+
+void RunState::hideHeart() {
+    _heartState = "leaving";
+    Container* h = _heart.get();
+    std::vector<TweenProperty> shrink = scaleTo(h, 0.1);
+    shrink.push_back(alphaTo(h, 0.0));
+    tweenTo(h, std::move(shrink), 0.35, Ease::BackIn, [this] {
+        _heart->removeFromParent();
+        if (_heartState == "leaving") {
+            _heartState = "hidden";
+        }
+    });
+}
+
+void RunState::revive() {
+    engine().sound().play("revive");
+    cancelTimer(_fightTimer);
+    cancelTimer(_heartBeatTimer);
+    UserDataManager& record = UserDataManager::getInstance();
+    record.boobsCollected -= kReviveCost;
+    _boobsTf->setText(wholeOrbs(record.boobsCollected));
+    hideHeart();
+    fade(*_hider, 0.0, 0.35, 0.0, nullptr);
+    camera.setTarget(_hero.get());
+    _hero->setActiveState();
+    if (b2Body* b = _hero->body()) {
+        Physics::setType(b, BodyType::Kinematic);
+        Physics::setVelocity(b, {});
+        b->SetAngularVelocity(0.0f);
+    }
+    clearHazards(0.5);
+    Character* hero = _hero.get();
+    tweenTo(hero,
+            {TweenProperty{[hero] { return static_cast<double>(hero->y); },
+                           [hero](double v) {
+                               hero->setPosition({hero->x, static_cast<float>(v)});
+                           },
+                           150.0},
+             TweenProperty{[hero] { return static_cast<double>(hero->rotation); },
+                           [hero](double v) {
+                               hero->rotation = static_cast<float>(v);
+                               if (b2Body* b = hero->body()) {
+                                   b->SetTransform(b->GetPosition(), static_cast<float>(v));
+                               }
+                           },
+                           0.0}},
+            1.0, Ease::Linear, [this] { launchHero(); });
+    Missions::creditMission(1, 1.0);
+}
+
+void RunState::clearHazards(double fadeSeconds) {
+    const double L = cameraLeft();
+    const double limit = std::max(L + _visibleWidth + 250.0, static_cast<double>(_hero->x) + 550.0);
+    auto fadeAway = [this, fadeSeconds](const std::shared_ptr<SceneObject>& o,
+                                        std::function<void()> release) {
+        DisplayObject* v = o->view.get();
+        tweenTo(v, {alphaTo(v, 0.0)}, fadeSeconds, Ease::Linear, [o, release = std::move(release)] {
+            stopAnimation(o->view);
+            if (release) {
+                release();
+            }
+            o->kill();
+        });
+    };
+    std::vector<std::shared_ptr<Cancer>> keptCells;
+    for (const auto& c : _cancers) {
+        if (c->x < limit) {
+            fadeAway(c, [this, c] {
+                if (_cancerPool) {
+                    _cancerPool->release(c);
+                }
+            });
+        } else {
+            keptCells.push_back(c);
+        }
+    }
+    _cancers.swap(keptCells);
+    std::vector<std::shared_ptr<GroundCancer>> keptAcid;
+    for (const auto& g : _groundCancers) {
+        if (g->x < limit) {
+            fadeAway(g, [this, g] {
+                if (_groundCancerPool) {
+                    _groundCancerPool->release(g);
+                }
+            });
+        } else {
+            keptAcid.push_back(g);
+        }
+    }
+    _groundCancers.swap(keptAcid);
+    for (const RocketRecord& r : _rockets) {
+        // A rocket sound already playing runs to its end.
+        engine().timers().cancel(r.sountIntId);
+        const auto rocket = r.rocket;
+        fadeAway(rocket, [this, rocket] {
+            rocket->setVelocity({});
+            if (_rocketPool) {
+                _rocketPool->release(rocket);
+            }
+        });
+        fadeAway(r.line, nullptr);
+    }
+    _rockets.clear();
+}
+
+void RunState::clearBoobs() {
+    const double limit = cameraLeft() + _visibleWidth + 100.0;
+    std::vector<std::shared_ptr<Boob>> kept;
+    for (const auto& b : _boobs) {
+        if (b->x < limit) {
+            DisplayObject* v = b->view.get();
+            tweenTo(v, {alphaTo(v, 0.0)}, 0.35, Ease::Linear, [b] { b->stopTween(); });
+            _fadedBoobs.push_back(b);
+        } else {
+            kept.push_back(b);
+        }
+    }
+    _boobs.swap(kept);
+}
+
+void RunState::toTheFight() {
+    _toTheFight = true;
+    listenToHeart(false);
+    hideHeart();
+    clearHazards(0.35);
+    clearBoobs();
+    fade(_hero->picture(), 0.0, 0.35, 0.0, nullptr);
+    fade(*_pauseBtn, 0.0, 0.35, 0.0, nullptr);
+    fade(*_hider, 0.0, 0.35, 0.0, [this] { showEndGameFight(); });
+    const double metres = updateDistanceTf();
+    if (Main* main = Main::instance()) {
+        main->submitScore(metres * 100.0, main->settings().distanceLeaderboardId);
+    }
 }
 
 }  // namespace pf

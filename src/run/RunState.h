@@ -11,15 +11,25 @@
 #include "engine/MovieClip.h"
 #include "engine/ObjectPool.h"
 #include "engine/Quad.h"
+#include "engine/Random.h"
 #include "engine/State.h"
 #include "engine/TextField.h"
+#include "engine/Timers.h"
+#include "engine/Tween.h"
+#include "engine/Tweens.h"
+#include "run/FormationPlan.h"
+#include "run/RocketRecord.h"
 #include "run/RunTheme.h"
 #include "run/UpgradeMultipliers.h"
 
 namespace pf {
 
 class Boob;
+class Cancer;
 class Character;
+class GroundCancer;
+class LevelSensor;
+class RocketCancer;
 class Cloud;
 class Floor;
 class MusicNoteTrail;
@@ -73,6 +83,20 @@ class RunState : public State, public IGamePlayState {
     [[nodiscard]] bool gameStarted() const { return _gameStarted; }
     [[nodiscard]] const UpgradeMultipliers& multipliers() const { return _multipliers; }
 
+    /// Places the objects of a built formation and moves `_nextFormationX` on: orbs from
+    /// the orb pool with a fresh picture and their bobbing, cells with the plan's animation,
+    /// acid with the theme's.
+    void placeFormation(const FormationPlan& plan);
+    /// Puts a salvo of one to three rockets on free lanes beyond the right edge `R`.
+    void addRocketFormation(double R);
+    /// While held, checkToAddFormation places nothing: for long scripted flights (soak tests,
+    /// benchmarks) that are about the flight itself. A new run keeps the setting.
+    void holdFormations(bool hold) { _formationsHeld = hold; }
+    /// The camera's right edge in run units.
+    [[nodiscard]] double rightEdge() const { return cameraLeft() + _visibleWidth; }
+    [[nodiscard]] std::int32_t nextFormationX() const { return _nextFormationX; }
+    [[nodiscard]] const std::vector<RocketRecord>& rockets() const { return _rockets; }
+
   protected:
     [[nodiscard]] const RunTheme& theme() const { return theme_; }
 
@@ -94,16 +118,45 @@ class RunState : public State, public IGamePlayState {
     void checkClouds();
     void placeFirstClouds();
     void releaseClouds();
+    // Formations, frames 10, 20 and 30 of the cycle.
+    void makeHazardPools();
+    void releaseFormations();
+    void removePassedBoobs() { removePastBoobs(); }
+    void removePassedHazards() { removePastCancers(); }
+    void placeFormationIfDue() { checkToAddFormation(); }
+    void checkToAddFormation();
+    void removePastBoobs();
+    void removePastCancers();
+    [[nodiscard]] float acidY(Random& random) const;
+    // Rockets, every frame of the flight.
+    void startNearRockets() { launchNearbyRockets(); }
+    void launchNearbyRockets();
+    void releaseRocket(const RocketRecord& record);
     // Hooks of the later parts of a run, empty until those land.
-    void removePassedBoobs() {}              // orbs that left the view, frame 10
-    void removePassedHazards() {}            // cells, acid and rockets that left, frame 20
-    void placeFormationIfDue() {}            // the next formation, frame 30
-    void checkThemeScenery() {}              // island and stage scenery, frame 35
-    void startNearRockets() {}               // rockets and their warnings, every frame
-    void gameOverSteps() {}                  // the sequence after a hit
-    void onBoobCollected(PhysicsObject&) {}  // scoring of an orb
-    void onCancerHit(PhysicsObject&) {}      // the hit that ends the flight
-    void creditGamesPlayedMission() {}       // mission 4 on each launch
+    void checkThemeScenery() {}         // island and stage scenery, frame 35
+    void creditGamesPlayedMission() {}  // mission 4 on each launch
+    // Contacts, the hit and the heart.
+    void onBoobCollected(PhysicsObject& orb);
+    void onCancerHit(PhysicsObject& hazard);
+    void explodeRocket(RocketCancer& rocket);
+    void gameOverSteps();
+    void showHeart();
+    void heartBeat();
+    void onHeartTouch(const Touch& t);
+    void listenToHeart(bool on);
+    void hideHeart();
+    void revive();
+    void clearHazards(double fadeSeconds);
+    void clearBoobs();
+    void toTheFight();
+    /// The end-of-run fight panel takes over here; it is not part of the game yet, so the
+    /// run stays under the faded hider.
+    void showEndGameFight() {}
+    void cancelTimer(Timers::Id& id);
+    /// A one-shot timer of this run, cancelled when the run state ends.
+    Timers::Id after(double ms, std::function<void()> fn);
+    void tweenTo(void* target, std::vector<TweenProperty> props, double seconds, Ease ease,
+                 std::function<void()> done, double delaySeconds = 0.0);
     void showPausePopup(double metres);
     // Helpers.
     std::shared_ptr<Image> picture(const std::string& frame);
@@ -155,6 +208,25 @@ class RunState : public State, public IGamePlayState {
     std::shared_ptr<Boob> _initBoob;
     std::unique_ptr<ObjectPool<Boob>> _boobPool;
     std::vector<std::shared_ptr<Boob>> _boobs;
+    std::vector<std::shared_ptr<Boob>> _fadedBoobs;  ///< cleared before the fight, invisible
+    std::unique_ptr<ObjectPool<Cancer>> _cancerPool;
+    std::vector<std::shared_ptr<Cancer>> _cancers;
+    std::unique_ptr<ObjectPool<GroundCancer>> _groundCancerPool;
+    std::vector<std::shared_ptr<GroundCancer>> _groundCancers;
+    std::unique_ptr<ObjectPool<RocketCancer>> _rocketPool;
+    std::vector<RocketRecord> _rockets;
+    std::string _lastFormationFamily;
+    int _lastFormationNumber = 0;
+    int _heartBeatNr = 0;
+    bool _toTheFight = false;
+    bool _formationsHeld = false;
+    std::string _heartState = "hidden";
+    bool _heartListening = false;
+    Signal<const Touch&>::Id _heartListener = 0;
+    Timers::Id _heartBeatTimer = 0;
+    Timers::Id _fightTimer = 0;
+    std::vector<Timers::Id> _runTimers;  ///< every timer set through after()
+    std::vector<Tweens::Id> _runTweens;  ///< every tween started through tweenTo()
     std::unique_ptr<ObjectPool<Cloud>> _cloudPool;
     std::vector<std::shared_ptr<Cloud>> _clouds;
     std::unique_ptr<MusicNoteTrail> _notes;

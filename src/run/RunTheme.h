@@ -1,6 +1,9 @@
 #pragma once
 
+#include <cmath>
 #include <string>
+
+#include "engine/Random.h"
 
 namespace pf {
 
@@ -16,6 +19,26 @@ struct RunTheme {
     std::string floor = "pinksOfSky_bottomCloud";
     float floorAnchorY = 20.0f;
     std::string cloud = "cumulet";
+    // Ground acid: its body, pool and animation, and how high it lies. Standing acid is
+    // centred 36 above the floor segment's centre; hovering acid (the stage) floats 1 to 46
+    // units above the segment's top edge, drawn anew for each acid.
+    float acidWidth = 67.0f;
+    float acidHeight = 21.0f;
+    int acidPoolSize = 10;
+    std::string acidAnimation = "acid cloud";
+    double acidFps = 10.0;
+    bool acidHovers = false;
+
+    /// Centre y of a new acid over a floor segment (centre y and height in run units).
+    /// Hovering acid draws its height: its bottom 1 to 46 units above the segment's top.
+    [[nodiscard]] float acidY(float floorCentreY, float floorHeight, Random& random) const {
+        if (!acidHovers) {
+            return floorCentreY - 36.0f;
+        }
+        const double y =
+            floorCentreY - floorHeight / 2.0 - acidHeight / 2.0 - 1.0 - 45.0 * random.next();
+        return static_cast<float>(std::floor(y + 0.5));
+    }
 };
 
 }  // namespace pf

@@ -30,7 +30,8 @@ TEST_F(AutopilotTest, ItPressesPlayLaunchesAndKeepsTheHeroInsideTheBand) {
     }
     ASSERT_NE(run(), nullptr);
     ASSERT_TRUE(run()->gameStarted());
-    harness->frames(120);  // the climb of the launch settles
+    run()->holdFormations(true);  // the pilot keeps to its wave and does not dodge
+    harness->frames(120);         // the climb of the launch settles
     float low = 320.0f;
     float high = 0.0f;
     for (int i = 0; i < 1800; ++i) {

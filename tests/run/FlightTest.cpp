@@ -36,6 +36,7 @@ TEST_F(FlightTest, ANewRunWaitsDimmedWithTheHeroHangingOutsideTheView) {
 
 TEST_F(FlightTest, TheFirstTouchLaunchesAndTheSpeedRisesOneEveryTwentyFrames) {
     startRun();
+    run()->holdFormations(true);  // a hero sliding on the floor would meet acid
     launch();
     auto f = figures();
     EXPECT_EQ(f["hero"]["dynamic"], true);
@@ -186,6 +187,7 @@ TEST_F(FlightTest, TheFloorAlwaysCoversTheViewAndANewRunPutsItBackAtZero) {
             EXPECT_EQ(f["topClouds"][i], f["floors"][i]);
         }
         Autopilot pilot(harness->engine());
+        run()->holdFormations(true);  // the pilot does not dodge
         float lastL = 0.0f;
         for (int frame = 0; frame < c.frames; ++frame) {
             harness->frames(1);

@@ -2,16 +2,41 @@
 
 #include <memory>
 
-#include "engine/PhysicsObject.h"
+#include "engine/Tweens.h"
+#include "run/items/LevelSensor.h"
 
 namespace pf {
 
+class DisplayObject;
 class Image;
+class State;
 
-/// An orb: a square sensor of the level that the hero collects on touch.
-class Boob : public PhysicsObject {
+/// An orb: a square sensor of the level that the hero collects on touch. It may bob (an
+/// endless tween of its position) and, once collected, plays its disappear animation and
+/// then tells the run through IGamePlayState::boobDeadAnimCompleted.
+class Boob : public LevelSensor {
   public:
     Boob(std::string name, float size, std::shared_ptr<Image> picture);
+    ~Boob() override;
+
+    /// Bobs from where it is to (targetX, targetY) and back, 1 s each way, sine in-out, for
+    /// ever, starting after `delaySeconds`. A negative targetX means the orb's own x.
+    void move(double delaySeconds, float targetY, float targetX = -1.0f);
+    void stopTween();
+    [[nodiscard]] bool bobbing() const;
+    /// Stops the bobbing and shows "boob disappear" once at 20 frames per second.
+    void showDisposeAnim();
+
+    /// Set once the hero has touched it: it counts once, even if touched again.
+    bool collected = false;
+
+    void addedTo(State& state) override;
+    void removedFrom(State& state) override;
+
+  private:
+    State* state_ = nullptr;
+    Tweens* tweens_ = nullptr;
+    Tweens::Id tween_ = 0;
 };
 
 }  // namespace pf

@@ -1,6 +1,10 @@
 #include "Character.h"
 
 #include "engine/Image.h"
+#include "run/items/Boob.h"
+#include "run/items/Cancer.h"
+#include "run/items/GroundCancer.h"
+#include "run/items/RocketCancer.h"
 
 namespace pf {
 
@@ -44,9 +48,41 @@ void Character::setActiveState() {
     }
 }
 
+PhysicsMaterial Character::killedMaterial() {
+    PhysicsMaterial m;
+    m.elasticity = 0.0f;
+    m.friction = 0.5f;
+    m.density = 1.1f;
+    return m;
+}
+
+void Character::setKilledState() {
+    if (body() != nullptr) {
+        Physics::setMaterial(body(), killedMaterial());
+    }
+}
+
+void Character::beginContact(PhysicsObject& other) {
+    if (!isAlive) {
+        return;
+    }
+    if (dynamic_cast<Boob*>(&other) != nullptr) {
+        if (other.name != "init_boob") {
+            boobCollected.notify(other);
+        }
+        return;
+    }
+    if (dynamic_cast<Cancer*>(&other) != nullptr ||
+        dynamic_cast<GroundCancer*>(&other) != nullptr ||
+        dynamic_cast<RocketCancer*>(&other) != nullptr) {
+        isAlive = false;
+        cancerHit.notify(other);
+    }
+}
+
 void Character::placeView(float cameraX) {
     PhysicsObject::placeView(cameraX);
-    view->rotation = pictureRotation;
+    view->rotation = rotation + pictureRotation;
 }
 
 }  // namespace pf

@@ -32,6 +32,16 @@ class Character : public PhysicsObject {
     void setActiveState();
     [[nodiscard]] Image& picture() const { return *picture_; }
 
+    /// Killed: friction 0.5 (static 0.9 on the original's surfaces), density 1.1, so the
+    /// tumbling hero rolls to a stop on the floor.
+    static PhysicsMaterial killedMaterial();
+    void setKilledState();
+
+    /// While alive: an orb other than the warm-up orb notifies boobCollected; a cell, acid
+    /// or rocket marks the hero dead and then notifies cancerHit. A dead hero reports
+    /// nothing, so one life ends with exactly one hazard.
+    void beginContact(PhysicsObject& other) override;
+    /// The picture turns with the body (the tumble) plus its own tilt (the flight).
     void placeView(float cameraX) override;
 
   private:

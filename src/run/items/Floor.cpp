@@ -30,4 +30,24 @@ Floor::Floor(std::string name, float x, float y, float width, float height,
     view = std::move(picture);
 }
 
+void Floor::setActiveState() {
+    if (body() != nullptr) {
+        PhysicsMaterial m;
+        m.elasticity = 0.0f;
+        m.friction = 0.0f;
+        m.density = 1.0f;
+        Physics::setMaterial(body(), m);
+    }
+}
+
+void Floor::setKilledState() {
+    if (body() != nullptr) {
+        PhysicsMaterial m;
+        m.elasticity = 0.0f;
+        m.friction = 0.5f;
+        m.density = 1.0f;
+        Physics::setMaterial(body(), m);
+    }
+}
+
 }  // namespace pf

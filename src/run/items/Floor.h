@@ -19,6 +19,11 @@ class Floor : public PhysicsObject {
 
     [[nodiscard]] float width() const { return bodyDef().width; }
     [[nodiscard]] float height() const { return bodyDef().height; }
+
+    /// No friction while the hero flies; friction 0.5 once it is killed, so that it rolls
+    /// to a stop (ceilings keep the first).
+    void setActiveState();
+    void setKilledState();
 };
 
 }  // namespace pf

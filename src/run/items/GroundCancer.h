@@ -1,0 +1,13 @@
+#pragma once
+
+#include "run/items/LevelSensor.h"
+
+namespace pf {
+
+/// Acid lying on the ground, on layer 3; its size and look belong to the scenery theme.
+class GroundCancer : public LevelSensor {
+  public:
+    GroundCancer(float width, float height) : LevelSensor("groundCancer", width, height, 3) {}
+};
+
+}  // namespace pf

@@ -1,0 +1,341 @@
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "RunFixture.h"
+#include "progress/Missions.h"
+#include "run/FormationPlan.h"
+
+namespace pf::test {
+namespace {
+
+/// A run in flight whose random formations are held, so each test places what it needs.
+class HazardsTest : public RunFixture {
+  protected:
+    void flyHeld(double balance = 0.0) {
+        startRun();
+        UserDataManager::getInstance().boobsCollected = balance;
+        run()->holdFormations(true);
+        launch();
+        harness->frames(2);
+    }
+
+    /// Places objects at offsets from the hero, in this order, keeping `_nextFormationX`.
+    void placeAtHero(std::vector<std::pair<FormationObject::Kind, Point>> objects) {
+        const auto f = figures();
+        FormationPlan p;
+        p.family = "test";
+        p.cellAnimation = "cancer1";
+        p.start = p.nextFormationX = run()->nextFormationX();
+        for (const auto& [kind, offset] : objects) {
+            FormationObject o;
+            o.kind = kind;
+            o.x = f["hero"]["x"].get<float>() + offset.x;
+            o.y = f["hero"]["y"].get<float>() + offset.y;
+            p.objects.push_back(o);
+        }
+        run()->placeFormation(p);
+    }
+
+    void hitNow() {
+        placeAtHero({{FormationObject::Kind::Cancer, {0.0f, 0.0f}}});
+        harness->frames(1);
+        ASSERT_EQ(figures()["phase"], "gameOver");
+    }
+
+    /// From the hit until the heart has grown and listens.
+    void untilTheHeartListens() {
+        for (int i = 0; i < 200 && figures()["heart"]["listening"] != true; ++i) {
+            harness->frames(1);
+        }
+        ASSERT_EQ(figures()["heart"]["listening"], true);
+    }
+
+    double gain() { return figures()["multipliers"]["boobsGain"].get<double>(); }
+};
+
+TEST_F(HazardsTest, AnOrbBeforeAHazardInOneStepCountsAndNothingCountsAfterIt) {
+    flyHeld();
+    const double g = gain();
+    // The orb is made first and reported first; the cell ends the life in the same step.
+    placeAtHero({{FormationObject::Kind::Boob, {0.0f, 0.0f}},
+                 {FormationObject::Kind::Cancer, {0.0f, 0.0f}},
+                 {FormationObject::Kind::Boob, {0.0f, 0.0f}}});
+    harness->frames(1);
+    auto f = figures();
+    EXPECT_EQ(f["phase"], "gameOver");
+    EXPECT_EQ(f["_thisGameScore"].get<double>(), g);
+    EXPECT_EQ(f["balance"].get<double>(), g);
+    EXPECT_EQ(f["_sessionScore"].get<double>(), 0.0);  // handed to today's count at the hit
+    EXPECT_EQ(f["daily"]["todaysBoobsCollected"].get<double>(), g);
+    EXPECT_EQ(f["_gameOverStep"], 0);
+    EXPECT_EQ(f["cameraFollows"], false);
+    EXPECT_EQ(f["whiteFlash"]["shown"], true);
+    // Orbs and hazards touched by the dead hero count for nothing.
+    placeAtHero(
+        {{FormationObject::Kind::Boob, {0.0f, 0.0f}}, {FormationObject::Kind::Acid, {0.0f, 0.0f}}});
+    harness->frames(2);
+    f = figures();
+    EXPECT_EQ(f["_thisGameScore"].get<double>(), g);
+    EXPECT_EQ(f["balance"].get<double>(), g);
+    EXPECT_EQ(f["boobsText"], std::to_string(static_cast<int>(g)));
+    EXPECT_EQ(Missions::progress(0), g);
+    expectNothingMissing();
+}
+
+TEST_F(HazardsTest, AHitWhileRisingSpinsOneWayAndWhileFallingTheOther) {
+    struct Case {
+        bool holding;
+        float sign;
+    };
+    for (const Case c : {Case{true, -1.0f}, Case{false, 1.0f}}) {
+        TearDown();
+        SetUp();
+        flyHeld();
+        if (!c.holding) {
+            harness->release();
+        }
+        harness->frames(c.holding ? 4 : 30);
+        const float vy = figures()["hero"]["vy"];
+        ASSERT_EQ(vy < 0.0f, c.holding);
+        hitNow();
+        const float w = figures()["heroAngularVelocity"];
+        EXPECT_GT(w * c.sign, 0.0f) << c.holding;
+    }
+}
+
+TEST_F(HazardsTest, TheShakeDimmingAndHeartFollowTheHitByFrames) {
+    flyHeld();
+    hitNow();
+    harness->frames(10);
+    auto f = figures();
+    EXPECT_EQ(f["_gameOverStep"], 10);
+    EXPECT_EQ(f["_shakeCount"], 10);
+    harness->frames(20);
+    f = figures();
+    EXPECT_EQ(f["_gameOverStep"], 30);
+    EXPECT_EQ(f["screenOffset"], nlohmann::json::array({0.0, 0.0}));
+    EXPECT_EQ(f["whiteFlash"]["shown"], false);  // 0.3 s
+    harness->frames(5);
+    EXPECT_EQ(figures()["_gameOverStep"], 31);  // and there it stays
+    int frames = 35;
+    while (figures()["heart"]["shown"] != true && frames < 200) {
+        harness->frames(1);
+        ++frames;
+    }
+    // Step 20, then the 0.4 s dimming.
+    EXPECT_GE(frames, 20 + 24);
+    EXPECT_LE(frames, 20 + 26);
+    f = figures();
+    EXPECT_FLOAT_EQ(f["hiderAlpha"].get<float>(), 0.8f);
+    EXPECT_EQ(f["heart"]["listening"], false);  // not while it grows
+    harness->ms(400);
+    EXPECT_EQ(figures()["heart"]["listening"], true);
+    // Four beats, the last 3.1 s after the heart showed; the fight at 3.2 s.
+    harness->ms(2750);
+    f = figures();
+    EXPECT_EQ(f["heart"]["_heartBeatNr"], 3);
+    EXPECT_EQ(f["phase"], "gameOver");
+    harness->ms(70);
+    f = figures();
+    EXPECT_EQ(f["heart"]["_heartBeatNr"], 4);
+    EXPECT_EQ(f["phase"], "fight");
+    harness->ms(400);
+    f = figures();
+    EXPECT_EQ(f["heart"]["shown"], false);
+    EXPECT_TRUE(f["cancers"].empty());
+    EXPECT_FLOAT_EQ(f["hiderAlpha"].get<float>(), 0.0f);
+    EXPECT_TRUE(logged("GAME SERVICES: not signed in"));
+    expectNothingMissing();
+}
+
+TEST_F(HazardsTest, ARevivePaysExactlyAThousandAndEachOneCounts) {
+    struct Case {
+        double balance;
+        int revives;  ///< taps that revive
+        double left;
+    };
+    for (const Case c : {Case{999.0, 0, 999.0}, Case{1000.0, 1, 0.0}, Case{2000.0, 2, 0.0}}) {
+        TearDown();
+        SetUp();
+        flyHeld(c.balance);
+        int credits = 0;
+        double rewards = 0.0;
+        for (int life = 0; life < std::max(1, c.revives); ++life) {
+            hitNow();
+            untilTheHeartListens();
+            const auto stage = Missions::currentStage(1);
+            const int before = static_cast<int>(Missions::progress(1));
+            const int stageBefore = Missions::stage(1);
+            tapOn("life");
+            harness->frames(2);
+            auto f = figures();
+            if (c.revives == 0) {
+                EXPECT_EQ(f["heart"]["state"], "deaf");
+                EXPECT_EQ(f["heart"]["listening"], false);
+                harness->frames(30);
+                tapOn("life");  // deaf for the rest of its time
+                harness->frames(1);
+                EXPECT_EQ(figures()["heart"]["state"], "deaf");
+                harness->ms(3300);
+                EXPECT_EQ(figures()["phase"], "fight");
+                continue;
+            }
+            // Mission 2 counts the revive once; a completed stage pays its reward.
+            ++credits;
+            if (before + 1 >= stage.target) {
+                rewards += stage.reward;
+                EXPECT_NE(Missions::stage(1), stageBefore);
+            } else {
+                EXPECT_EQ(Missions::progress(1), before + 1);
+            }
+            EXPECT_EQ(f["heart"]["state"], "leaving");
+            harness->ms(1100);  // the rise, then the relaunch
+            f = figures();
+            EXPECT_EQ(f["phase"], "flying") << life;
+            EXPECT_EQ(f["cameraFollows"], true);
+            harness->frames(3);
+        }
+        EXPECT_EQ(credits, c.revives);
+        EXPECT_EQ(figures()["balance"].get<double>(), c.left + rewards) << c.balance;
+        expectNothingMissing();
+    }
+}
+
+TEST_F(HazardsTest, AReviveClearsTheHazardsNearTheHeroAndKeepsThoseBeyondBothLimits) {
+    flyHeld(1000.0);
+    auto f = figures();
+    const float L = f["cameraLeft"];
+    const float V = f["visibleWidth"];
+    const float heroX = f["hero"]["x"];
+    const float limit = std::max(L + V + 250.0f, heroX + 550.0f);
+    placeAtHero({{FormationObject::Kind::Cancer, {limit - heroX + 300.0f, -100.0f}},
+                 {FormationObject::Kind::Acid, {limit - heroX + 300.0f, 0.0f}},
+                 {FormationObject::Kind::Cancer, {200.0f, -100.0f}}});
+    run()->addRocketFormation(run()->rightEdge() + 4000.0);  // even far rockets go
+    ASSERT_FALSE(figures()["rockets"].empty());
+    hitNow();
+    untilTheHeartListens();
+    tapOn("life");
+    harness->frames(2);
+    f = figures();
+    EXPECT_EQ(f["cancers"].size(), 1u);
+    EXPECT_EQ(f["groundCancers"].size(), 1u);
+    EXPECT_TRUE(f["rockets"].empty());
+    harness->ms(1100);
+    EXPECT_EQ(figures()["phase"], "flying");
+    expectNothingMissing();
+}
+
+TEST_F(HazardsTest, ASalvoUsesEveryLaneOnceAndWarnsTwoSecondsOfFlightAhead) {
+    flyHeld();
+    for (int salvo = 0; salvo < 12; ++salvo) {
+        const std::size_t before = figures()["rockets"].size();
+        run()->addRocketFormation(run()->rightEdge());
+        const auto rockets = figures()["rockets"];
+        std::set<float> lanes;
+        std::set<float> xs;
+        for (std::size_t i = before; i < rockets.size(); ++i) {
+            lanes.insert(rockets[i]["y"].get<float>());
+            xs.insert(rockets[i]["x"].get<float>());
+            EXPECT_EQ(rockets[i]["rocketWarnDistance"].get<double>(),
+                      figures()["_heroSpeed"].get<double>() * 2.0);
+        }
+        EXPECT_EQ(lanes.size(), rockets.size() - before) << "a lane taken twice";
+        for (const float y : lanes) {
+            EXPECT_EQ(std::fmod(y - 25.0f, 35.0f), 0.0f);
+        }
+    }
+    // Steps move one at a time: warned within W + 50 of the right edge, launched at R + 50.
+    nlohmann::json last = figures()["rockets"];
+    // The update tests against the camera the previous frame left.
+    double lastR = run()->rightEdge();
+    double lastLastR = lastR;
+    int warned = 0;
+    int launched = 0;
+    int pairsSideBySide = 0;
+    for (int frame = 0; frame < 900 && !figures()["rockets"].empty(); ++frame) {
+        harness->frames(1);
+        nlohmann::json f = nlohmann::json::object();
+        run()->dump(f);
+        if (f["phase"] != "flying") {
+            break;
+        }
+        const double R = f["cameraLeft"].get<double>() + f["visibleWidth"].get<double>();
+        const auto& now = f["rockets"];
+        for (std::size_t i = 0; i < now.size(); ++i) {
+            const auto& r = now[i];
+            if (now.size() == last.size()) {  // the same records, in the same order
+                const auto& p = last[i];
+                ASSERT_LE(r["step"].get<int>() - p["step"].get<int>(), 1);
+                const double W = r["rocketWarnDistance"].get<double>();
+                // Waiting and warned rockets stand still, so p's x is also the one the
+                // frame before saw: each step comes in the first frame its test holds.
+                if (p["step"] == 0 && r["step"] == 1) {
+                    ++warned;
+                    EXPECT_LE(p["x"].get<double>(), lastR + 50.0 + W);
+                    if (frame > 0) {
+                        EXPECT_GT(p["x"].get<double>(), lastLastR + 50.0 + W);
+                    }
+                    EXPECT_FLOAT_EQ(r["vx"].get<float>(), 0.0f);
+                }
+                if (p["step"] == 1 && r["step"] == 2) {
+                    ++launched;
+                    EXPECT_LE(p["x"].get<double>(), lastR + 50.0);
+                    EXPECT_GT(p["x"].get<double>(), lastLastR + 50.0);
+                    EXPECT_FLOAT_EQ(r["vx"].get<float>(), -150.0f);
+                }
+            }
+            // Rockets of a salvo without stagger share their x and launch in one frame.
+            for (std::size_t j = i + 1; j < now.size(); ++j) {
+                if (now[j]["x"] == r["x"]) {
+                    ++pairsSideBySide;
+                    EXPECT_EQ(now[j]["step"], r["step"]);
+                }
+            }
+            if (r["step"] == 1) {
+                EXPECT_LE(r["x"].get<double>(), R + 50.0 + r["rocketWarnDistance"].get<double>());
+            }
+        }
+        last = f["rockets"];
+        lastLastR = lastR;
+        lastR = R;
+    }
+    EXPECT_GT(warned, 3);
+    EXPECT_GE(launched, 3);
+    EXPECT_GT(pairsSideBySide, 0);
+    expectNothingMissing();
+}
+
+TEST_F(HazardsTest, FormationsFillTheSkyAndAreCleanedUpBehindTheView) {
+    startRun();
+    launch();
+    harness->frames(29);
+    EXPECT_EQ(figures()["_nextFormationX"], 0);
+    harness->frames(1);  // the 30th frame of flight
+    auto f = figures();
+    EXPECT_NE(f["lastFormation"]["kind"], "");
+    EXPECT_GT(f["_nextFormationX"].get<int>(), 0);
+    // Fly on, held in the middle, until something hits or time runs out; whatever was
+    // placed and left behind the view is gone by the next clean-up.
+    for (int i = 0; i < 600 && figures()["phase"] == "flying"; ++i) {
+        harness->frames(1);
+        f = nlohmann::json::object();
+        run()->dump(f);
+        if (f["_frameCounter"] == 21) {
+            const float L = f["cameraLeft"];
+            if (!f["cancers"].empty()) {
+                EXPECT_GE(f["cancers"][0][0].get<float>() + 20.0f, L - 40.0f);
+            }
+        }
+        if (f["hero"]["y"].get<float>() > 160.0f) {
+            pressRun();
+        } else {
+            harness->release();
+        }
+    }
+    expectNothingMissing();
+}
+
+}  // namespace
+}  // namespace pf::test
