@@ -85,6 +85,10 @@ struct FlyingRun {
             engine->step();
             pilot->look();
         }
+        // The pilot does not dodge yet: the flight measured is the sky without formations.
+        if (run() != nullptr) {
+            run()->holdFormations(true);
+        }
         for (int i = 0; i < 600 && run() != nullptr && !flying(); ++i) {
             quietFrame();
         }

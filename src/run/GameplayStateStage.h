@@ -18,6 +18,7 @@ class GameplayStateStage : public RunState {
         t.acidAnimation = "acid on stage";
         t.acidFps = 4.0;
         t.acidHovers = true;
+        t.fightTimerColor = 0xEEEEEE;  // light digits over the dark hall
         return t;
     }
 };

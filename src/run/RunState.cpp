@@ -12,6 +12,7 @@
 #include "progress/Missions.h"
 #include "progress/UserDataManager.h"
 #include "run/Distance.h"
+#include "run/EndGameFight.h"
 #include "run/Formations.h"
 #include "run/MusicNoteTrail.h"
 #include "run/items/Boob.h"
@@ -139,7 +140,20 @@ void RunState::initialize() {
     addChild(_hider);
 
     buildOverlays();
+    // The fight panel is made with the run and shown only at the end of a flight.
+    _endGameFight = std::make_shared<EndGameFight>(engine(), *this);
     startNewGame();
+}
+
+void RunState::showEndGameFight() {
+    if (!_endGameFight) {
+        return;
+    }
+    addChild(_endGameFight);  // on top of everything of the run
+    _endGameFight->alpha = 0.0f;
+    _endGameFight->reset(_thisGameScore, updateDistanceTf(), theme().fightTimerColor);
+    EndGameFight* fight = _endGameFight.get();
+    fade(*_endGameFight, 1.0, 0.3, 0.0, [fight] { fight->start(); });
 }
 
 void RunState::buildScoreBar() {
@@ -278,7 +292,10 @@ void RunState::bringToTop(DisplayObject& o) {
 void RunState::startNewGame() {
     _thisGameScore = 0.0;
     _sessionScore = 0.0;
-    // The fight panel leaves here when the fight exists.
+    if (_endGameFight && _endGameFight->parent() == this) {
+        engine().tweens().stopTarget(_endGameFight.get());
+        removeChild(_endGameFight.get());
+    }
 
     _framesCountToAddMusicNote = 0;
     _heroSpeedFramesNr = 0;
@@ -708,6 +725,11 @@ void RunState::boobDeadAnimCompleted(Boob& boob) {
 }
 
 void RunState::destroy() {
+    if (_endGameFight) {
+        engine().tweens().stopTarget(_endGameFight.get());
+        _endGameFight->destroy();
+        _endGameFight->removeFromParent();
+    }
     Tweens& tw = engine().tweens();
     for (DisplayObject* o :
          {static_cast<DisplayObject*>(_hider.get()), static_cast<DisplayObject*>(_pauseBtn.get()),
@@ -769,6 +791,11 @@ const char* RunState::phase() const {
 }
 
 void RunState::dump(nlohmann::json& out) const {
+    if (_endGameFight && _endGameFight->parent() == this) {
+        nlohmann::json fight = nlohmann::json::object();
+        _endGameFight->dump(fight);
+        out["fight"] = fight;
+    }
     out["theme"] = theme_.backgroundId;
     out["scaleDiff"] = SCALE_DIFF;
     out["SCALE_DIFF"] = SCALE_DIFF;

@@ -24,6 +24,8 @@
 
 namespace pf {
 
+class EndGameFight;
+
 class Boob;
 class Cancer;
 class Character;
@@ -151,7 +153,7 @@ class RunState : public State, public IGamePlayState {
     void toTheFight();
     /// The end-of-run fight panel takes over here; it is not part of the game yet, so the
     /// run stays under the faded hider.
-    void showEndGameFight() {}
+    void showEndGameFight();
     void cancelTimer(Timers::Id& id);
     /// A one-shot timer of this run, cancelled when the run state ends.
     Timers::Id after(double ms, std::function<void()> fn);
@@ -176,6 +178,7 @@ class RunState : public State, public IGamePlayState {
     std::string _skin;
 
     double _thisGameScore = 0.0;
+    std::shared_ptr<EndGameFight> _endGameFight;  ///< made with the run, lives as long
     double _sessionScore = 0.0;
     std::int32_t _heroSpeed = static_cast<std::int32_t>(HERO_INIT_SPEED);
     int _heroSpeedFramesNr = 0;

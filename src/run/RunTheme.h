@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cmath>
+#include <cstdint>
 #include <string>
 
 #include "engine/Random.h"
@@ -19,6 +20,8 @@ struct RunTheme {
     std::string floor = "pinksOfSky_bottomCloud";
     float floorAnchorY = 20.0f;
     std::string cloud = "cumulet";
+    /// Colour of the fight's countdown (0xRRGGBB).
+    std::uint32_t fightTimerColor = 0x061122;
     // Ground acid: its body, pool and animation, and how high it lies. Standing acid is
     // centred 36 above the floor segment's centre; hovering acid (the stage) floats 1 to 46
     // units above the segment's top edge, drawn anew for each acid.

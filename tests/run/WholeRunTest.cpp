@@ -1,0 +1,74 @@
+#include <gtest/gtest.h>
+
+#include "RunFixture.h"
+#include "run/FormationPlan.h"
+
+namespace pf::test {
+namespace {
+
+/// From the home screen through a flight, a hit, the fight and the game-over popup to a replay.
+class WholeRunTest : public RunFixture {
+  protected:
+    void hitACell() {
+        const auto f = figures();
+        FormationPlan p;
+        p.family = "test";
+        p.cellAnimation = "cancer1";
+        p.start = p.nextFormationX = run()->nextFormationX();
+        FormationObject o;
+        o.kind = FormationObject::Kind::Cancer;
+        o.x = f["hero"]["x"].get<float>();
+        o.y = f["hero"]["y"].get<float>();
+        p.objects.push_back(o);
+        run()->placeFormation(p);
+        harness->frames(1);
+    }
+    bool fightTakesTaps() {
+        const auto f = figures();
+        return f.contains("fight") && f["fight"]["state"] == "waiting";
+    }
+    void tapTheCell() { tapOn("hitArea"); }
+};
+
+TEST_F(WholeRunTest, AHitLeadsThroughTheFightAndTheGameOverPopupToAReplay) {
+    startRun();
+    run()->holdFormations(true);
+    launch();
+    harness->frames(30);
+    hitACell();
+    ASSERT_EQ(figures()["phase"], "gameOver");
+    for (int i = 0; i < 600 && !fightTakesTaps(); ++i) {
+        harness->frames(1);
+    }
+    ASSERT_TRUE(fightTakesTaps()) << figures().value("fight", nlohmann::json());
+    EXPECT_FLOAT_EQ(dump()["stateData"]["fight"].value("alpha", 1.0f), 1.0f);
+
+    for (int i = 0; i < 5; ++i) {
+        tapTheCell();
+        harness->ms(300);
+    }
+    EXPECT_EQ(figures()["fight"]["hits"], 5);
+    harness->ms(11000);  // the countdown runs out; the fight waits for its last blow
+    EXPECT_EQ(figures()["fight"]["timerText"], "00:00");
+    EXPECT_TRUE(dump()["popupsOnStage"].empty());
+    tapTheCell();
+    harness->ms(1300);
+    auto d = dump();
+    EXPECT_EQ(d["popupsOnStage"], nlohmann::json::array({"gamePausedPopup"}));
+    EXPECT_EQ(d["gamePausedPopup"]["mode"], "gameOver");
+    EXPECT_TRUE(logged("submitScore( 6, pinkflight_fight )"));
+    EXPECT_TRUE(UserDataManager::getInstance().localStore().has("missionsData"));  // saved
+
+    harness->ms(400);
+    tapOn("gamePausedBtn2");  // replay
+    harness->ms(1200);
+    d = dump();
+    EXPECT_EQ(d["state"], "GameplayState");
+    EXPECT_EQ(d["stateData"]["phase"], "waiting");
+    EXPECT_FALSE(d["stateData"].contains("fight"));
+    EXPECT_TRUE(d["popupsOnStage"].empty());
+    expectNothingMissing();
+}
+
+}  // namespace
+}  // namespace pf::test
