@@ -84,6 +84,39 @@ void Autopilot::look() {
         }
         return;
     }
+    // The game-over panel: replay, and now and then go home and play again.
+    if (auto* replay = dynamic_cast<Button*>(findShown(stage, "gamePausedBtn2"))) {
+        auto* home = dynamic_cast<Button*>(findShown(stage, "gamePausedBtn1"));
+        release();
+        if (replay->enabled()) {
+            ++games_;
+            Button* choice =
+                (games_ % 5 == 0 && home != nullptr && home->enabled()) ? home : replay;
+            press(centre(*choice));
+            tapping_ = true;
+        }
+        return;
+    }
+    // The fight: tap the cell, a few times a second.
+    if (DisplayObject* cell = findShown(stage, "hitArea")) {
+        release();
+        if (cell->touchable && looks_ % 8 == 0) {
+            press(centre(*cell));
+            tapping_ = true;
+        }
+        return;
+    }
+    // The heart after a hit: buy the second life every other time it is offered.
+    if (DisplayObject* heart = findShown(stage, "heart")) {
+        release();
+        // Like a person, it waits until the heart has grown (under a second) before a tap.
+        if (++heartSeen_ == 45 && ++hearts_ % 2 == 0) {
+            press(centre(*heart));
+            tapping_ = true;
+        }
+        return;
+    }
+    heartSeen_ = 0;
     // A run: its area is the hider's, the hero is its picture.
     auto* area = dynamic_cast<Quad*>(findShown(stage, "hider"));
     if (area == nullptr) {

@@ -14,7 +14,9 @@ class Engine;
 /// Plays like a person: it looks only at what the screen shows (where the hero's picture
 /// is inside the run's area) and acts only through touches. On the home screen it presses
 /// play; in a run it taps the prompt to launch and then holds and lets go to keep the hero
-/// on a slow wave through the middle of the band.
+/// on a slow wave through the middle of the band. After a hit it buys the second life every
+/// other time, taps the fight's cell, and on the game-over panel replays (every fifth game
+/// it goes home and plays again).
 class Autopilot {
   public:
     /// With `everyFrame` it looks after each frame the engine shows; otherwise the owner
@@ -29,6 +31,8 @@ class Autopilot {
 
     [[nodiscard]] bool holding() const { return down_; }
     [[nodiscard]] std::uint64_t presses() const { return presses_; }
+    /// Game-over panels answered so far.
+    [[nodiscard]] std::uint64_t games() const { return games_; }
 
   private:
     void press(Point p);
@@ -45,6 +49,9 @@ class Autopilot {
     float lastY_ = 0.0f;
     std::uint64_t looks_ = 0;
     std::uint64_t presses_ = 0;
+    std::uint64_t games_ = 0;
+    std::uint64_t hearts_ = 0;
+    int heartSeen_ = 0;  ///< looks since the heart appeared
 };
 
 }  // namespace pf

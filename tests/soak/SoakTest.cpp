@@ -67,6 +67,7 @@ TEST_F(SoakTest, AnHourOfPlayKeepsPoolsBoundedMemoryFlatAndTheStoreValid) {
     EXPECT_LE(end - afterTenMinutes, 1L << 20)
         << "resident memory grew by " << (end - afterTenMinutes) << " bytes";
     EXPECT_GT(pilot.presses(), 100u);
+    EXPECT_GT(pilot.games(), 5u) << "whole runs: flight, fight, game over, replay";
 }
 
 }  // namespace
