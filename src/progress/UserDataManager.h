@@ -106,8 +106,16 @@ class UserDataManager {
     /// Writes a saved record to the cloud saved game while loadFrom is Cloud.
     std::function<void(const nlohmann::json&)> cloudSave;
 
+    /// Today's local date, through `today` when it is set.
+    [[nodiscard]] std::tm currentDate() const;
+    /// Today's orb count, 0 when the daily map is from another day.
+    [[nodiscard]] double todaysCount() const {
+        return dailyBoobsCollectData.countsFor(currentDate())
+                   ? dailyBoobsCollectData.todaysBoobsCollected
+                   : 0.0;
+    }
+
   private:
-    std::tm currentDate() const;
     void loadDaily(const std::tm& date);
     void loadOwnership(const char* mapKey, const char* selectionKey, const char* defaultId,
                        std::map<std::string, double>& data, std::string& selected);

@@ -14,6 +14,7 @@
 #include "run/Distance.h"
 #include "run/EndGameFight.h"
 #include "run/Formations.h"
+#include "run/MissionBanner.h"
 #include "run/MusicNoteTrail.h"
 #include "run/items/Boob.h"
 #include "run/items/Cancer.h"
@@ -142,6 +143,7 @@ void RunState::initialize() {
     buildOverlays();
     // The fight panel is made with the run and shown only at the end of a flight.
     _endGameFight = std::make_shared<EndGameFight>(engine(), *this);
+    _missionBanner = std::make_shared<MissionBanner>(engine());
     startNewGame();
 }
 
@@ -470,6 +472,10 @@ void RunState::checkClouds() {
     }
 }
 
+void RunState::creditGamesPlayedMission() {
+    Missions::creditMission(3, 1.0);
+}
+
 void RunState::onHiderTouch(const Touch& t) {
     switch (t.phase) {
         case TouchPhase::Began:
@@ -708,7 +714,13 @@ void RunState::rescale() {
 }
 
 void RunState::showMissionCompleted(int mission) {
-    (void)mission;  // the completion banner arrives with the missions
+    if (!_missionBanner) {
+        return;
+    }
+    if (_missionBanner->parent() != this) {
+        addChild(_missionBanner);
+    }
+    _missionBanner->show(mission, visibleWidth());
 }
 
 void RunState::boobDeadAnimCompleted(Boob& boob) {
@@ -725,6 +737,9 @@ void RunState::boobDeadAnimCompleted(Boob& boob) {
 }
 
 void RunState::destroy() {
+    if (_missionBanner) {
+        _missionBanner->cancel();
+    }
     if (_endGameFight) {
         engine().tweens().stopTarget(_endGameFight.get());
         _endGameFight->destroy();
@@ -791,6 +806,11 @@ const char* RunState::phase() const {
 }
 
 void RunState::dump(nlohmann::json& out) const {
+    if (_missionBanner) {
+        nlohmann::json banner = nlohmann::json::object();
+        _missionBanner->dump(banner);
+        out["missionBanner"] = banner;
+    }
     if (_endGameFight && _endGameFight->parent() == this) {
         nlohmann::json fight = nlohmann::json::object();
         _endGameFight->dump(fight);

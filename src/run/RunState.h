@@ -25,6 +25,7 @@
 namespace pf {
 
 class EndGameFight;
+class MissionBanner;
 
 class Boob;
 class Cancer;
@@ -135,8 +136,9 @@ class RunState : public State, public IGamePlayState {
     void launchNearbyRockets();
     void releaseRocket(const RocketRecord& record);
     // Hooks of the later parts of a run, empty until those land.
-    void checkThemeScenery() {}         // island and stage scenery, frame 35
-    void creditGamesPlayedMission() {}  // mission 4 on each launch
+    void checkThemeScenery() {}  // island and stage scenery, frame 35
+    /// Mission 4, play games: one more on each first launch of a run.
+    void creditGamesPlayedMission();
     // Contacts, the hit and the heart.
     void onBoobCollected(PhysicsObject& orb);
     void onCancerHit(PhysicsObject& hazard);
@@ -179,6 +181,7 @@ class RunState : public State, public IGamePlayState {
 
     double _thisGameScore = 0.0;
     std::shared_ptr<EndGameFight> _endGameFight;  ///< made with the run, lives as long
+    std::shared_ptr<MissionBanner> _missionBanner;
     double _sessionScore = 0.0;
     std::int32_t _heroSpeed = static_cast<std::int32_t>(HERO_INIT_SPEED);
     int _heroSpeedFramesNr = 0;

@@ -291,12 +291,8 @@ void HomePageState::disableButtons() {
 }
 
 void HomePageState::setDailyFightPercentage() {
-    const UserDataManager& record = UserDataManager::getInstance();
-    const auto& daily = record.dailyBoobsCollectData;
-    const double count = daily.todaysBoobsCollected;
-    _dailyPercent = record.today && daily.countsFor(record.today()) && std::isfinite(count)
-                        ? static_cast<int>(std::floor(count / 10.0))
-                        : 0;
+    const double count = UserDataManager::getInstance().todaysCount();
+    _dailyPercent = std::isfinite(count) ? static_cast<int>(std::floor(count / 10.0)) : 0;
     const int shown = std::min(100, std::max(0, _dailyPercent));
     const float width = std::floor(2.0f * static_cast<float>(shown) * 38.0f / 100.0f);
     _barClip->clipRect = Rect{0.0f, 0.0f, width, _barFill->frame()->height};

@@ -1,4 +1,5 @@
 #include <cmath>
+#include <ctime>
 
 #include "GameFixture.h"
 #include "services/FakeGameServices.h"
@@ -192,6 +193,40 @@ TEST_F(HomeScreenTest, TheMissionsButtonOpensTheMissionsPopupAndTheBackKeyCloses
     harness->ms(400);
     EXPECT_TRUE(dump()["popupsOnStage"].empty());
     EXPECT_TRUE(dump()["missingAssets"].empty()) << dump()["missingAssets"];
+}
+
+}  // namespace
+}  // namespace pf::test
+
+namespace pf::test {
+namespace {
+
+TEST_F(HomeScreenTest, TheDailyBarShowsTodaysCountAsAPercentOfAThousand) {
+    std::time_t now = std::time(nullptr);
+    const std::tm today = *std::localtime(&now);
+    std::time_t then = now - 24 * 3600;
+    const std::tm yesterday = *std::localtime(&then);
+    struct Case {
+        std::tm day;
+        double count;
+        const char* text;
+        float barPoints;  // at the background's scale 1 (960 × 640)
+    };
+    const Case cases[] = {
+        {today, 9, "0%", 0.0f},     {today, 10, "1%", 0.0f},  // floor(2 × 1 × 38 / 100) = 0
+        {today, 500, "50%", 38.0f}, {today, 2500, "250%", 76.0f}, {yesterday, 900, "0%", 0.0f},
+    };
+    for (const Case& c : cases) {
+        TearDown();
+        SetUp();
+        start({{"dailyBoobsCollectData",
+                {{"month", c.day.tm_mon},
+                 {"day", c.day.tm_mday},
+                 {"todaysBoobsCollected", c.count}}}});
+        const auto d = dump();
+        EXPECT_EQ(d["home"]["dailyText"], c.text) << c.count;
+        EXPECT_FLOAT_EQ(d["home"]["dailyBarWidth"].get<float>(), c.barPoints) << c.count;
+    }
 }
 
 }  // namespace
