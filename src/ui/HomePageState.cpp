@@ -390,7 +390,9 @@ void HomePageState::showFightPopup() {
     if (!main_.popup) {
         return;
     }
-    auto popup = main_.popup;
+    // The popup keeps its callbacks until its next showing: a raw pointer, not a share of
+    // it, or the popup would hold itself alive. Main owns it for the app's life.
+    Popup* popup = main_.popup.get();
     popup->showPopup(
         Assets::realBaseHeight - static_cast<float>(main_.bannerHeight), "FIGHT AGAINST CANCER",
         kFightMessage, "popupOkBtn", "", [popup] { popup->hidePopup(); }, nullptr);
