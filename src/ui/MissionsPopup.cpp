@@ -1,5 +1,7 @@
 #include "MissionsPopup.h"
 
+#include "ui/PopupMotion.h"
+
 #include <cmath>
 
 #include "app/Assets.h"
@@ -196,37 +198,12 @@ void MissionsPopup::onClose() {
 }
 
 void MissionsPopup::slidePanel(float toY, float toAlpha, Ease ease, std::function<void()> done) {
-    Tweens& tweens = _engine.tweens();
-    // The slide it replaces must not complete: a slide-out would take the popup off the
-    // stage, a slide-in would enable the button.
-    tweens.stopTarget(_cnt.get());
-    _cnt->setCached(true);  // one picture while it moves
-    Tween t;
-    t.target = _cnt.get();
-    t.durationMs = SLIDE_TIME * 1000.0;
-    t.ease = ease;
-    t.properties.push_back(TweenProperty{[this] { return static_cast<double>(_cnt->y); },
-                                         [this](double v) { _cnt->y = static_cast<float>(v); },
-                                         toY});
-    t.properties.push_back(TweenProperty{[this] { return static_cast<double>(_cnt->alpha); },
-                                         [this](double v) { _cnt->alpha = static_cast<float>(v); },
-                                         toAlpha});
-    t.onComplete = std::move(done);
-    tweens.add(std::move(t));
+    PopupMotion::slide(_engine.tweens(), *_cnt, toY, toAlpha, SLIDE_TIME * 1000.0, ease,
+                       std::move(done));
 }
 
 void MissionsPopup::fadeBlackBg(float toAlpha, std::function<void()> done) {
-    Tweens& tweens = _engine.tweens();
-    tweens.stopTarget(_blackBg.get());  // a fade-out would otherwise hide the layer at its end
-    Tween t;
-    t.target = _blackBg.get();
-    t.durationMs = FADE_TIME * 1000.0;
-    t.ease = Ease::Linear;
-    t.properties.push_back(
-        TweenProperty{[this] { return static_cast<double>(_blackBg->alpha); },
-                      [this](double v) { _blackBg->alpha = static_cast<float>(v); }, toAlpha});
-    t.onComplete = std::move(done);
-    tweens.add(std::move(t));
+    PopupMotion::fade(_engine.tweens(), *_blackBg, toAlpha, FADE_TIME * 1000.0, std::move(done));
 }
 
 void MissionsPopup::dump(nlohmann::json& out) const {
