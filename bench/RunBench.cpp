@@ -1,9 +1,11 @@
 // A flying run on the autopilot, headless on the virtual clock.
 //
-// BM_RunFrameUpdate: 36,000 frames of a flying run driven by hand, without drawing; per
-// frame the whole update (the run's own update, the Box2D step, timers, tweens, animations,
-// end-of-frame removal and placing the views) beside the bare Box2D step of the same world
-// in the same frame. Median and 99th percentile in microseconds are the counters.
+// BM_RunFrameUpdate: 36,000 frames of flight with formations, cells, acid and rockets in
+// play, driven by hand without drawing; per frame the whole update (the run's own update,
+// the Box2D step, timers, tweens, animations, end-of-frame removal and placing the views)
+// beside the bare Box2D step of the same world in the same frame. Median and 99th
+// percentile in microseconds are the counters. The frames after a hit (the heart, the
+// fight, the game-over panel) run whole and unmeasured until the pilot flies again.
 //
 // BM_RunRendered* / BM_RunBareSdl*: one drawn frame of a flying run at 960 × 640 and
 // 1920 × 1080 through the display list, beside a bare SDL loop drawing the same sprites
@@ -18,6 +20,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -85,10 +88,6 @@ struct FlyingRun {
             engine->step();
             pilot->look();
         }
-        // The pilot does not dodge yet: the flight measured is the sky without formations.
-        if (run() != nullptr) {
-            run()->holdFormations(true);
-        }
         for (int i = 0; i < 600 && run() != nullptr && !flying(); ++i) {
             quietFrame();
         }
@@ -100,6 +99,11 @@ struct FlyingRun {
         double box2d = 0.0;  ///< its Box2D step
         double run = 0.0;    ///< the run state's own update
     };
+    /// A frame the engine runs whole (screen switches, drawing), then the pilot.
+    void fullFrame() {
+        engine->step();
+        pilot->look();
+    }
     /// One frame as the engine runs it, without input polling and drawing, then the pilot.
     Times quietFrame() {
         pf::Engine& e = *engine;
@@ -148,7 +152,14 @@ double percentile(std::vector<double> v, double p) {
     return v[k];
 }
 
-constexpr int kFlightFrames = 36000;
+/// Flight frames timed: PINKFLIGHT_BENCH_FLIGHT_FRAMES, 36,000 (ten minutes) unless set.
+int flightFrames() {
+    const char* v = std::getenv("PINKFLIGHT_BENCH_FLIGHT_FRAMES");
+    const int n = v != nullptr ? std::atoi(v) : 0;
+    return n > 0 ? n : 36000;
+}
+/// Frames between flights the measurement waits for at most before it gives up.
+constexpr std::uint64_t kOtherFramesCap = 400000;
 
 void BM_RunFrameUpdate(benchmark::State& state) {
     FlyingRun fr;
@@ -156,26 +167,37 @@ void BM_RunFrameUpdate(benchmark::State& state) {
         state.SkipWithError("the run did not take off");
         return;
     }
-    pf::Engine& e = *fr.engine;
+    const int wanted = flightFrames();
+    fr.engine->setDrawing(false);
     std::vector<double> whole;
     std::vector<double> bare;
     std::vector<double> own;
+    std::uint64_t others = 0;
+    int bodies = 0;
     for (auto _ : state) {
         whole.clear();
         bare.clear();
         own.clear();
-        whole.reserve(kFlightFrames);
-        bare.reserve(kFlightFrames);
-        own.reserve(kFlightFrames);
-        for (int i = 0; i < kFlightFrames && fr.flying(); ++i) {
-            const FlyingRun::Times t = fr.quietFrame();
-            whole.push_back(t.whole);
-            bare.push_back(t.box2d);
-            own.push_back(t.run);
+        whole.reserve(static_cast<std::size_t>(wanted));
+        bare.reserve(static_cast<std::size_t>(wanted));
+        own.reserve(static_cast<std::size_t>(wanted));
+        // Hits, hearts, fights and game-over panels come between flights; those frames run
+        // whole and are not measured, and the pilot replays until enough flight is timed.
+        while (static_cast<int>(whole.size()) < wanted && others < kOtherFramesCap) {
+            if (fr.flying()) {
+                const FlyingRun::Times t = fr.quietFrame();
+                whole.push_back(t.whole);
+                bare.push_back(t.box2d);
+                own.push_back(t.run);
+                bodies = std::max(bodies, fr.engine->state()->physics()->bodyCount());
+            } else {
+                fr.fullFrame();
+                ++others;
+            }
         }
     }
-    if (static_cast<int>(whole.size()) != kFlightFrames) {
-        state.SkipWithError("the flight ended early");
+    if (static_cast<int>(whole.size()) != wanted) {
+        state.SkipWithError("the pilot stopped flying");
         return;
     }
     const double wm = percentile(whole, 0.5);
@@ -187,7 +209,10 @@ void BM_RunFrameUpdate(benchmark::State& state) {
     state.counters["run_update_median_us"] = percentile(own, 0.5);
     state.counters["run_update_p99_us"] = percentile(own, 0.99);
     state.counters["frame_over_box2d"] = bm > 0.0 ? wm / bm : 0.0;
-    state.counters["bodies"] = e.state()->physics()->bodyCount();
+    state.counters["bodies_max"] = bodies;
+    state.counters["games"] = static_cast<double>(fr.pilot->games());
+    state.counters["hits"] = static_cast<double>(fr.pilot->hits());
+    state.counters["frames_between_flights"] = static_cast<double>(others);
 }
 BENCHMARK(BM_RunFrameUpdate)->Iterations(1)->Unit(benchmark::kMillisecond);
 

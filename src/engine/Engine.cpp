@@ -460,7 +460,9 @@ bool Engine::step() {
     if (sound_) {
         afterFrame();
     }
-    render();
+    if (drawing_) {
+        render();
+    }
 
     for (auto [it, end] = shots_.equal_range(frame_); it != end; ++it) {
         screenshot(it->second);

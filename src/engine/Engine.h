@@ -113,6 +113,9 @@ class Engine {
         dumps_.emplace(frame, std::move(path));
     }
     void stopAfter(std::uint64_t frames) { frameLimit_ = frames; }
+    /// Off: step() runs the frames' logic but draws nothing (screenshots then show the last
+    /// frame drawn). For measurements that only need the game to move on.
+    void setDrawing(bool on) { drawing_ = on; }
     /// Adds observable game state to every dump.
     std::function<void(nlohmann::json&)> dumpExtra;
 
@@ -168,6 +171,7 @@ class Engine {
     double lastRealMs_ = -1.0;
     double accumulatorMs_ = 0.0;
     std::uint64_t frameLimit_ = 0;
+    bool drawing_ = true;
     bool pointerDown_ = false;
     Point pointer_;
 

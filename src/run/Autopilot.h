@@ -33,6 +33,8 @@ class Autopilot {
     [[nodiscard]] std::uint64_t presses() const { return presses_; }
     /// Game-over panels answered so far.
     [[nodiscard]] std::uint64_t games() const { return games_; }
+    /// Hearts offered so far, one per hit.
+    [[nodiscard]] std::uint64_t hits() const { return hearts_; }
 
   private:
     void press(Point p);
