@@ -1084,10 +1084,10 @@ void RunState::placeFormation(const FormationPlan& plan) {
                     std::make_shared<MovieClip>(a.animation(theme_.acidAnimation), theme_.acidFps);
                 clip->loop = true;
                 clip->play();
-                // Standing acid hangs from its picture's point 73 units below the top, on
-                // the body's centre, so that its foot hides behind the floor cloud;
+                // Standing acid is drawn 73 units up from its body, so that the pool at the
+                // bottom of its picture lies on the body and the vapour rises above it;
                 // hovering acid is centred on its body.
-                const float lift = theme_.acidHovers ? 0.0f : 73.0f - clip->height() / 2.0f;
+                const float lift = theme_.acidHovers ? 0.0f : 73.0f;
                 g->setPicture(clip);
                 g->anchor = Point{0.0f, lift};
                 g->setPosition({o.x, o.y});

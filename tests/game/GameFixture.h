@@ -86,7 +86,7 @@ class GameFixture : public ::testing::Test {
     std::unique_ptr<Main> main;
     std::vector<std::string> log;
 
-  private:
+    /// The first shown object called `name`, depth first, or null.
     static DisplayObject* find(Container& c, const std::string& name) {
         for (std::size_t i = 0; i < c.numChildren(); ++i) {
             DisplayObject* child = c.childAt(i).get();
@@ -101,6 +101,8 @@ class GameFixture : public ::testing::Test {
         }
         return nullptr;
     }
+
+  private:
     Log::Sink previousSink_;
 };
 

@@ -202,6 +202,22 @@ TEST_F(HazardsTest, ARevivePaysExactlyAThousandAndEachOneCounts) {
     }
 }
 
+TEST_F(HazardsTest, StandingAcidShowsItsPoolOnItsBodyAndItsVapourAbove) {
+    flyHeld();
+    placeAtHero({{FormationObject::Kind::Acid, {200.0f, 0.0f}}});
+    harness->frames(1);
+    const auto f = figures();
+    ASSERT_EQ(f["groundCancers"].size(), 1u);
+    const float bodyY = f["groundCancers"][0][1];
+    const DisplayObject* acid = find(harness->engine().stage(), "groundCancer");
+    ASSERT_NE(acid, nullptr);
+    // In the world's units: the body is 21 high, the picture 167 with its pool at the bottom.
+    const Rect r = acid->bounds();
+    EXPECT_NEAR(r.y + r.h, bodyY + 10.5f, 0.5f) << "the pool is not where the acid kills";
+    EXPECT_LT(r.y, bodyY - 100.0f);
+    expectNothingMissing();
+}
+
 TEST_F(HazardsTest, AReviveClearsTheHazardsNearTheHeroAndKeepsThoseBeyondBothLimits) {
     flyHeld(1000.0);
     auto f = figures();

@@ -1,0 +1,161 @@
+#include "FlightPlanner.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace pf {
+
+namespace {
+/// Frames the steering looks ahead from the hero's current climb or fall.
+constexpr float kSteerAhead = 10.0f;
+/// Heights tried, top to bottom of where the hero can fly.
+constexpr float kFirstTarget = 25.0f;
+constexpr float kLastTarget = 285.0f;
+constexpr float kTargetStep = 5.0f;
+/// Extra room kept around what is seen, and what is given up when no path keeps it.
+constexpr float kMargin = 4.0f;
+constexpr float kSqueeze = -1.0f;
+
+bool overlaps(float a0, float a1, float b0, float b1) {
+    return a0 < b1 && b0 < a1;
+}
+}  // namespace
+
+void FlightPlanner::learn(float y, float halfHeight, float before, float after, bool held) {
+    // Against the floor or the ceiling the hero does not answer as in the open.
+    if (y < kTop + halfHeight + 3.0f || y > kBottom - halfHeight - 25.0f) {
+        return;
+    }
+    const float change = after - before;
+    if (!held) {
+        gravity_.read(change);
+        return;
+    }
+    (before > 0.0f ? liftFalling_ : liftClimbing_).read(gravity_.value - change);
+}
+
+void FlightPlanner::Estimate::read(float reading) {
+    constexpr float kRate = 0.05f;
+    constexpr int kAgreeing = 20;
+    auto near = [](float a, float b, float share) { return std::fabs(a - b) <= share * b; };
+    if (near(reading, value, 0.4f)) {
+        value += kRate * (reading - value);
+        agreeing = 0;
+        return;
+    }
+    // Far off: a bump or a launch, unless the readings keep telling the same story (the
+    // hero flies with upgrades the defaults do not know).
+    if (agreeing > 0 && near(reading, pending, 0.1f)) {
+        ++agreeing;
+        pending += (reading - pending) / static_cast<float>(agreeing);
+        if (agreeing >= kAgreeing) {
+            value = pending;
+            agreeing = 0;
+        }
+        return;
+    }
+    pending = reading;
+    agreeing = 1;
+}
+
+bool FlightPlanner::lift(float y, float vy, float target) {
+    return y + vy * kSteerAhead > target;
+}
+
+FlightPlanner::Outcome FlightPlanner::fly(const View& view, float target, float grow) const {
+    const float hw = view.halfWidth;
+    const float hh = view.halfHeight;
+    const float reach = view.vx * static_cast<float>(kHorizon) + hw;
+    // Hazards out of reach of the horizon, or already behind, cannot be hit.
+    auto near = [&](const Box& b) { return b.x1 > -hw && b.x0 < reach; };
+    Outcome out{kHorizon, 0};
+    std::vector<bool> taken(view.orbs.size(), false);
+    float y = view.y;
+    float vy = view.vy;
+    for (int f = 1; f <= kHorizon; ++f) {
+        const bool held = lift(y, vy, target);
+        if (held) {
+            vy -= vy > 0.0f ? liftFalling_.value : liftClimbing_.value;
+        }
+        vy += gravity_.value;
+        y += vy;
+        if (y < kTop + hh) {
+            y = kTop + hh;
+            vy = 0.0f;
+        } else if (y > kBottom - hh) {
+            y = kBottom - hh;
+            vy = 0.0f;
+        }
+        const float shift = view.vx * static_cast<float>(f);
+        const float top = y - hh;
+        const float bottom = y + hh;
+        // A height with a warning on it is no place to be once its rocket may come; the
+        // rocket itself, once seen, is dodged as it flies.
+        if (f >= kLaneFrom && !out.inLane) {
+            for (const Box& b : view.lanes) {
+                if (overlaps(top, bottom, b.y0, b.y1)) {
+                    out.inLane = true;
+                    break;
+                }
+            }
+        }
+        const float flown = view.rocketVx * static_cast<float>(f);
+        for (const Box& b : view.rockets) {
+            if (overlaps(-hw, hw, b.x0 - flown - grow, b.x1 - flown + grow) &&
+                overlaps(top, bottom, b.y0 - grow, b.y1 + grow)) {
+                out.clear = f - 1;
+                return out;
+            }
+        }
+        for (const Box& b : view.hazards) {
+            if (!near(b)) {
+                continue;
+            }
+            if (overlaps(-hw, hw, b.x0 - shift - grow, b.x1 - shift + grow) &&
+                overlaps(top, bottom, b.y0 - grow, b.y1 + grow)) {
+                out.clear = f - 1;
+                return out;
+            }
+        }
+        for (std::size_t i = 0; i < view.orbs.size(); ++i) {
+            const Box& b = view.orbs[i];
+            if (!taken[i] && overlaps(-hw, hw, b.x0 - shift, b.x1 - shift) &&
+                overlaps(top, bottom, b.y0, b.y1)) {
+                taken[i] = true;
+                ++out.orbs;
+            }
+        }
+    }
+    return out;
+}
+
+float FlightPlanner::choose(const View& view, float preferred) {
+    if (!haveLast_) {
+        last_ = view.y;
+        haveLast_ = true;
+    }
+    float best = last_;
+    int bestClear = -1;
+    for (const float grow : {kMargin, kSqueeze}) {
+        double bestScore = -1e18;
+        for (float t = kFirstTarget; t <= kLastTarget; t += kTargetStep) {
+            const Outcome o = fly(view, t, grow);
+            // Staying clear longest comes first, then orbs, then a calm path.
+            const double score = o.clear * 1000.0 - (o.inLane ? 300.0 : 0.0) + o.orbs * 20.0 -
+                                 std::fabs(t - last_) * 0.1 - std::fabs(t - preferred) * 0.25;
+            if (score > bestScore) {
+                bestScore = score;
+                best = t;
+                bestClear = o.clear;
+            }
+        }
+        if (bestClear == kHorizon) {
+            break;
+        }
+    }
+    last_ = best;
+    clearFrames_ = bestClear;
+    return best;
+}
+
+}  // namespace pf
