@@ -22,16 +22,22 @@ TEST(AutopilotFlag, TheCommandLineTurnsTheAutopilotOn) {
     EXPECT_NE(std::string(CommandLine::usage()).find("--autopilot"), std::string::npos);
 }
 
-using AutopilotTest = RunFixture;
+class AutopilotTest : public RunFixture {
+  protected:
+    /// Runs until the pilot has pressed play and launched the hero.
+    void untilFlying() {
+        for (int i = 0; i < 400 && !(run() != nullptr && run()->gameStarted()); ++i) {
+            harness->frames(1);
+        }
+        ASSERT_NE(run(), nullptr);
+        ASSERT_TRUE(run()->gameStarted());
+    }
+};
 
 TEST_F(AutopilotTest, ItPressesPlayLaunchesAndKeepsTheHeroInsideTheBand) {
     start();
     Autopilot pilot(harness->engine());
-    for (int i = 0; i < 400 && !(run() != nullptr && run()->gameStarted()); ++i) {
-        harness->frames(1);
-    }
-    ASSERT_NE(run(), nullptr);
-    ASSERT_TRUE(run()->gameStarted());
+    ASSERT_NO_FATAL_FAILURE(untilFlying());
     run()->holdFormations(true);  // with nothing in the way the pilot keeps to its wave
     harness->frames(120);         // the climb of the launch settles
     float low = 320.0f;
@@ -59,11 +65,7 @@ TEST_F(AutopilotTest, ItPressesPlayLaunchesAndKeepsTheHeroInsideTheBand) {
 TEST_F(AutopilotTest, ItSteersPastCellsAndAcidForAMinute) {
     start();
     Autopilot pilot(harness->engine());
-    for (int i = 0; i < 400 && !(run() != nullptr && run()->gameStarted()); ++i) {
-        harness->frames(1);
-    }
-    ASSERT_NE(run(), nullptr);
-    ASSERT_TRUE(run()->gameStarted());
+    ASSERT_NO_FATAL_FAILURE(untilFlying());
     // The formations come as they would for a player; count the cells and acid that come
     // within reach.
     std::set<std::pair<float, float>> cells;
