@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -29,6 +30,7 @@
 #include "app/Main.h"
 #include "engine/Engine.h"
 #include "engine/Image.h"
+#include "engine/PhysicsObject.h"
 #include "engine/Quad.h"
 #include "engine/RenderContext.h"
 #include "engine/TextField.h"
@@ -106,6 +108,9 @@ struct FlyingRun {
     }
     /// One frame as the engine runs it, without input polling and drawing, then the pilot.
     Times quietFrame() {
+        if (breakdown) {
+            return splitFrame();
+        }
         pf::Engine& e = *engine;
         pf::State& st = *e.state();
         e.clock().advance(pf::Engine::kFrameMs);
@@ -127,6 +132,117 @@ struct FlyingRun {
         const auto t3 = std::chrono::steady_clock::now();
         pilot->look();
         using us = std::chrono::duration<double, std::micro>;
+        return Times{us(t3 - t0).count(), us(t2 - t1).count(), us(t1 - t0).count()};
+    }
+
+    /// The parts of a frame after the Box2D step, in the order the frame runs them.
+    enum Part { Timers, Tweens, Animations, EndOfFrame, Sound, PlaceViews, kParts };
+    static constexpr const char* kPartNames[kParts] = {"timers",       "tweens", "advance_time",
+                                                       "end_of_frame", "sound",  "place_views"};
+    /// With PINKFLIGHT_BENCH_BREAKDOWN set, quietFrame times each part on its own as well
+    /// (the extra clock reads make `whole` a little slower; compare figures of one mode).
+    bool breakdown = std::getenv("PINKFLIGHT_BENCH_BREAKDOWN") != nullptr;
+    double partTotals[kParts] = {};  ///< microseconds, summed over the timed frames
+    double objectsTotal = 0.0;       ///< scene objects of the state, summed likewise
+    double tweensTotal = 0.0;        ///< running tweens, summed likewise
+
+    /// FNV-1a over what every timed frame leaves behind: the scene objects, their bodies
+    /// and the whole display list. Two builds that fly the same run bit for bit end with the
+    /// same digest; any drift in a position, a picture or a list order shows.
+    /// With PINKFLIGHT_BENCH_DIGEST set as well (the walk disturbs the caches and so the
+    /// times: a check of behaviour, not a measurement).
+    bool digesting = std::getenv("PINKFLIGHT_BENCH_DIGEST") != nullptr;
+    std::uint64_t digest = 1469598103934665603ull;
+    void mix(const void* p, std::size_t n) {
+        const auto* b = static_cast<const unsigned char*>(p);
+        for (std::size_t i = 0; i < n; ++i) {
+            digest = (digest ^ b[i]) * 1099511628211ull;
+        }
+    }
+    void mixFloat(float f) { mix(&f, sizeof f); }
+    void digestView(const pf::DisplayObject& o) {
+        for (const float f :
+             {o.x, o.y, o.scaleX, o.scaleY, o.rotation, o.pivotX, o.pivotY, o.alpha}) {
+            mixFloat(f);
+        }
+        const char flags[2] = {static_cast<char>(o.visible), static_cast<char>(o.touchable)};
+        mix(flags, sizeof flags);
+        if (const auto* img = dynamic_cast<const pf::Image*>(&o); img != nullptr && img->frame()) {
+            mix(&img->frame()->source, sizeof(SDL_Rect));
+        }
+        if (const auto* tf = dynamic_cast<const pf::TextField*>(&o)) {
+            mix(tf->text().data(), tf->text().size());
+        }
+        if (const auto* c = dynamic_cast<const pf::Container*>(&o)) {
+            const auto n = static_cast<std::uint64_t>(c->numChildren());
+            mix(&n, sizeof n);
+            for (std::size_t i = 0; i < c->numChildren(); ++i) {
+                digestView(*c->childAt(i));
+            }
+        }
+    }
+    void digestScene(const pf::State& st) {
+        for (const auto& o : st.objects()) {
+            mix(o->name.data(), o->name.size());
+            for (const float f : {o->x, o->y, o->rotation}) {
+                mixFloat(f);
+            }
+            if (const auto* p = dynamic_cast<const pf::PhysicsObject*>(o.get());
+                p != nullptr && p->body() != nullptr) {
+                const b2Transform& t = p->body()->GetTransform();
+                const b2Vec2 v = p->body()->GetLinearVelocity();
+                for (const float f : {t.p.x, t.p.y, t.q.s, t.q.c, v.x, v.y}) {
+                    mixFloat(f);
+                }
+            }
+        }
+        digestView(engine->stage());
+        const auto tweens = static_cast<std::uint64_t>(engine->tweens().size());
+        const auto timers = static_cast<std::uint64_t>(engine->timers().size());
+        mix(&tweens, sizeof tweens);
+        mix(&timers, sizeof timers);
+    }
+
+    Times splitFrame() {
+        pf::Engine& e = *engine;
+        pf::State& st = *e.state();
+        e.clock().advance(pf::Engine::kFrameMs);
+        using clock = std::chrono::steady_clock;
+        using us = std::chrono::duration<double, std::micro>;
+        const auto t0 = clock::now();
+        if (e.playing()) {
+            st.update(1.0 / 60.0);
+        }
+        const auto t1 = clock::now();
+        if (e.playing()) {
+            st.stepPhysics();
+        }
+        const auto t2 = clock::now();
+        auto last = t2;
+        const auto lap = [&](Part part) {
+            const auto now = clock::now();
+            partTotals[part] += us(now - last).count();
+            last = now;
+        };
+        e.timers().update();
+        lap(Timers);
+        e.tweens().update();
+        lap(Tweens);
+        e.stage().advanceTime(1.0 / 60.0);
+        lap(Animations);
+        st.endOfFrame();
+        lap(EndOfFrame);
+        e.sound().update();
+        lap(Sound);
+        st.placeViews();
+        lap(PlaceViews);
+        const auto t3 = last;
+        objectsTotal += static_cast<double>(st.objects().size());
+        if (digesting) {
+            digestScene(st);
+        }
+        tweensTotal += static_cast<double>(e.tweens().size());
+        pilot->look();
         return Times{us(t3 - t0).count(), us(t2 - t1).count(), us(t1 - t0).count()};
     }
     [[nodiscard]] pf::RunState* run() const { return dynamic_cast<pf::RunState*>(engine->state()); }
@@ -213,6 +329,34 @@ void BM_RunFrameUpdate(benchmark::State& state) {
     state.counters["games"] = static_cast<double>(fr.pilot->games());
     state.counters["hits"] = static_cast<double>(fr.pilot->hits());
     state.counters["frames_between_flights"] = static_cast<double>(others);
+    if (fr.breakdown) {
+        const auto mean = [](const std::vector<double>& v) {
+            double sum = 0.0;
+            for (const double x : v) {
+                sum += x;
+            }
+            return v.empty() ? 0.0 : sum / static_cast<double>(v.size());
+        };
+        std::vector<double> rest(whole.size());
+        for (std::size_t i = 0; i < whole.size(); ++i) {
+            rest[i] = whole[i] - bare[i];
+        }
+        state.counters["beside_box2d_median_us"] = percentile(rest, 0.5);
+        state.counters["frame_mean_us"] = mean(whole);
+        state.counters["box2d_mean_us"] = mean(bare);
+        state.counters["run_update_mean_us"] = mean(own);
+        // The counters print rounded: the digest goes to the error stream in full.
+        if (fr.digesting) {
+            std::fprintf(stderr, "flight digest %016llx\n",
+                         static_cast<unsigned long long>(fr.digest));
+        }
+        state.counters["objects_mean"] = fr.objectsTotal / static_cast<double>(wanted);
+        state.counters["tweens_mean"] = fr.tweensTotal / static_cast<double>(wanted);
+        for (int p = 0; p < FlyingRun::kParts; ++p) {
+            state.counters[std::string(FlyingRun::kPartNames[p]) + "_mean_us"] =
+                fr.partTotals[p] / static_cast<double>(wanted);
+        }
+    }
 }
 BENCHMARK(BM_RunFrameUpdate)->Iterations(1)->Unit(benchmark::kMillisecond);
 

@@ -19,8 +19,11 @@ struct Affine {
     /// The transform of a display object: pivot, scale, rotation (radians), translation.
     static Affine of(float x, float y, float scaleX, float scaleY, float rotation, float pivotX,
                      float pivotY) {
-        const float cs = std::cos(rotation);
-        const float sn = std::sin(rotation);
+        // Most objects never turn: cos(±0) is 1 and sin(±0) is ±0 exactly, so the unturned
+        // case skips both calls and gives the same bits.
+        const bool turned = rotation != 0.0f;
+        const float cs = turned ? std::cos(rotation) : 1.0f;
+        const float sn = turned ? std::sin(rotation) : rotation;
         Affine m;
         m.a = cs * scaleX;
         m.b = sn * scaleX;

@@ -19,6 +19,7 @@ void Container::adopt(const std::shared_ptr<DisplayObject>& child) {
         child->parent_->removeChild(child.get());
     }
     child->parent_ = this;
+    addTimed(child->timed_);
 }
 
 void Container::addChild(std::shared_ptr<DisplayObject> child) {
@@ -51,6 +52,7 @@ bool Container::removeChild(DisplayObject* child) {
     auto keep = *it;  // destroyed only after the list is consistent again
     keep->parent_ = nullptr;
     children_.erase(it);
+    addTimed(-static_cast<std::int64_t>(keep->timed_));
     cacheDirty_ = true;
     return true;
 }
@@ -58,9 +60,12 @@ bool Container::removeChild(DisplayObject* child) {
 void Container::removeChildren() {
     auto old = std::move(children_);
     children_.clear();
+    std::int64_t timed = 0;
     for (auto& c : old) {
         c->parent_ = nullptr;
+        timed += c->timed_;
     }
+    addTimed(-timed);
     cacheDirty_ = true;
 }
 
@@ -83,6 +88,7 @@ void Container::setChildIndex(DisplayObject* child, std::size_t index) {
     index = std::min(index, children_.size());
     children_.insert(children_.begin() + static_cast<std::ptrdiff_t>(index), std::move(keep));
     cacheDirty_ = true;
+    ++listChanges_;
 }
 
 std::shared_ptr<DisplayObject> Container::childByName(const std::string& n) const {
@@ -215,11 +221,24 @@ DisplayObject* Container::hitTest(Point local) {
 }
 
 void Container::advanceTime(double seconds) {
-    // Runs over the whole tree every frame: no reference counting here. A child removed by
-    // a completion callback is still alive until its removal finishes, and the index check
-    // keeps the walk inside the list when it shrinks.
+    // Runs every frame: no reference counting here. Only the parts of the tree that hold
+    // objects advancing time are walked, in list order, and the walk stops once every one
+    // below has had its time, unless a callback changed a list on the way (then it goes on
+    // to the end, as a plain walk would). A child removed by a completion callback is still
+    // alive until its removal finishes, and the index check keeps the walk inside the list
+    // when it shrinks.
+    std::uint32_t left = timed_ - (advancesTime_ ? 1u : 0u);
+    const std::uint64_t changes = listChanges_;
     for (std::size_t i = 0; i < children_.size(); ++i) {
-        children_[i]->advanceTime(seconds);
+        if (left == 0 && changes == listChanges_) {
+            break;
+        }
+        DisplayObject* child = children_[i].get();
+        const std::uint32_t n = child->timed_;
+        if (n != 0) {
+            child->advanceTime(seconds);
+            left -= std::min(left, n);
+        }
     }
 }
 

@@ -35,6 +35,23 @@ void DisplayObject::setHeight(float h) {
     }
 }
 
+void DisplayObject::setAdvancesTime(bool on) {
+    if (on != advancesTime_) {
+        advancesTime_ = on;
+        addTimed(on ? 1 : -1);
+    }
+}
+
+void DisplayObject::addTimed(std::int64_t delta) {
+    ++listChanges_;
+    if (delta == 0) {
+        return;
+    }
+    for (DisplayObject* o = this; o != nullptr; o = o->parent_) {
+        o->timed_ = static_cast<std::uint32_t>(static_cast<std::int64_t>(o->timed_) + delta);
+    }
+}
+
 DisplayObject* DisplayObject::hitTest(Point local) {
     if (!visible || !touchable) {
         return nullptr;

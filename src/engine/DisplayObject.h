@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -68,12 +69,27 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
     virtual void render(RenderContext& ctx, const Affine& parent, float parentAlpha) = 0;
     /// The object under `local` (a point in this object's space), or null.
     virtual DisplayObject* hitTest(Point local);
-    /// Advances animations by `seconds`.
+    /// Advances animations by `seconds`. A class with a time of its own (a clip) calls
+    /// setAdvancesTime(true) when it is made: the stage skips every part of the display
+    /// list without such an object. Containers pass the time on to their children.
     virtual void advanceTime(double seconds) { (void)seconds; }
+    /// Objects in this one's part of the list (itself included) that advance time.
+    [[nodiscard]] std::uint32_t timedObjects() const { return timed_; }
+
+  protected:
+    void setAdvancesTime(bool on);
 
   private:
     friend class Container;
+    /// Adds `delta` to the timed count of this object and of every parent above it.
+    void addTimed(std::int64_t delta);
+
+    /// Bumped by every change to any child list or timed count, so that a walk can tell
+    /// whether the lists it counted on stayed as they were.
+    inline static std::uint64_t listChanges_ = 0;
     Container* parent_ = nullptr;
+    std::uint32_t timed_ = 0;
+    bool advancesTime_ = false;
 };
 
 }  // namespace pf

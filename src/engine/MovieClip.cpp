@@ -5,6 +5,7 @@ namespace pf {
 MovieClip::MovieClip(std::vector<const Frame*> frames, double fps)
     : Image(frames.empty() ? nullptr : frames.front()), frames_(std::move(frames)) {
     setFps(fps);
+    setAdvancesTime(true);
 }
 
 void MovieClip::setCurrentFrame(std::size_t i) {
@@ -21,7 +22,7 @@ void MovieClip::advanceTime(double seconds) {
     if (!playing_ || frames_.empty() || seconds <= 0.0 || done_) {
         return;
     }
-    const double frameTime = 1.0 / fps_;
+    const double frameTime = frameTime_;
     elapsed_ += seconds;
     while (elapsed_ >= frameTime) {
         elapsed_ -= frameTime;

@@ -25,7 +25,10 @@ class MovieClip : public Image {
     /// Called when a clip that does not loop shows its last frame to the end.
     std::function<void()> onComplete;
 
-    void setFps(double fps) { fps_ = fps > 0.0 ? fps : 1.0; }
+    void setFps(double fps) {
+        fps_ = fps > 0.0 ? fps : 1.0;
+        frameTime_ = 1.0 / fps_;
+    }
     [[nodiscard]] double fps() const { return fps_; }
     [[nodiscard]] std::size_t frameCount() const { return frames_.size(); }
     [[nodiscard]] std::size_t currentFrame() const { return current_; }
@@ -37,6 +40,7 @@ class MovieClip : public Image {
   private:
     std::vector<const Frame*> frames_;
     double fps_;
+    double frameTime_;      ///< seconds a frame shows, 1 / fps_
     double elapsed_ = 0.0;  ///< seconds into the current frame
     std::size_t current_ = 0;
     bool playing_ = true;

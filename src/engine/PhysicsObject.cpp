@@ -30,10 +30,6 @@ void PhysicsObject::setVelocity(Point v) {
     }
 }
 
-void PhysicsObject::update(double seconds) {
-    (void)seconds;
-}
-
 void PhysicsObject::addedTo(State& state) {
     physics_ = state.physics();
     if (physics_ != nullptr && body_ == nullptr) {

@@ -29,10 +29,10 @@ class PhysicsObject : public SceneObject {
     /// Another object's body started touching this one's.
     virtual void beginContact(PhysicsObject& other) { (void)other; }
 
-    void update(double seconds) override;
     void addedTo(State& state) override;
     void removedFrom(State& state) override;
     void placeView(float cameraX) override;
+    PhysicsObject* asPhysicsObject() final { return this; }
 
     /// Takes position and rotation from the body; the state calls it after every step.
     void syncFromBody() {

@@ -1,13 +1,16 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <type_traits>
 
 #include "DisplayObject.h"
 #include "Point.h"
 
 namespace pf {
 
+class PhysicsObject;
 class State;
 
 /// An object of a state's world. Its position (x, y) is its centre in world points; its view
@@ -31,19 +34,58 @@ class SceneObject {
     std::shared_ptr<DisplayObject> view;
 
     /// Marks the object for removal at the end of the frame.
-    void kill() { killed_ = true; }
+    void kill() {
+        if (!killed_) {
+            killed_ = true;
+            ++kills_;
+        }
+    }
+    /// How many times any object has been killed: a state whose count has not moved since
+    /// its last clean-up has nothing to remove.
+    [[nodiscard]] static std::uint64_t kills() { return kills_; }
     [[nodiscard]] bool killed() const { return killed_; }
     void revive() { killed_ = false; }
 
-    /// Called every playing frame while the object is in a state.
+    /// Called every playing frame while the object is in a state (unless it skips updates).
     virtual void update(double seconds) { (void)seconds; }
+    /// False for objects whose update is known to do nothing: the state does not call it.
+    [[nodiscard]] bool updatesEachFrame() const { return updates_; }
     virtual void addedTo(State& state) { (void)state; }
     virtual void removedFrom(State& state) { (void)state; }
     /// Places the view for a camera whose left edge is at `cameraX`.
     virtual void placeView(float cameraX);
+    /// This object as one with a body, or null; cheaper than a dynamic_cast when objects
+    /// join a state several times a second.
+    virtual PhysicsObject* asPhysicsObject() { return nullptr; }
+    /// A promise that the local bounds of the current view never change (a strip built
+    /// once): placeView works them out once instead of every frame. A new view is measured
+    /// again.
+    void holdViewBounds() { holdBounds_ = true; }
+
+  protected:
+    /// For the constructor of a final class that keeps the empty update above: the state
+    /// then spares it the call every frame. Checked when compiled, so that no class with an
+    /// update of its own (nor a subclass that could add one) skips it.
+    template <typename T>
+    void skipUpdates(const T* self) {
+        static_assert(std::is_final_v<T>, "only a final class can promise an empty update");
+        static_assert(std::is_same_v<decltype(&T::update), void (SceneObject::*)(double)>,
+                      "a class with its own update cannot skip it");
+        (void)self;
+        updates_ = false;
+    }
+
+    /// The view's local bounds, measured once for a view whose bounds are held.
+    [[nodiscard]] Rect viewBounds();
 
   private:
+    inline static std::uint64_t kills_ = 0;
     bool killed_ = false;
+    bool updates_ = true;
+    bool holdBounds_ = false;
+    /// The view heldBounds_ belongs to, held so that no later view takes its address.
+    std::shared_ptr<DisplayObject> heldView_;
+    Rect heldBounds_;
 };
 
 }  // namespace pf

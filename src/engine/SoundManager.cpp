@@ -223,6 +223,7 @@ void SoundManager::fadeOut(Instance instance, double ms) {
     }
     p.fadeStart = clock_.now();
     p.fadeMs = ms;
+    mayBeFading_ = true;
 }
 
 void SoundManager::fadeOut(const std::string& id, double ms) {
@@ -342,7 +343,11 @@ void SoundManager::update() {
     // Asking the mixer whether a channel still plays takes its lock: finished sounds are
     // forgotten every 30th frame; fading ones are looked after every frame.
     const bool sweep = ++updates_ % 30 == 0;
-    for (auto it = playing_.begin(); it != playing_.end();) {
+    // Between sweeps only fading sounds need a look; the loop finds out whether any still
+    // fades.
+    bool fading = false;
+    for (auto it = (sweep || mayBeFading_) ? playing_.begin() : playing_.end();
+         it != playing_.end();) {
         Playing& p = it->second;
         if ((sweep || p.fadeMs > 0.0) && !alive(p)) {
             it = playing_.erase(it);
@@ -357,8 +362,12 @@ void SoundManager::update() {
             }
             p.fade = static_cast<float>(1.0 - std::max(0.0, t));
             apply(p);
+            fading = true;
         }
         ++it;
+    }
+    if (sweep || mayBeFading_) {
+        mayBeFading_ = fading;
     }
     if (musicOwner_ != 0 && playing_.count(musicOwner_) == 0) {
         musicOwner_ = 0;

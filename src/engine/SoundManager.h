@@ -102,6 +102,8 @@ class SoundManager {
     bool muted_ = false;
     bool paused_ = false;
     std::uint64_t updates_ = 0;
+    /// False only while no instance fades (set by every fade, cleared by update).
+    bool mayBeFading_ = false;
 };
 
 }  // namespace pf

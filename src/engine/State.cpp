@@ -9,6 +9,7 @@ namespace pf {
 State::~State() {
     // Bodies go before the world that owns them.
     bodies_.clear();
+    updaters_.clear();
     for (auto& o : objects_) {
         o->removedFrom(*this);
     }
@@ -18,8 +19,9 @@ State::~State() {
 void State::update(double seconds) {
     // Objects leave only at the end of the frame, so the list does not shrink here; one
     // added during the loop may move the list, hence the index.
-    for (std::size_t i = 0; i < objects_.size(); ++i) {
-        SceneObject* o = objects_[i].get();
+    // Only the objects with an update of their own are walked, in the order they joined.
+    for (std::size_t i = 0; i < updaters_.size(); ++i) {
+        SceneObject* o = updaters_[i];
         if (!o->killed()) {
             o->update(seconds);
         }
@@ -35,11 +37,14 @@ void State::add(std::shared_ptr<SceneObject> object) {
         return;
     }
     objects_.push_back(object);
+    if (object->updatesEachFrame()) {
+        updaters_.push_back(object.get());
+    }
     if (object->view) {
         layer(object->group).addChild(object->view);
     }
     object->addedTo(*this);
-    if (auto* p = dynamic_cast<PhysicsObject*>(object.get())) {
+    if (PhysicsObject* p = object->asPhysicsObject()) {
         bodies_.push_back(p);
     }
     object->placeView(camera.x());
@@ -112,6 +117,10 @@ void State::stepPhysics() {
 
 void State::removeNow(const std::shared_ptr<SceneObject>& object) {
     bodies_.erase(std::remove(bodies_.begin(), bodies_.end(), object.get()), bodies_.end());
+    if (object->updatesEachFrame()) {
+        updaters_.erase(std::remove(updaters_.begin(), updaters_.end(), object.get()),
+                        updaters_.end());
+    }
     object->removedFrom(*this);
     if (object->view) {
         object->view->removeFromParent();
@@ -119,14 +128,31 @@ void State::removeNow(const std::shared_ptr<SceneObject>& object) {
 }
 
 void State::endOfFrame() {
-    if (std::none_of(objects_.begin(), objects_.end(), [](const auto& o) { return o->killed(); })) {
+    // Every object in the list was alive after the last clean-up (objects join revived),
+    // so without a kill since then there is nothing to look for. Kills made while objects
+    // leave below are seen by the next clean-up.
+    const std::uint64_t kills = SceneObject::kills();
+    if (kills == killsSeen_) {
         return;
     }
+    killsSeen_ = kills;
+    const auto first =
+        std::find_if(objects_.begin(), objects_.end(), [](const auto& o) { return o->killed(); });
+    if (first == objects_.end()) {
+        return;
+    }
+    // The living keep their order, the leaving go in theirs; both lists are done before the
+    // first object is told, since removal may run the game's code.
     std::vector<std::shared_ptr<SceneObject>> leaving;
-    auto keep = std::stable_partition(objects_.begin(), objects_.end(),
-                                      [](const auto& o) { return !o->killed(); });
-    leaving.assign(keep, objects_.end());
-    objects_.erase(keep, objects_.end());
+    auto kept = first;
+    for (auto it = first; it != objects_.end(); ++it) {
+        if ((*it)->killed()) {
+            leaving.push_back(std::move(*it));
+        } else {
+            *kept++ = std::move(*it);
+        }
+    }
+    objects_.erase(kept, objects_.end());
     for (const auto& o : leaving) {
         removeNow(o);
     }

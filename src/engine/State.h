@@ -71,6 +71,9 @@ class State : public Container {
     std::vector<std::shared_ptr<SceneObject>> objects_;
     std::unique_ptr<Physics> physics_;
     std::vector<PhysicsObject*> bodies_;  ///< the objects with bodies, synced after each step
+    std::uint64_t killsSeen_ = 0;         ///< SceneObject::kills() at the last clean-up
+    /// The objects of objects_ that update every frame, in the same order.
+    std::vector<SceneObject*> updaters_;
     std::shared_ptr<Container> world_;
     std::map<int, std::shared_ptr<Container>> layers_;
 };

@@ -2,60 +2,139 @@
 
 #include <algorithm>
 #include <cmath>
-#include <vector>
 
 namespace pf {
 
 Tweens::Id Tweens::add(Tween tween) {
     const Id id = ++lastId_;
     const double start = clock_.now() + std::max(0.0, tween.delayMs);
-    running_.emplace(id, Running{std::move(tween), start, false, {}});
+    (updating_ > 0 ? added_ : running_)
+        .push_back(Running{id, std::move(tween), start, false, true, {}});
+    ++live_;
     return id;
 }
 
+Tweens::Running* Tweens::entry(Id id) {
+    for (std::vector<Running>* list : {&running_, &added_}) {
+        const auto it = std::lower_bound(list->begin(), list->end(), id,
+                                         [](const Running& r, Id wanted) { return r.id < wanted; });
+        if (it != list->end() && it->id == id) {
+            return &*it;
+        }
+    }
+    return nullptr;
+}
+
+const Tweens::Running* Tweens::entry(Id id) const {
+    return const_cast<Tweens*>(this)->entry(id);
+}
+
+void Tweens::retire(Running& r) {
+    r.live = false;
+    --live_;
+    if (&r != applying_) {
+        r.tween = Tween{};
+        r.from.clear();
+    }
+}
+
+void Tweens::compact() {
+    const auto dead = [](const Running& r) { return !r.live; };
+    running_.erase(std::remove_if(running_.begin(), running_.end(), dead), running_.end());
+    added_.erase(std::remove_if(added_.begin(), added_.end(), dead), added_.end());
+    // Ids given during the update are larger than every id before it.
+    for (Running& r : added_) {
+        running_.push_back(std::move(r));
+    }
+    added_.clear();
+}
+
 bool Tweens::stop(Id id) {
-    return running_.erase(id) != 0;
+    Running* r = entry(id);
+    if (r == nullptr || !r->live) {
+        return false;
+    }
+    retire(*r);
+    if (updating_ == 0) {
+        compact();
+    }
+    return true;
 }
 
 int Tweens::stopTarget(const void* target) {
     int stopped = 0;
-    for (auto it = running_.begin(); it != running_.end();) {
-        if (it->second.tween.target == target) {
-            it = running_.erase(it);
-            ++stopped;
-        } else {
-            ++it;
+    for (std::vector<Running>* list : {&running_, &added_}) {
+        for (Running& r : *list) {
+            if (r.live && r.tween.target == target) {
+                retire(r);
+                ++stopped;
+            }
         }
+    }
+    if (stopped > 0 && updating_ == 0) {
+        compact();
     }
     return stopped;
 }
 
-bool Tweens::hasTarget(const void* target) const {
-    for (const auto& [id, r] : running_) {
-        if (r.tween.target == target) {
-            return true;
+void Tweens::stopAll() {
+    if (updating_ == 0) {
+        running_.clear();
+        added_.clear();
+        live_ = 0;
+        return;
+    }
+    for (std::vector<Running>* list : {&running_, &added_}) {
+        for (Running& r : *list) {
+            if (r.live) {
+                retire(r);
+            }
         }
     }
-    return false;
+}
+
+bool Tweens::running(Id id) const {
+    const Running* r = entry(id);
+    return r != nullptr && r->live;
+}
+
+bool Tweens::hasTarget(const void* target) const {
+    const auto of = [target](const Running& r) { return r.live && r.tween.target == target; };
+    return std::any_of(running_.begin(), running_.end(), of) ||
+           std::any_of(added_.begin(), added_.end(), of);
+}
+
+double Tweens::eased(Ease ease, double linear) {
+    // Tweens started together (the orbs of one formation) share their progress: the last
+    // few curve values are kept within one update. applyEase is pure, so a value found here
+    // is the one it would give.
+    for (std::size_t i = 0; i < easeCacheSize_; ++i) {
+        const EaseCacheEntry& c = easeCache_[i];
+        if (c.linear == linear && c.ease == ease) {
+            return c.value;
+        }
+    }
+    const double value = applyEase(ease, linear);
+    easeCache_[easeCacheNext_] = EaseCacheEntry{ease, linear, value};
+    easeCacheNext_ = (easeCacheNext_ + 1) % kEaseCache;
+    easeCacheSize_ = std::min(easeCacheSize_ + 1, kEaseCache);
+    return value;
 }
 
 void Tweens::update() {
     if (running_.empty()) {
         return;
     }
-    const double now = clock_.now();
-    std::vector<Id>& ids = scratch_;
-    ids.clear();
-    for (const auto& [id, r] : running_) {
-        ids.push_back(id);
+    if (updating_ == 0) {
+        easeCacheSize_ = 0;
+        easeCacheNext_ = 0;
     }
-    for (const Id id : ids) {
-        auto it = running_.find(id);
-        if (it == running_.end()) {
-            continue;  // stopped by an earlier callback
-        }
-        Running& r = it->second;
-        if (now < r.startMs) {
+    const double now = clock_.now();
+    ++updating_;
+    const Running* const outer = applying_;
+    for (std::size_t i = 0; i < running_.size(); ++i) {
+        Running& r = running_[i];
+        if (!r.live || now < r.startMs) {
             continue;
         }
         Tween& t = r.tween;
@@ -64,6 +143,9 @@ void Tweens::update() {
             r.from.clear();
             for (const auto& p : t.properties) {
                 r.from.push_back(p.get ? p.get() : 0.0);
+            }
+            if (!r.live) {
+                continue;  // a getter stopped it
             }
         }
         const double elapsed = now - r.startMs;
@@ -84,20 +166,31 @@ void Tweens::update() {
             linear = 1.0;
             done = true;
         }
-        const double k = applyEase(t.ease, linear);
-        for (std::size_t i = 0; i < t.properties.size(); ++i) {
-            const auto& p = t.properties[i];
+        const double k = eased(t.ease, linear);
+        applying_ = &r;
+        for (std::size_t j = 0; j < t.properties.size() && r.live; ++j) {
+            const auto& p = t.properties[j];
             if (p.set) {
-                p.set(done ? p.end : r.from[i] + (p.end - r.from[i]) * k);
+                p.set(done ? p.end : r.from[j] + (p.end - r.from[j]) * k);
             }
+        }
+        applying_ = outer;
+        if (!r.live) {
+            r.tween = Tween{};  // stopped by one of its own setters
+            r.from.clear();
+            continue;
         }
         if (done) {
             auto complete = std::move(t.onComplete);
-            running_.erase(it);
+            retire(r);
             if (complete) {
                 complete();
             }
         }
+    }
+    --updating_;
+    if (updating_ == 0 && (live_ != running_.size() || !added_.empty())) {
+        compact();
     }
 }
 

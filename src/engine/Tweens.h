@@ -1,10 +1,10 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
 #include <vector>
 
 #include "Clock.h"
+#include "Ease.h"
 #include "Tween.h"
 
 namespace pf {
@@ -22,25 +22,52 @@ class Tweens {
     bool stop(Id id);
     /// Stops every tween of `target`; returns how many.
     int stopTarget(const void* target);
-    void stopAll() { running_.clear(); }
-    [[nodiscard]] bool running(Id id) const { return running_.count(id) != 0; }
+    void stopAll();
+    [[nodiscard]] bool running(Id id) const;
     [[nodiscard]] bool hasTarget(const void* target) const;
-    [[nodiscard]] std::size_t size() const { return running_.size(); }
+    [[nodiscard]] std::size_t size() const { return live_; }
 
     void update();
 
   private:
     struct Running {
+        Id id;
         Tween tween;
         double startMs;  ///< when the delay ends
         bool started = false;
+        bool live = true;
         std::vector<double> from;
     };
 
+    /// The entry of `id`, stopped or not; null when there is none.
+    [[nodiscard]] Running* entry(Id id);
+    [[nodiscard]] const Running* entry(Id id) const;
+    /// Marks a tween stopped and lets go of what it holds, except while its own setters
+    /// run; the entry itself leaves its list once no update is under way.
+    void retire(Running& r);
+    void compact();
+    [[nodiscard]] double eased(Ease ease, double linear);
+
     const Clock& clock_;
-    std::map<Id, Running> running_;
-    std::vector<Id> scratch_;  ///< ids of one update, kept to spare an allocation a frame
+    /// By id, so oldest first (ids only grow). While an update is under way this list
+    /// neither grows nor shrinks: new tweens wait in added_ and stopped ones stay marked,
+    /// so the update's references hold whatever its callbacks do.
+    std::vector<Running> running_;
+    std::vector<Running> added_;  ///< started during an update, by id; they run from the next
+    std::size_t live_ = 0;
+    int updating_ = 0;                   ///< updates under way (a callback may update)
+    const Running* applying_ = nullptr;  ///< the entry whose setters run now
     Id lastId_ = 0;
+
+    struct EaseCacheEntry {
+        Ease ease = Ease::Linear;
+        double linear = 0.0;
+        double value = 0.0;
+    };
+    static constexpr std::size_t kEaseCache = 8;
+    EaseCacheEntry easeCache_[kEaseCache];
+    std::size_t easeCacheSize_ = 0;
+    std::size_t easeCacheNext_ = 0;
 };
 
 }  // namespace pf

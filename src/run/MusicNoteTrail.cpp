@@ -21,13 +21,23 @@ MusicNoteTrail::MusicNoteTrail(State& state, AssetRegistry& assets)
           },
           10) {}
 
+const Frame* MusicNoteTrail::picture(const Frame*& kept, const char* name) {
+    // The registry keeps its frames in place for its whole life (a reload refills them),
+    // so the first look-up stands for all later ones.
+    if (kept == nullptr) {
+        kept = &assets_.frame(name);
+    }
+    return kept;
+}
+
 void MusicNoteTrail::emit(Point hero, float heroVx, Random& r) {
     const double dx = r.next() * 15.0;
     const double dy = 5.0 + r.next() * 5.0;
     std::shared_ptr<MusicNote> note;
     if (_musicNotes.size() < kMaxMusicNotes) {
         note = _notePool.get();
-        note->picture().setFrame(&assets_.frame(r.next() > 0.5 ? "music note 2" : "music note"));
+        note->picture().setFrame(r.next() > 0.5 ? picture(_secondPicture, "music note 2")
+                                                : picture(_firstPicture, "music note"));
         note->rotation = 0.0f;
         state_.add(note);
     } else {
@@ -46,17 +56,20 @@ void MusicNoteTrail::update(float cameraLeft) {
     // Kept notes move up in place, oldest first: no allocation per frame.
     std::size_t kept = 0;
     for (std::size_t i = 0; i < _musicNotes.size(); ++i) {
-        const std::shared_ptr<MusicNote>& note = _musicNotes[i];
-        note->x += note->speed;
-        note->speed *= 0.97f;
-        note->y += note->fallingSpeed;
-        note->rotation += note->rotationPerFrame;
-        if (note->y >= 320.0f || note->x + note->picture().width() < cameraLeft) {
-            _notePool.release(note);
-            note->kill();
+        MusicNote& note = *_musicNotes[i];
+        note.x += note.speed;
+        note.speed *= 0.97f;
+        note.y += note.fallingSpeed;
+        note.rotation += note.rotationPerFrame;
+        // A width is never negative: a note whose x is not left of the camera has not
+        // passed it, and its picture's turned bounds need not be worked out.
+        if (note.y >= 320.0f ||
+            (note.x < cameraLeft && note.x + note.picture().width() < cameraLeft)) {
+            _notePool.release(_musicNotes[i]);
+            note.kill();
         } else {
             if (kept != i) {
-                _musicNotes[kept] = note;
+                _musicNotes[kept] = std::move(_musicNotes[i]);
             }
             ++kept;
         }

@@ -9,6 +9,7 @@
 namespace pf {
 
 class AssetRegistry;
+struct Frame;
 class MusicNote;
 class Random;
 class State;
@@ -37,10 +38,15 @@ class MusicNoteTrail {
     [[nodiscard]] std::size_t poolSize() const { return _notePool.size(); }
 
   private:
+    /// The registry's frame `name`, looked up once into `kept`.
+    const Frame* picture(const Frame*& kept, const char* name);
+
     State& state_;
     AssetRegistry& assets_;
     ObjectPool<MusicNote> _notePool;
     std::deque<std::shared_ptr<MusicNote>> _musicNotes;
+    const Frame* _firstPicture = nullptr;   ///< "music note"
+    const Frame* _secondPicture = nullptr;  ///< "music note 2"
 };
 
 }  // namespace pf

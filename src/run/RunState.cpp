@@ -1189,6 +1189,7 @@ void RunState::addRocketFormation(double R) {
         auto line = std::make_shared<MovingSprite>("rocketLine");
         line->group = 5;
         line->view = strip;
+        line->holdViewBounds();  // the strip's pictures never move; only its alpha changes
         line->anchor = Point{static_cast<float>(copies) * lineW / 2.0f, -linePicture.height / 2.0f};
         line->x = rocket->x + 400.0f;
         line->y = rocket->y - 13.0f;

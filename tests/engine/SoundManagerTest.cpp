@@ -70,6 +70,32 @@ TEST_F(SoundManagerTest, StoppingAFadeKeepsTheSameInstancePlayingAtFullVolume) {
     EXPECT_EQ(sound->mixerVolume(fly), 115);
 }
 
+TEST_F(SoundManagerTest, FadesStartedAfterQuietFramesStillRunTheirCourse) {
+    // Between fades the update has nothing to follow; a later fade must still be seen,
+    // whether the earlier one ran out or was called off.
+    const auto fly = sound->play("fly");
+    const auto track = sound->play("track");
+    ASSERT_NE(fly, 0u);
+    ASSERT_NE(track, 0u);
+    sound->fadeOut(fly, 100);
+    advance(101);
+    EXPECT_FALSE(sound->isPlaying(fly));
+    for (int i = 0; i < 45; ++i) {
+        advance(16);  // quiet frames, across a sweep
+    }
+    EXPECT_TRUE(sound->isPlaying(track));
+    sound->fadeOut(track, 400);
+    advance(100);
+    sound->stopFade("track");
+    advance(100);
+    EXPECT_EQ(sound->mixerVolume(track), 77);  // 0.6 of 128, back at full
+    sound->fadeOut(track, 400);
+    advance(200);
+    EXPECT_NEAR(sound->mixerVolume(track), 38, 1);
+    advance(201);
+    EXPECT_FALSE(sound->isPlaying(track));
+}
+
 TEST_F(SoundManagerTest, MuteSilencesWithoutStoppingAndReachesTheMusic) {
     const auto track = sound->play("track");
     const auto fly = sound->play("fly");

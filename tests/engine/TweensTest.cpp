@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <vector>
+
 #include "engine/Clock.h"
 #include "engine/Ease.h"
 #include "engine/Tweens.h"
@@ -137,6 +140,131 @@ TEST_F(TweensTest, CompletionMayStartTheNextTween) {
     EXPECT_EQ(tweens.size(), 1u);
     step(50);
     EXPECT_DOUBLE_EQ(x, 25.0);
+}
+
+TEST_F(TweensTest, TweensStartedOrStoppedByCallbacksKeepTheirContract) {
+    // A completion starts one tween and stops another that comes later in the same update;
+    // the new one is known at once but first moves in the next update.
+    double a = 0.0;
+    double b = 0.0;
+    double c = 0.0;
+    Tweens::Id later = 0;
+    Tweens::Id started = 0;
+    bool laterCompleted = false;
+    Tween first;
+    first.durationMs = 100;
+    first.properties.push_back(prop(a, 1.0));
+    first.onComplete = [&] {
+        Tween next;
+        next.durationMs = 100;
+        next.properties.push_back(prop(c, 100.0));
+        started = tweens.add(next);
+        EXPECT_TRUE(tweens.running(started));
+        EXPECT_TRUE(tweens.stop(later));
+        EXPECT_FALSE(tweens.running(later));
+        EXPECT_EQ(tweens.size(), 1u);  // the new one; first is over, later stopped
+    };
+    tweens.add(first);
+    Tween second;
+    second.durationMs = 200;
+    second.properties.push_back(prop(b, 200.0));
+    second.onComplete = [&] { laterCompleted = true; };
+    later = tweens.add(second);
+    step(0);
+    step(100);
+    EXPECT_DOUBLE_EQ(a, 1.0);
+    EXPECT_DOUBLE_EQ(b, 0.0);  // stopped before its turn in this update
+    EXPECT_DOUBLE_EQ(c, 0.0);  // it first moves in the next update
+    step(50);
+    EXPECT_DOUBLE_EQ(c, 50.0);
+    step(50);
+    EXPECT_DOUBLE_EQ(c, 100.0);
+    step(300);
+    EXPECT_DOUBLE_EQ(b, 0.0);
+    EXPECT_FALSE(laterCompleted);
+    EXPECT_EQ(tweens.size(), 0u);
+}
+
+TEST_F(TweensTest, AStoppedTweenLetsGoOfWhatItHolds) {
+    auto held = std::make_shared<int>(0);
+    const std::weak_ptr<int> watch = held;
+    double x = 0.0;
+    Tween t;
+    t.durationMs = 1000;
+    t.properties.push_back(
+        TweenProperty{[&x] { return x; }, [&x, held](double v) { x = v + *held * 0.0; }, 1.0});
+    const auto id = tweens.add(t);
+    t = Tween{};
+    held.reset();
+    step(0);
+    step(100);
+    ASSERT_FALSE(watch.expired());
+    tweens.stop(id);
+    EXPECT_TRUE(watch.expired()) << "stopped outside an update";
+
+    // Stopped by another tween's completion during an update.
+    held = std::make_shared<int>(0);
+    const std::weak_ptr<int> again = held;
+    Tween victim;
+    victim.durationMs = 1000;
+    victim.properties.push_back(
+        TweenProperty{[&x] { return x; }, [&x, held](double v) { x = v + *held * 0.0; }, 1.0});
+    Tween killer;
+    killer.durationMs = 10;
+    killer.onComplete = [&] { tweens.stopAll(); };
+    tweens.add(killer);
+    tweens.add(victim);
+    victim = Tween{};
+    held.reset();
+    step(0);
+    step(10);
+    EXPECT_TRUE(again.expired()) << "stopped during an update";
+    EXPECT_EQ(tweens.size(), 0u);
+}
+
+TEST_F(TweensTest, TweensWithTheSameProgressAndDifferentCurvesEachGetTheirOwnValue) {
+    // Started together, so their progress is the same number in every update.
+    const Ease eases[] = {Ease::Linear, Ease::SineInOut, Ease::BackOut, Ease::BackIn};
+    double values[2][4] = {};
+    for (int round = 0; round < 2; ++round) {
+        for (int i = 0; i < 4; ++i) {
+            Tween t;
+            t.durationMs = 1000;
+            t.ease = eases[i];
+            t.properties.push_back(prop(values[round][i], 1.0));
+            tweens.add(t);
+        }
+    }
+    step(0);
+    for (const double ms : {100.0, 250.0, 300.0, 200.0}) {
+        step(ms);
+        const double linear = (clock.now()) / 1000.0;
+        for (int round = 0; round < 2; ++round) {
+            for (int i = 0; i < 4; ++i) {
+                EXPECT_DOUBLE_EQ(values[round][i], applyEase(eases[i], linear))
+                    << "curve " << i << " at " << clock.now();
+            }
+        }
+    }
+}
+
+TEST_F(TweensTest, UpdatesRunInTheOrderTheTweensWereStartedAfterStopsToo) {
+    std::vector<int> order;
+    std::vector<Tweens::Id> ids;
+    for (int i = 0; i < 6; ++i) {
+        Tween t;
+        t.durationMs = 1000;
+        t.properties.push_back(
+            TweenProperty{nullptr, [&order, i](double) { order.push_back(i); }, 1.0});
+        ids.push_back(tweens.add(t));
+    }
+    tweens.stop(ids[1]);
+    tweens.stop(ids[4]);
+    step(10);
+    EXPECT_EQ(order, (std::vector<int>{0, 2, 3, 5}));
+    EXPECT_FALSE(tweens.stop(ids[4]));
+    EXPECT_TRUE(tweens.running(ids[5]));
+    EXPECT_EQ(tweens.size(), 4u);
 }
 
 }  // namespace

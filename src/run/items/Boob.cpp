@@ -10,6 +10,7 @@ namespace pf {
 
 Boob::Boob(std::string name, float size, std::shared_ptr<Image> picture)
     : LevelSensor(std::move(name), size, size, 4) {
+    skipUpdates(this);
     if (picture) {
         picture->touchable = false;
         picture->name = this->name;
@@ -43,16 +44,23 @@ void Boob::move(double delaySeconds, float targetY, float targetX) {
     t.delayMs = delaySeconds * 1000.0;
     t.ease = Ease::SineInOut;
     t.yoyoForever = true;
-    t.properties.push_back(TweenProperty{[this] { return static_cast<double>(x); },
-                                         [this](double v) {
-                                             setPosition({static_cast<float>(v), y});
-                                         },
-                                         targetX < 0.0f ? x : targetX});
-    t.properties.push_back(TweenProperty{[this] { return static_cast<double>(y); },
-                                         [this](double v) {
-                                             setPosition({x, static_cast<float>(v)});
-                                         },
-                                         targetY});
+    // One property, the eased phase from 0 to 1, moves both coordinates: the body is set
+    // once a frame, not once per coordinate. The start is read when the delay is over, and
+    // each coordinate is worked out in double as a tween of its own would do it.
+    bobToX_ = targetX < 0.0f ? x : targetX;
+    bobToY_ = targetY;
+    t.properties.push_back(
+        TweenProperty{[this] {
+                          bobFromX_ = static_cast<double>(x);
+                          bobFromY_ = static_cast<double>(y);
+                          return 0.0;
+                      },
+                      [this](double k) {
+                          const double nx = bobFromX_ + (bobToX_ - bobFromX_) * k;
+                          const double ny = bobFromY_ + (bobToY_ - bobFromY_) * k;
+                          setPosition({static_cast<float>(nx), static_cast<float>(ny)});
+                      },
+                      1.0});
     tween_ = tweens_->add(std::move(t));
 }
 

@@ -14,7 +14,7 @@ class State;
 /// An orb: a square sensor of the level that the hero collects on touch. It may bob (an
 /// endless tween of its position) and, once collected, plays its disappear animation and
 /// then tells the run through IGamePlayState::boobDeadAnimCompleted.
-class Boob : public LevelSensor {
+class Boob final : public LevelSensor {
   public:
     Boob(std::string name, float size, std::shared_ptr<Image> picture);
     ~Boob() override;
@@ -37,6 +37,11 @@ class Boob : public LevelSensor {
     State* state_ = nullptr;
     Tweens* tweens_ = nullptr;
     Tweens::Id tween_ = 0;
+    /// Where the bobbing started (read when its delay ended) and where it turns back.
+    double bobFromX_ = 0.0;
+    double bobFromY_ = 0.0;
+    double bobToX_ = 0.0;
+    double bobToY_ = 0.0;
 };
 
 }  // namespace pf

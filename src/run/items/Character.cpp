@@ -23,6 +23,7 @@ PhysicsBodyDef heroBody(float width, float height) {
 
 Character::Character(std::shared_ptr<Image> picture, float width, float height)
     : PhysicsObject("character", heroBody(width, height)), picture_(std::move(picture)) {
+    skipUpdates(this);
     picture_->name = "character";
     picture_->touchable = false;
     view = picture_;

@@ -13,7 +13,7 @@ class Image;
 /// The hero: a dynamic box that collides with the level only. The body never turns during
 /// the flight; the picture tilts on its own (`pictureRotation`, radians, clockwise on
 /// screen, negative = nose up).
-class Character : public PhysicsObject {
+class Character final : public PhysicsObject {
   public:
     /// `picture` is the skin's picture, shown centred on the body.
     Character(std::shared_ptr<Image> picture, float width, float height);

@@ -8,12 +8,13 @@
 namespace pf {
 
 /// A cloud of the sky, drawn with parallax; it has no update of its own.
-class Cloud : public SceneObject {
+class Cloud final : public SceneObject {
   public:
     /// Width the spacing of new clouds counts for the newest one, whatever its picture.
     static constexpr float NOMINAL_WIDTH = 100.0f;
 
     explicit Cloud(std::shared_ptr<Image> picture) : SceneObject("cloud") {
+        skipUpdates(this);
         picture->touchable = false;
         picture->name = "cloud";
         view = picture;

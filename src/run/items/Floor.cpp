@@ -23,6 +23,7 @@ PhysicsBodyDef floorBody(float x, float y, float width, float height) {
 Floor::Floor(std::string name, float x, float y, float width, float height,
              std::shared_ptr<DisplayObject> picture)
     : PhysicsObject(std::move(name), floorBody(x, y, width, height)) {
+    skipUpdates(this);
     if (picture) {
         picture->touchable = false;
         picture->name = this->name;

@@ -12,7 +12,7 @@ class DisplayObject;
 /// A segment of the floor or the ceiling (or the warm-up floor): a kinematic box of the
 /// level without bounce or friction, centred on its position. It reports no contacts of
 /// its own.
-class Floor : public PhysicsObject {
+class Floor final : public PhysicsObject {
   public:
     Floor(std::string name, float x, float y, float width, float height,
           std::shared_ptr<DisplayObject> picture);

@@ -5,9 +5,11 @@
 namespace pf {
 
 /// Acid lying on the ground, on layer 3; its size and look belong to the scenery theme.
-class GroundCancer : public LevelSensor {
+class GroundCancer final : public LevelSensor {
   public:
-    GroundCancer(float width, float height) : LevelSensor("groundCancer", width, height, 3) {}
+    GroundCancer(float width, float height) : LevelSensor("groundCancer", width, height, 3) {
+        skipUpdates(this);
+    }
 };
 
 }  // namespace pf

@@ -8,9 +8,10 @@
 namespace pf {
 
 /// A note that trails the lifting hero, moved by the run every frame.
-class MusicNote : public SceneObject {
+class MusicNote final : public SceneObject {
   public:
     explicit MusicNote(std::shared_ptr<Image> picture) : SceneObject("musicNote") {
+        skipUpdates(this);
         picture->touchable = false;
         picture->name = "musicNote";
         view = picture;
