@@ -62,14 +62,50 @@ bool FlightPlanner::lift(float y, float vy, float target) {
     return y + vy * kSteerAhead > target;
 }
 
-FlightPlanner::Outcome FlightPlanner::fly(const View& view, float target, float grow) const {
+void FlightPlanner::mark(const View& view, float grow) {
     const float hw = view.halfWidth;
+    for (auto& heights : blocked_) {
+        heights.clear();
+    }
+    for (auto& heights : orbsAt_) {
+        heights.clear();
+    }
+    // The frames f in which a box closing by `vx` a frame lies across the hero's width,
+    // grown by `g`: x0 − g − vx·f < hw and −hw < x1 + g − vx·f.
+    auto across = [&](const Box& b, float vx, float g, auto&& put) {
+        if (vx <= 0.0f) {
+            return;
+        }
+        const float first = (b.x0 - g - hw) / vx;
+        const float last = (b.x1 + g + hw) / vx;
+        const int from = std::max(1, static_cast<int>(std::floor(first)) + 1);
+        const int to = std::min(kHorizon, static_cast<int>(std::ceil(last)) - 1);
+        for (int f = from; f <= to; ++f) {
+            put(f);
+        }
+    };
+    for (const Box& b : view.hazards) {
+        across(b, view.vx, grow, [&](int f) {
+            blocked_[static_cast<std::size_t>(f)].push_back({b.y0 - grow, b.y1 + grow});
+        });
+    }
+    for (const Box& b : view.rockets) {
+        across(b, view.rocketVx, grow, [&](int f) {
+            blocked_[static_cast<std::size_t>(f)].push_back({b.y0 - grow, b.y1 + grow});
+        });
+    }
+    for (std::size_t i = 0; i < view.orbs.size(); ++i) {
+        const Box& b = view.orbs[i];
+        across(b, view.vx, 0.0f, [&](int f) {
+            orbsAt_[static_cast<std::size_t>(f)].push_back({b.y0, b.y1, i});
+        });
+    }
+}
+
+FlightPlanner::Outcome FlightPlanner::fly(const View& view, float target) {
     const float hh = view.halfHeight;
-    const float reach = view.vx * static_cast<float>(kHorizon) + hw;
-    // Hazards out of reach of the horizon, or already behind, cannot be hit.
-    auto near = [&](const Box& b) { return b.x1 > -hw && b.x0 < reach; };
     Outcome out{kHorizon, 0};
-    std::vector<bool> taken(view.orbs.size(), false);
+    taken_.assign(view.orbs.size(), false);
     float y = view.y;
     float vy = view.vy;
     for (int f = 1; f <= kHorizon; ++f) {
@@ -86,7 +122,6 @@ FlightPlanner::Outcome FlightPlanner::fly(const View& view, float target, float 
             y = kBottom - hh;
             vy = 0.0f;
         }
-        const float shift = view.vx * static_cast<float>(f);
         const float top = y - hh;
         const float bottom = y + hh;
         // A height with a warning on it is no place to be once its rocket may come; the
@@ -99,29 +134,16 @@ FlightPlanner::Outcome FlightPlanner::fly(const View& view, float target, float 
                 }
             }
         }
-        const float flown = view.rocketVx * static_cast<float>(f);
-        for (const Box& b : view.rockets) {
-            if (overlaps(-hw, hw, b.x0 - flown - grow, b.x1 - flown + grow) &&
-                overlaps(top, bottom, b.y0 - grow, b.y1 + grow)) {
+        const auto at = static_cast<std::size_t>(f);
+        for (const Heights& h : blocked_[at]) {
+            if (overlaps(top, bottom, h.y0, h.y1)) {
                 out.clear = f - 1;
                 return out;
             }
         }
-        for (const Box& b : view.hazards) {
-            if (!near(b)) {
-                continue;
-            }
-            if (overlaps(-hw, hw, b.x0 - shift - grow, b.x1 - shift + grow) &&
-                overlaps(top, bottom, b.y0 - grow, b.y1 + grow)) {
-                out.clear = f - 1;
-                return out;
-            }
-        }
-        for (std::size_t i = 0; i < view.orbs.size(); ++i) {
-            const Box& b = view.orbs[i];
-            if (!taken[i] && overlaps(-hw, hw, b.x0 - shift, b.x1 - shift) &&
-                overlaps(top, bottom, b.y0, b.y1)) {
-                taken[i] = true;
+        for (const Heights& h : orbsAt_[at]) {
+            if (!taken_[h.orb] && overlaps(top, bottom, h.y0, h.y1)) {
+                taken_[h.orb] = true;
                 ++out.orbs;
             }
         }
@@ -137,9 +159,10 @@ float FlightPlanner::choose(const View& view, float preferred) {
     float best = last_;
     int bestClear = -1;
     for (const float grow : {kMargin, kSqueeze}) {
+        mark(view, grow);
         double bestScore = -1e18;
         for (float t = kFirstTarget; t <= kLastTarget; t += kTargetStep) {
-            const Outcome o = fly(view, t, grow);
+            const Outcome o = fly(view, t);
             // Staying clear longest comes first, then orbs, then a calm path.
             const double score = o.clear * 1000.0 - (o.inLane ? 300.0 : 0.0) + o.orbs * 20.0 -
                                  std::fabs(t - last_) * 0.1 - std::fabs(t - preferred) * 0.25;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <vector>
 
 namespace pf {
@@ -68,7 +70,20 @@ class FlightPlanner {
         int orbs = 0;         ///< orbs the path passes through
         bool inLane = false;  ///< it stays at a height a warning announced
     };
-    [[nodiscard]] Outcome fly(const View& view, float target, float grow) const;
+    /// Notes, frame by frame, the heights closed by hazards and rockets (grown by `grow`
+    /// on every side) and those where orbs lie across the hero's width.
+    void mark(const View& view, float grow);
+    /// The hero steered for `target` over the horizon, against what mark() noted.
+    Outcome fly(const View& view, float target);
+
+    struct Heights {
+        float y0 = 0.0f;
+        float y1 = 0.0f;
+        std::size_t orb = 0;  ///< which orb, for orbsAt_
+    };
+    std::array<std::vector<Heights>, kHorizon + 1> blocked_;
+    std::array<std::vector<Heights>, kHorizon + 1> orbsAt_;
+    std::vector<bool> taken_;
 
     /// A figure learnt from readings: near ones refine it, far ones are set aside unless
     /// enough of them in a row agree.

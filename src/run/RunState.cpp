@@ -569,7 +569,11 @@ void RunState::fly() {
         ++_heroSpeed;
         v.x = static_cast<float>(_heroSpeed);
     }
-    body->SetTransform(body->GetPosition(), 0.0f);
+    // Only a hero that has turned is set straight: a transform set anew makes Box2D file the
+    // body again in its broad phase.
+    if (body->GetAngle() != 0.0f) {
+        body->SetTransform(body->GetPosition(), 0.0f);
+    }
     body->SetAngularVelocity(0.0f);
     if (_screenTouching) {
         if (v.y > 0.0f) {
