@@ -4,19 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "HeadlessConfig.h"
 #include "engine/Engine.h"
 
 namespace pf {
 namespace {
-
-EngineConfig headless() {
-    EngineConfig c;
-    c.headless = true;
-    c.virtualClock = true;
-    c.widthPx = 480;
-    c.heightPx = 320;
-    return c;
-}
 
 /// Counts its updates and logs its life.
 class CountingState : public State {
@@ -53,7 +45,7 @@ class EngineLoopTest : public ::testing::Test {
         }
     }
     std::vector<std::string> log;  // outlives the engine, whose states write to it
-    Engine engine{headless()};
+    Engine engine{test::headlessConfig()};
 };
 
 TEST_F(EngineLoopTest, ThePlayingFlagStopsTheStateButNotTimersOrTweens) {
@@ -133,7 +125,7 @@ TEST_F(EngineLoopTest, ScreenSizesPickTheirArtworkSetAndRoundPointsUp) {
          {Case{1.0f, 1}, Case{1.2f, 2}, Case{2.0f, 2}, Case{2.5f, 4}, Case{6.0f, 4}}) {
         EXPECT_EQ(Engine::assetScaleFor(c.contentScale), c.assetScale) << c.contentScale;
     }
-    EngineConfig c = headless();
+    EngineConfig c = test::headlessConfig();
     c.widthPx = 961;
     c.heightPx = 640;
     Engine odd(c);

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "HeadlessConfig.h"
 #include "engine/Container.h"
 #include "engine/Engine.h"
 #include "engine/Frame.h"
@@ -12,15 +13,6 @@
 
 namespace pf {
 namespace {
-
-EngineConfig headless() {
-    EngineConfig c;
-    c.headless = true;
-    c.virtualClock = true;
-    c.widthPx = 480;
-    c.heightPx = 320;
-    return c;
-}
 
 /// Logs its name every update.
 class Logger : public SceneObject {
@@ -67,7 +59,7 @@ class SceneObjectsTest : public ::testing::Test {
     }
 
     std::vector<std::string> log;
-    Engine engine{headless()};
+    Engine engine{test::headlessConfig()};
     std::shared_ptr<State> state = std::make_shared<State>("scene");
 };
 

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <memory>
 
+#include "../engine/HeadlessConfig.h"
 #include "engine/Engine.h"
 #include "engine/Image.h"
 #include "engine/Physics.h"
@@ -12,15 +13,6 @@
 namespace pf {
 namespace {
 
-EngineConfig headless() {
-    EngineConfig c;
-    c.headless = true;
-    c.virtualClock = true;
-    c.widthPx = 480;
-    c.heightPx = 320;
-    return c;
-}
-
 /// A state with a world and nothing else, for one orb.
 class World : public State {
   public:
@@ -29,7 +21,7 @@ class World : public State {
 };
 
 TEST(BoobBobbingTest, AnOrbBobsAlongBothAxesAndItsBodyGoesWithIt) {
-    Engine engine(headless());
+    Engine engine(test::headlessConfig());
     ASSERT_TRUE(engine.start());
     auto world = std::make_shared<World>();
     engine.setState(world);
