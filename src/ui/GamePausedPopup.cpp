@@ -445,16 +445,8 @@ void GamePausedPopup::setInteractive(bool on) {
 
 double GamePausedPopup::hidePopup(bool hideBlackBg) {
     setInteractive(false);
-    if (hideBlackBg) {
-        fadeBlackBg(0.0f, [this] { _blackBg->visible = false; });
-    }
-    slidePanel(parkedY(), PARKED_ALPHA, Ease::BackIn, [this, hideBlackBg] {
-        if (hideBlackBg && parent() != nullptr) {
-            // Stay alive while leaving, should the stage hold the last reference.
-            const auto keep = shared_from_this();
-            removeFromParent();
-        }
-    });
+    PopupMotion::leave(_engine.tweens(), *this, *_cnt, *_blackBg, parkedY(), PARKED_ALPHA,
+                       SLIDE_TIME * 1000.0, FADE_TIME * 1000.0, hideBlackBg);
     return HIDE_TIME;
 }
 

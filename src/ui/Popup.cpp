@@ -184,16 +184,8 @@ void Popup::placeButtons() {
 double Popup::hidePopup(bool hideBlackBg) {
     _btn1->setEnabled(false);
     _btn2->setEnabled(false);
-    if (hideBlackBg) {
-        fadeBlackBg(0.0f, [this] { _blackBg->visible = false; });
-    }
-    slidePanel(parkedY(), PARKED_ALPHA, Ease::BackIn, [this, hideBlackBg] {
-        if (hideBlackBg && parent() != nullptr) {
-            // Stay alive while leaving, should the stage hold the last reference.
-            const auto keep = shared_from_this();
-            removeFromParent();
-        }
-    });
+    PopupMotion::leave(_engine.tweens(), *this, *_cnt, *_blackBg, parkedY(), PARKED_ALPHA,
+                       SLIDE_TIME * 1000.0, FADE_TIME * 1000.0, hideBlackBg);
     return HIDE_TIME;
 }
 

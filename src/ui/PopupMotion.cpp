@@ -35,4 +35,21 @@ void PopupMotion::fade(Tweens& tweens, DisplayObject& layer, float toAlpha, doub
     tweens.add(std::move(t));
 }
 
+void PopupMotion::leave(Tweens& tweens, Container& popup, Container& panel, DisplayObject& dimming,
+                        float parkedY, float parkedAlpha, double slideMs, double fadeMs,
+                        bool offStage) {
+    if (offStage) {
+        DisplayObject* d = &dimming;
+        fade(tweens, dimming, 0.0f, fadeMs, [d] { d->visible = false; });
+    }
+    Container* p = &popup;
+    slide(tweens, panel, parkedY, parkedAlpha, slideMs, Ease::BackIn, [p, offStage] {
+        if (offStage && p->parent() != nullptr) {
+            // Stay alive while leaving, should the stage hold the last reference.
+            const auto keep = p->shared_from_this();
+            p->removeFromParent();
+        }
+    });
+}
+
 }  // namespace pf

@@ -19,6 +19,12 @@ class PopupMotion {
     /// Fades `layer` linearly to `toAlpha` over `ms`.
     static void fade(Tweens& tweens, DisplayObject& layer, float toAlpha, double ms,
                      std::function<void()> done);
+    /// The way out: `panel` slides back to `parkedY` at `parkedAlpha` over `slideMs`. With
+    /// `offStage` the dimming layer also fades out over `fadeMs` and hides, and `popup`
+    /// leaves its parent once the slide ends.
+    static void leave(Tweens& tweens, Container& popup, Container& panel, DisplayObject& dimming,
+                      float parkedY, float parkedAlpha, double slideMs, double fadeMs,
+                      bool offStage);
 };
 
 }  // namespace pf
