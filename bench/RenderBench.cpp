@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "FrameFinish.h"
 #include "engine/AssetRegistry.h"
 #include "engine/Image.h"
 #include "engine/RenderContext.h"
@@ -77,15 +78,7 @@ struct Scene {
     }
 };
 
-void finish(SDL_Renderer* r, bool readBack) {
-    if (readBack) {
-        Uint32 px = 0;
-        const SDL_Rect one{0, 0, 1, 1};
-        SDL_RenderReadPixels(r, &one, SDL_PIXELFORMAT_RGBA32, &px, 4);
-        benchmark::DoNotOptimize(px);
-    }
-    SDL_RenderPresent(r);
-}
+using pf::bench::finish;
 
 void displayList(benchmark::State& state, bool opengl) {
     Scene scene;

@@ -27,6 +27,7 @@
 #include <string>
 #include <vector>
 
+#include "FrameFinish.h"
 #include "app/Main.h"
 #include "engine/Engine.h"
 #include "engine/Image.h"
@@ -425,15 +426,7 @@ void capture(pf::DisplayObject& o, const pf::Affine& parent, float parentAlpha, 
     }
 }
 
-void finish(SDL_Renderer* r, bool readBack) {
-    if (readBack) {
-        Uint32 px = 0;
-        const SDL_Rect one{0, 0, 1, 1};
-        SDL_RenderReadPixels(r, &one, SDL_PIXELFORMAT_RGBA32, &px, 4);
-        benchmark::DoNotOptimize(px);
-    }
-    SDL_RenderPresent(r);
-}
+using pf::bench::finish;
 
 bool flyAWhile(benchmark::State& state, FlyingRun& fr, int w, int h, bool opengl) {
     if (!fr.open(w, h, opengl)) {

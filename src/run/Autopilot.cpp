@@ -322,8 +322,8 @@ void Autopilot::fly(const Seen& s) {
     }
 
     const float wave = 160.0f + 80.0f * std::sin(static_cast<float>(looks_) * kTwoPi / kWaveFrames);
-    target_ = planner_.choose(view, wave);
-    const bool wantLift = FlightPlanner::lift(y, vy, target_);
+    const float target = planner_.choose(view, wave);
+    const bool wantLift = FlightPlanner::lift(y, vy, target);
     if (wantLift && !down_) {
         press(touchAt);
     } else if (!wantLift && down_) {

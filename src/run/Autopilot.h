@@ -42,11 +42,6 @@ class Autopilot {
     /// Hearts offered so far, one per hit.
     [[nodiscard]] std::uint64_t hits() const { return hearts_; }
 
-    /// The height it steers for, in the run's units (0 at the top of the band, 320 at its
-    /// bottom), and how many frames ahead its path is clear.
-    [[nodiscard]] float target() const { return target_; }
-    [[nodiscard]] int clearFrames() const { return planner_.clearFrames(); }
-
   private:
     /// What one look at the screen found: the topmost shown object of each name.
     struct Seen {
@@ -85,7 +80,6 @@ class Autopilot {
     int heartSeen_ = 0;  ///< looks since the heart appeared
     Seen seen_;
     FlightPlanner planner_;
-    float target_ = 160.0f;
     float lastVy_ = 0.0f;
     float heroHalfHeight_ = 20.5f;
     bool stunned_ = false;         ///< from a hit until the heart has gone
