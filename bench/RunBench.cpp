@@ -117,11 +117,11 @@ struct FlyingRun {
         e.clock().advance(pf::Engine::kFrameMs);
         const auto t0 = std::chrono::steady_clock::now();
         if (e.playing()) {
-            st.update(1.0 / 60.0);
+            st.stepPhysics();
         }
         const auto t1 = std::chrono::steady_clock::now();
         if (e.playing()) {
-            st.stepPhysics();
+            st.update(1.0 / 60.0);
         }
         const auto t2 = std::chrono::steady_clock::now();
         e.timers().update();
@@ -133,7 +133,7 @@ struct FlyingRun {
         const auto t3 = std::chrono::steady_clock::now();
         pilot->look();
         using us = std::chrono::duration<double, std::micro>;
-        return Times{us(t3 - t0).count(), us(t2 - t1).count(), us(t1 - t0).count()};
+        return Times{us(t3 - t0).count(), us(t1 - t0).count(), us(t2 - t1).count()};
     }
 
     /// The parts of a frame after the Box2D step, in the order the frame runs them.
@@ -212,11 +212,11 @@ struct FlyingRun {
         using us = std::chrono::duration<double, std::micro>;
         const auto t0 = clock::now();
         if (e.playing()) {
-            st.update(1.0 / 60.0);
+            st.stepPhysics();
         }
         const auto t1 = clock::now();
         if (e.playing()) {
-            st.stepPhysics();
+            st.update(1.0 / 60.0);
         }
         const auto t2 = clock::now();
         auto last = t2;
@@ -244,7 +244,7 @@ struct FlyingRun {
         }
         tweensTotal += static_cast<double>(e.tweens().size());
         pilot->look();
-        return Times{us(t3 - t0).count(), us(t2 - t1).count(), us(t1 - t0).count()};
+        return Times{us(t3 - t0).count(), us(t1 - t0).count(), us(t2 - t1).count()};
     }
     [[nodiscard]] pf::RunState* run() const { return dynamic_cast<pf::RunState*>(engine->state()); }
     [[nodiscard]] bool flying() const { return run() != nullptr && run()->gameStarted(); }

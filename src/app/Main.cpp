@@ -38,6 +38,9 @@ Main::Main(Engine& engine, std::unique_ptr<GameServices> services,
 }
 
 Main::~Main() {
+    // The app ends here however it was closed (the close button, the window, the system):
+    // what was earned since the last save is kept.
+    saveWhenLeaving();
     engine_.clearState();  // the state goes while everything it uses still exists
     if (popup) {
         popup->removeFromParent();
@@ -74,7 +77,10 @@ void Main::start() {
     engine_.backKey.add([this] { onBackKey(); });
     engine_.deactivated.add([this] { onDeactivate(); });
     engine_.activated.add([this] { onActivate(); });
-    engine_.exitNotice.add([] { Log::info("exitHandler"); });
+    engine_.exitNotice.add([this] {
+        Log::info("exitHandler");
+        saveWhenLeaving();
+    });
     // The display is ready once it has shown a frame: the loading picture is on screen.
     engine_.frameShown.addOnce([this] { gpuReady(); });
 }
@@ -328,6 +334,16 @@ void Main::onDeactivate() {
         engine_.setPlaying(false);
     }
     engine_.sound().pauseAll();
+    // An app in the background may be ended without a word.
+    saveWhenLeaving();
+}
+
+void Main::saveWhenLeaving() {
+    UserDataManager& record = UserDataManager::getInstance();
+    if (!record.isLoaded) {
+        return;  // nothing loaded yet: a save would put the defaults over the stored record
+    }
+    record.saveUserData();
 }
 
 void Main::onActivate() {

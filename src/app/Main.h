@@ -88,6 +88,8 @@ class Main {
     void onBackKey();
     void onDeactivate();
     void onActivate();
+    /// Saves the record when the app goes to the background or ends, once it is loaded.
+    void saveWhenLeaving();
 
     Engine& engine_;
     std::unique_ptr<GameServices> services_;

@@ -186,14 +186,15 @@ void Engine::applyPendingState() {
     }
 }
 
-void Engine::setPlaying(bool playing) {
+void Engine::setPlaying(bool playing, bool endTouches) {
     if (playing == playing_) {
         return;
     }
     playing_ = playing;
-    // Input meant for the old mode must not act in the new one.
-    stage_->cancelTouches();
-    pointerDown_ = false;
+    if (endTouches) {
+        stage_->cancelTouches();
+        pointerDown_ = false;
+    }
 }
 
 void Engine::note(ScriptEvent::Kind kind, float x, float y) {
@@ -410,8 +411,9 @@ void Engine::playScript() {
 void Engine::fixedUpdate() {
     constexpr double seconds = 1.0 / 60.0;
     if (playing_ && state_) {
-        state_->update(seconds);
+        // The world moves first: the state's own work of the frame sees where it stands now.
         state_->stepPhysics();
+        state_->update(seconds);
     }
     timers_.update();
     tweens_.update();

@@ -75,7 +75,10 @@ class Engine {
     void clearState();
     [[nodiscard]] State* state() const { return state_.get(); }
     [[nodiscard]] bool playing() const { return playing_; }
-    void setPlaying(bool playing);
+    /// A change of the flag ends the touches that are down, so that input meant for one mode
+    /// does not act in the other; `endTouches` false keeps them, for a touch that itself
+    /// starts the new mode and goes on acting in it.
+    void setPlaying(bool playing, bool endTouches = true);
 
     // Device.
     Signal<> activated;

@@ -214,7 +214,7 @@ void Autopilot::fly(const Seen& s) {
     const float y = (heroAt.y - topLeft.y) / scale;
     const float vy = haveLast_ ? y - lastY_ : 0.0f;
     if (haveLast_ && looks_ > 1) {
-        planner_.learn(y, heroHalfHeight_, lastVy_, vy, heldLast_);
+        planner_.learn(y, heroHalfHeight_, lastVy_, vy, heldBefore_);
     }
     lastY_ = y;
     lastVy_ = vy;
@@ -242,6 +242,7 @@ void Autopilot::fly(const Seen& s) {
     FlightPlanner::View view;
     view.y = y;
     view.vy = vy;
+    view.held = heldLast_;
     view.vx = pass_;
     {
         const Rect r = s.hero->localBounds();
@@ -323,12 +324,13 @@ void Autopilot::fly(const Seen& s) {
 
     const float wave = 160.0f + 80.0f * std::sin(static_cast<float>(looks_) * kTwoPi / kWaveFrames);
     const float target = planner_.choose(view, wave);
-    const bool wantLift = FlightPlanner::lift(y, vy, target);
+    const bool wantLift = planner_.steer(view.y, view.vy, view.held, target);
     if (wantLift && !down_) {
         press(touchAt);
     } else if (!wantLift && down_) {
         release();
     }
+    heldBefore_ = heldLast_;
     heldLast_ = down_;
 }
 

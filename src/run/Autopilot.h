@@ -85,6 +85,9 @@ class Autopilot {
     bool stunned_ = false;         ///< from a hit until the heart has gone
     std::uint64_t waitUntil_ = 0;  ///< the hands stay off until this look
     bool heldLast_ = false;        ///< the finger during the frame just shown
+    /// The finger a frame before that: a frame's lift acts on the frame after it, so the
+    /// change seen now answers this one.
+    bool heldBefore_ = false;
     bool haveDistance_ = false;
     double lastDistance_ = 0.0;
     std::uint64_t distanceLook_ = 0;           ///< the look that saw the distance last change

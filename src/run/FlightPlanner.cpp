@@ -62,6 +62,14 @@ bool FlightPlanner::lift(float y, float vy, float target) {
     return y + vy * kSteerAhead > target;
 }
 
+bool FlightPlanner::steer(float y, float vy, bool held, float target) const {
+    if (held) {
+        vy -= vy > 0.0f ? liftFalling_.value : liftClimbing_.value;
+    }
+    vy += gravity_.value;
+    return lift(y + vy, vy, target);
+}
+
 void FlightPlanner::mark(const View& view, float grow) {
     const float hw = view.halfWidth;
     for (auto& heights : blocked_) {
@@ -108,8 +116,10 @@ FlightPlanner::Outcome FlightPlanner::fly(const View& view, float target) {
     taken_.assign(view.orbs.size(), false);
     float y = view.y;
     float vy = view.vy;
+    // Each frame moves by the finger of the frame before it.
+    bool held = view.held;
+    bool nextHeld = steer(y, vy, held, target);
     for (int f = 1; f <= kHorizon; ++f) {
-        const bool held = lift(y, vy, target);
         if (held) {
             vy -= vy > 0.0f ? liftFalling_.value : liftClimbing_.value;
         }
@@ -147,6 +157,8 @@ FlightPlanner::Outcome FlightPlanner::fly(const View& view, float target) {
                 ++out.orbs;
             }
         }
+        held = nextHeld;
+        nextHeld = steer(y, vy, held, target);
     }
     return out;
 }

@@ -23,8 +23,10 @@ class FlightPlanner {
     };
     /// One look at the screen.
     struct View {
-        float y = 160.0f;        ///< the hero's centre
-        float vy = 0.0f;         ///< its climb (negative) or fall in the last frame
+        float y = 160.0f;  ///< the hero's centre
+        float vy = 0.0f;   ///< its climb (negative) or fall in the last frame
+        /// The finger during the frame just shown: its lift moves the hero in the next one.
+        bool held = false;
         float vx = 230.0f / 60;  ///< how far the world passes the hero in one frame
         float halfWidth = 23.5f;
         float halfHeight = 20.5f;
@@ -48,6 +50,10 @@ class FlightPlanner {
 
     /// The finger for the next frame, steering from (`y`, `vy`) towards `target`.
     [[nodiscard]] static bool lift(float y, float vy, float target);
+    /// The finger to put down now, seen at (`y`, `vy`) with the finger `held` in the frame
+    /// just shown. A frame's lift moves the hero in the frame after it, so the next frame's
+    /// motion is settled: the finger now steers from where that leaves the hero.
+    [[nodiscard]] bool steer(float y, float vy, bool held, float target) const;
 
     /// Frames the chosen path stays clear of every hazard; kHorizon when it is clear
     /// throughout.

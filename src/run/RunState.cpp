@@ -25,6 +25,7 @@
 #include "run/items/MovingSprite.h"
 #include "run/items/RocketCancer.h"
 #include "ui/GamePausedPopup.h"
+#include "ui/MissionsPopup.h"
 
 namespace pf {
 
@@ -35,6 +36,10 @@ constexpr float kStripHeight = 10.0f;
 constexpr float kHeroWidth = 47.0f;
 constexpr float kHeroHeight = 41.0f;
 constexpr Point kHeroWaiting{-50.0f, 150.0f};
+/// The largest offset of the hit's shake, in points either way. The backdrop, the dimming
+/// layers and the strips reach this far past the visible screen, so the shake never shows
+/// what lies behind the run.
+constexpr float kShakeMargin = 5.0f;
 
 float roundHalfUp(float v) {
     return std::floor(v + 0.5f);
@@ -92,8 +97,10 @@ void RunState::initialize() {
 
     _bg = picture(theme_.backdrop);
     _bg->name = "background";
-    _bg->setWidth(V);
-    _bg->setHeight(320.0f);
+    _bg->x = -kShakeMargin;
+    _bg->y = -kShakeMargin;
+    _bg->setWidth(V + 2.0f * kShakeMargin);
+    _bg->setHeight(320.0f + 2.0f * kShakeMargin);
     layer(0);  // makes the world's container, which the backdrop lies behind
     addChildAt(_bg, 0);
 
@@ -135,7 +142,9 @@ void RunState::initialize() {
     });
     addChild(_pauseBtn);
 
-    _hider = std::make_shared<Quad>(V, 320.0f, Color::hex(kHiderColor));
+    _hider = std::make_shared<Quad>(V + 2.0f * kShakeMargin, 320.0f + 2.0f * kShakeMargin,
+                                    Color::hex(kHiderColor));
+    _hider->x = _hider->y = -kShakeMargin;
     _hider->name = "hider";
     _hider->touchable = false;
     addChild(_hider);
@@ -184,7 +193,8 @@ void RunState::buildScoreBar() {
 }
 
 void RunState::buildStrips() {
-    const int n = std::max(3, static_cast<int>(std::ceil(_visibleWidth / 479.0f)) + 1);
+    const int n = std::max(
+        3, static_cast<int>(std::ceil((_visibleWidth + 2.0f * kShakeMargin) / 479.0f)) + 1);
     auto strip = [this](const std::string& frame) { return picture(frame); };
     for (int i = 0; i < n; ++i) {
         auto top = std::make_shared<SceneObject>("topCloud");
@@ -242,7 +252,9 @@ void RunState::buildOverlays() {
     beat->y = -13.0f;
     _heart->addChild(beat);
 
-    _whiteFlash = std::make_shared<Quad>(V, 320.0f, Color::hex(0xFFFFFF));
+    _whiteFlash = std::make_shared<Quad>(V + 2.0f * kShakeMargin, 320.0f + 2.0f * kShakeMargin,
+                                         Color::hex(0xFFFFFF));
+    _whiteFlash->x = _whiteFlash->y = -kShakeMargin;
     _whiteFlash->name = "whiteFlash";
     _whiteFlash->touchable = false;
 }
@@ -370,6 +382,8 @@ void RunState::startNewGame() {
     }
 
     _notes->clear();
+    _distanceTf->setText(Distance::text(0.0));
+    refreshBoobsText();
 
     placeFirstClouds();
 
@@ -473,7 +487,16 @@ void RunState::checkClouds() {
 }
 
 void RunState::creditGamesPlayedMission() {
-    Missions::creditMission(3, 1.0);
+    creditMission(3, 1.0);
+}
+
+void RunState::creditMission(int mission, double amount) {
+    Missions::creditMission(mission, amount);
+    refreshBoobsText();  // a completed stage pays its reward into the balance
+}
+
+void RunState::refreshBoobsText() {
+    _boobsTf->setText(wholeOrbs(UserDataManager::getInstance().boobsCollected));
 }
 
 void RunState::onHiderTouch(const Touch& t) {
@@ -517,11 +540,11 @@ void RunState::launchFromFirstTouch() {
         Physics::setVelocity(b, {static_cast<float>(_heroSpeed), -100.0f});
     }
     _gameStarted = true;
-    // Resuming a run paused before its first touch ends the touches that are down (the
-    // engine drops input across a change of the playing flag), so the launching finger
-    // lifts only while the engine still holds it.
-    resumeGame();
-    _screenTouching = engine().stage().fingersDown() > 0;
+    // A run paused before its first touch is set going by that touch, which goes on lifting
+    // until it ends: the change of the playing flag keeps it.
+    engine().setPlaying(true, false);
+    bringToTop(*_pauseBtn);
+    _screenTouching = true;
     creditGamesPlayedMission();
 }
 
@@ -553,8 +576,18 @@ void RunState::update(double seconds) {
     recycleStrips();
     if (_gameStarted) {
         fly();
-    } else if (_gameOverStep < 31) {
-        gameOverSteps();
+    } else if (_gameOverStep != kNoGameOver) {
+        if (_gameOverStep < 31) {
+            gameOverSteps();
+        }
+        slowTheTumble();
+    }
+}
+
+void RunState::setHeroSpeed(std::int32_t speed) {
+    _heroSpeed = speed;
+    if (b2Body* b = _hero->body(); b != nullptr && _gameStarted) {
+        Physics::setVelocity(b, {static_cast<float>(speed), Physics::velocity(b).y});
     }
 }
 
@@ -635,7 +668,8 @@ void RunState::runCycle() {
 }
 
 void RunState::recycleStrips() {
-    const float L = cameraLeft();
+    // A strip moves on once it is a shake's reach left of the view.
+    const float L = cameraLeft() - kShakeMargin;
     auto recycle = [](auto& strips, float left, auto move) {
         while (!strips.empty() && strips.front()->x + kStripWidth / 2.0f < left) {
             auto first = strips.front();
@@ -650,7 +684,8 @@ void RunState::recycleStrips() {
     auto moveBody = [](Floor& f, float x) { f.setPosition({x, f.y}); };
     recycle(_floors, L, moveBody);
     recycle(_ceilings, L, moveBody);
-    recycle(_topClouds, L * TOP_CLOUD2_PARALLAX, [](SceneObject& o, float x) { o.x = x; });
+    recycle(_topClouds, cameraLeft() * TOP_CLOUD2_PARALLAX - kShakeMargin,
+            [](SceneObject& o, float x) { o.x = x; });
 }
 
 double RunState::updateDistanceTf() {
@@ -660,6 +695,9 @@ double RunState::updateDistanceTf() {
 }
 
 void RunState::pauseIfRunning() {
+    if (_leaving) {
+        return;  // fading to the home screen: nothing of this run may be shown again
+    }
     if (!_gameStarted && _gameOverStep != kNoGameOver) {
         // After a hit the steps, the heart and the way to the fight run on; no popup is
         // shown then, and a stopped frame update would freeze the tumbling hero.
@@ -676,13 +714,39 @@ void RunState::showPausePopup(double metres) {
     if (main == nullptr || !main->gamePausedPopup) {
         return;
     }
+    if (main->gamePausedPopup->isShowing()) {
+        return;  // paused already, under its panel and whatever the panel opened above it
+    }
+    // The popup outlives the run and keeps these until its next showing: each one checks
+    // that this run still exists and is not being left.
+    std::weak_ptr<DisplayObject> self = weak_from_this();
+    auto live = [this, self]() -> RunState* {
+        const auto alive = self.lock();
+        return alive && !_destroyed ? this : nullptr;
+    };
     main->gamePausedPopup->showPaused(
         Assets::realBaseHeight - static_cast<float>(main->bannerHeight), _thisGameScore, metres,
-        [this] {
-            UserDataManager::getInstance().updateDailyBoobsGain(_sessionScore);
-            _sessionScore = 0.0;
+        [live] {
+            if (RunState* run = live()) {
+                UserDataManager::getInstance().updateDailyBoobsGain(run->_sessionScore);
+                run->_sessionScore = 0.0;
+            }
         },
-        [this] { goBackToHome(); }, [this] { resumeGame(); });
+        [live] {
+            if (RunState* run = live()) {
+                run->goBackToHome();
+            }
+        },
+        [live] {
+            if (RunState* run = live(); run != nullptr && !run->_leaving) {
+                run->resumeGame();
+            }
+        });
+    // A popup opened from an earlier showing of the panel stays in front of it.
+    if (main->missionsPopup && main->missionsPopup->isOpen()) {
+        Stage& stage = engine().stage();
+        stage.setChildIndex(main->missionsPopup.get(), stage.numChildren() - 1);
+    }
 }
 
 void RunState::hideGameState() {
@@ -711,9 +775,9 @@ void RunState::rescale() {
     layout();
     const float V = _visibleWidth;
     _pauseBtn->x = roundHalfUp(V - _pauseBtn->width() - 10.0f);
-    _bg->setWidth(V);
-    _hider->w = V;
-    _whiteFlash->w = V;
+    _bg->setWidth(V + 2.0f * kShakeMargin);
+    _hider->w = V + 2.0f * kShakeMargin;
+    _whiteFlash->w = V + 2.0f * kShakeMargin;
     _tapToFly->x = roundHalfUp(V / 2.0f - 20.0f);
 }
 
@@ -741,6 +805,7 @@ void RunState::boobDeadAnimCompleted(Boob& boob) {
 }
 
 void RunState::destroy() {
+    _destroyed = true;
     if (_missionBanner) {
         _missionBanner->cancel();
     }
@@ -988,6 +1053,12 @@ constexpr int kRocketStaggers[6] = {0, 0, 0, 100, 150, 200};
 constexpr int kCancerFormations[6] = {1, 2, 3, 4, 5, 5};
 /// Angular impulse of the tumble, in kg·points²/s (Box2D takes kg·m²/s).
 constexpr float kSpinImpulse = 300.0f;
+/// Shares of the tumbling hero's horizontal speed and spin kept from one frame to the next,
+/// and the speed in points per second below which a grounded hero stops.
+constexpr float kTumbleAirKeep = 0.92f;
+constexpr float kTumbleGroundKeep = 0.85f;
+constexpr float kTumbleSpinKeep = 0.85f;
+constexpr float kTumbleRestSpeed = 5.0f;
 constexpr double kReviveCost = 1000.0;
 
 }  // namespace
@@ -1176,6 +1247,8 @@ void RunState::addRocketFormation(double R) {
         clip->loop = true;
         clip->play();
         rocket->setPicture(clip);
+        // The picture, and later its explosion, lies ten points right of the body.
+        rocket->anchor = Point{-10.0f, 0.0f};
         rocket->setPosition({static_cast<float>(start + stagger * i), static_cast<float>(lane)});
         rocket->setVelocity({});
         add(rocket);
@@ -1259,8 +1332,7 @@ void RunState::onBoobCollected(PhysicsObject& orb) {
     _sessionScore += gain;
     _thisGameScore += gain;
     record.boobsCollected += gain;
-    Missions::creditMission(0, gain);
-    _boobsTf->setText(wholeOrbs(record.boobsCollected));
+    creditMission(0, gain);
 }
 
 void RunState::onCancerHit(PhysicsObject& hazard) {
@@ -1347,6 +1419,33 @@ void RunState::gameOverSteps() {
         bringToTop(*_hider);
         _hider->visible = true;
         fade(*_hider, 0.8, 0.4, 0.0, [this] { showHeart(); });
+    }
+}
+
+void RunState::slowTheTumble() {
+    b2Body* body = _hero->body();
+    if (body == nullptr || body->GetType() != b2_dynamicBody) {
+        return;  // kinematic while a revive lifts it
+    }
+    // Box2D has no rolling friction: the resistance of the tumbling hero is applied here, a
+    // share of its speed each frame, more while it lies on something solid. Whatever the
+    // speed of the hit, the hero comes to rest on the floor within the stopped view.
+    bool grounded = false;
+    for (b2ContactEdge* e = body->GetContactList(); e != nullptr; e = e->next) {
+        const b2Contact* c = e->contact;
+        if (c->IsTouching() && !c->GetFixtureA()->IsSensor() && !c->GetFixtureB()->IsSensor()) {
+            grounded = true;
+            break;
+        }
+    }
+    Point v = Physics::velocity(body);
+    v.x *= grounded ? kTumbleGroundKeep : kTumbleAirKeep;
+    if (grounded && std::fabs(v.x) < kTumbleRestSpeed) {
+        v.x = 0.0f;
+    }
+    Physics::setVelocity(body, v);
+    if (grounded) {
+        body->SetAngularVelocity(body->GetAngularVelocity() * kTumbleSpinKeep);
     }
 }
 
@@ -1437,7 +1536,7 @@ void RunState::revive() {
     cancelTimer(_heartBeatTimer);
     UserDataManager& record = UserDataManager::getInstance();
     record.boobsCollected -= kReviveCost;
-    _boobsTf->setText(wholeOrbs(record.boobsCollected));
+    refreshBoobsText();
     hideHeart();
     fade(*_hider, 0.0, 0.35, 0.0, nullptr);
     camera.setTarget(_hero.get());
@@ -1464,7 +1563,7 @@ void RunState::revive() {
                            },
                            0.0}},
             1.0, Ease::Linear, [this] { launchHero(); });
-    Missions::creditMission(1, 1.0);
+    creditMission(1, 1.0);
 }
 
 void RunState::clearHazards(double fadeSeconds) {

@@ -95,6 +95,9 @@ class RunState : public State, public IGamePlayState {
     /// While held, checkToAddFormation places nothing: for long scripted flights (soak tests,
     /// benchmarks) that are about the flight itself. A new run keeps the setting.
     void holdFormations(bool hold) { _formationsHeld = hold; }
+    /// Sets the flight's speed in points per second, as if the run had lasted long enough to
+    /// reach it: for tests and benchmarks of late flights, which would take minutes.
+    void setHeroSpeed(std::int32_t speed);
     /// The camera's right edge in run units.
     [[nodiscard]] double rightEdge() const { return cameraLeft() + _visibleWidth; }
     [[nodiscard]] std::int32_t nextFormationX() const { return _nextFormationX; }
@@ -139,11 +142,17 @@ class RunState : public State, public IGamePlayState {
     void checkThemeScenery() {}  // island and stage scenery, frame 35
     /// Mission 4, play games: one more on each first launch of a run.
     void creditGamesPlayedMission();
+    /// Every credit of a run goes through here, so that a reward shows in the balance text
+    /// at once.
+    void creditMission(int mission, double amount);
+    void refreshBoobsText();
     // Contacts, the hit and the heart.
     void onBoobCollected(PhysicsObject& orb);
     void onCancerHit(PhysicsObject& hazard);
     void explodeRocket(RocketCancer& rocket);
     void gameOverSteps();
+    /// The rolling resistance of the dead hero, every frame from the hit until a revive.
+    void slowTheTumble();
     void showHeart();
     void heartBeat();
     void onHeartTouch(const Touch& t);
@@ -244,6 +253,7 @@ class RunState : public State, public IGamePlayState {
     Signal<const Touch&>::Id _hiderListener = 0;
     bool _hiderListening = false;
     bool _leaving = false;
+    bool _destroyed = false;
 };
 
 }  // namespace pf

@@ -289,6 +289,7 @@ void GamePausedPopup::showPopup(float availableHT, const std::string& title,
         _resumeTimer = 0;
     }
     setInteractive(false);
+    _showing = true;
 
     // Live while its contents change; one picture again for the slide.
     _cnt->setCached(false);
@@ -445,6 +446,7 @@ void GamePausedPopup::setInteractive(bool on) {
 
 double GamePausedPopup::hidePopup(bool hideBlackBg) {
     setInteractive(false);
+    _showing = false;
     PopupMotion::leave(_engine.tweens(), *this, *_cnt, *_blackBg, parkedY(), PARKED_ALPHA,
                        SLIDE_TIME * 1000.0, FADE_TIME * 1000.0, hideBlackBg);
     return HIDE_TIME;

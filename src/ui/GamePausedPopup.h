@@ -67,6 +67,8 @@ class GamePausedPopup : public Container {
 
     /// On the stage: from showPopup until a slide-out with the dimming layer has ended.
     [[nodiscard]] bool isOpen() const;
+    /// Shown and not leaving: from showPopup until the next hidePopup.
+    [[nodiscard]] bool isShowing() const { return isOpen() && _showing; }
 
     /// Runs, after "btnClick", when a touch begins on a mission row while the panel is up
     /// (only the pause mode shows the rows). Main opens the missions popup above this one
@@ -159,6 +161,7 @@ class GamePausedPopup : public Container {
     std::function<void()> _btn2Function;
     /// True between the end of the slide-in and the start of the slide-out.
     bool _interactive = false;
+    bool _showing = false;
     Mode _mode = Mode::None;
     std::string _titleTexture;  ///< picture names of this showing, for dumps
     std::string _btn1Texture;

@@ -55,12 +55,16 @@ TEST_F(DistanceInARun, TheTextFollowsTheHeroOnTheCycleFramesOnly) {
     harness->release();
     harness->frames(10);  // frame 10: the hero is still left of x = 0
     EXPECT_EQ(figures()["distanceText"], "0 m");
-    harness->frames(110);  // frame 120 of the flight: a multiple of 40
-    auto f = figures();
-    // The text was written from the hero's x of the update, one physics step before the dump.
-    const double x = f["hero"]["x"].get<double>() - f["hero"]["vx"].get<double>() / 60.0;
-    EXPECT_EQ(f["distanceText"], Distance::text(Distance::metres(x)));
-    EXPECT_NE(f["distanceText"], "0 m");
+    // Frames 120 and 600 of the flight, multiples of 40: the frame's update follows its
+    // physics step, so the text reads where the hero is at the end of the frame.
+    for (const int frames : {110, 480}) {
+        harness->frames(frames);
+        const auto f = figures();
+        EXPECT_EQ(f["distanceText"],
+                  Distance::text(Distance::metres(f["hero"]["x"].get<double>())));
+        EXPECT_NE(f["distanceText"], "0 m");
+    }
+    const auto f = figures();
     const std::string shown = f["distanceText"];
     harness->frames(5);  // frame 5 of the next cycle writes nothing
     EXPECT_EQ(figures()["distanceText"], shown);

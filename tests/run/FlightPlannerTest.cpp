@@ -12,8 +12,9 @@ namespace {
 using Box = FlightPlanner::Box;
 
 /// Flies the planner's choice frame by frame through the same hero the game has (gravity
-/// 600, lift 60 while falling and 25 while climbing, per second each frame) past boxes that
-/// lie still, and says whether the hero met one. `rocketVx` moves the rockets.
+/// 600, lift 60 while falling and 25 while climbing, per second each frame, a frame's lift
+/// moving the hero in the frame after it) past boxes that lie still, and says whether the
+/// hero met one. `rocketVx` moves the rockets.
 struct Flight {
     FlightPlanner planner;
     FlightPlanner::View view;
@@ -23,10 +24,11 @@ struct Flight {
         const float g = 600.0f / 3600.0f;
         for (int f = 0; f < frames; ++f) {
             const float target = planner.choose(view, preferred);
-            const bool held = FlightPlanner::lift(view.y, view.vy, target);
-            if (held) {
+            const bool finger = planner.steer(view.y, view.vy, view.held, target);
+            if (view.held) {
                 view.vy -= view.vy > 0.0f ? 1.0f : 25.0f / 60.0f;
             }
+            view.held = finger;
             view.vy += g;
             view.y += view.vy;
             for (auto* list : {&view.hazards, &view.orbs}) {

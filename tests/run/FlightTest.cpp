@@ -242,9 +242,11 @@ TEST_F(FlightTest, APauseBeforeTheFirstTouchStopsUpdatesAndTheFirstTouchResumes)
     d = dump();
     EXPECT_EQ(d["playing"], true);
     EXPECT_EQ(d["stateData"]["_gameStarted"], true);
-    // Resuming ended the touches that were down, so the launching finger lifts no more and
-    // its release cannot leave the lift on.
-    EXPECT_EQ(d["stateData"]["_screenTouching"], false);
+    // The launching touch lifts until it ends, paused or not before it.
+    EXPECT_EQ(d["stateData"]["_screenTouching"], true);
+    harness->frames(20);
+    EXPECT_LT(figures()["hero"]["vy"].get<float>(), 0.0f);
+    EXPECT_LT(figures()["hero"]["y"].get<float>(), 150.0f);
     harness->release();
     harness->frames(30);
     EXPECT_GT(figures()["hero"]["x"].get<float>(), -50.0f);
@@ -309,9 +311,10 @@ TEST_F(FlightTest, RescaleLaysOutOnlyTheBackdropHiderFlashPauseButtonAndPrompt) 
     EXPECT_FLOAT_EQ(after["scaleDiff"].get<float>(), 0.8f);
     EXPECT_FLOAT_EQ(after["visibleWidth"].get<float>(), 600.0f);
     EXPECT_FLOAT_EQ(after["pauseBtn"]["x"].get<float>(), 558.0f);
-    EXPECT_FLOAT_EQ(after["backgroundWidth"].get<float>(), 600.0f);
-    EXPECT_FLOAT_EQ(after["hiderWidth"].get<float>(), 600.0f);
-    EXPECT_FLOAT_EQ(after["whiteFlashWidth"].get<float>(), 600.0f);
+    // The covering layers reach the shake's 5 points past either edge.
+    EXPECT_FLOAT_EQ(after["backgroundWidth"].get<float>(), 610.0f);
+    EXPECT_FLOAT_EQ(after["hiderWidth"].get<float>(), 610.0f);
+    EXPECT_FLOAT_EQ(after["whiteFlashWidth"].get<float>(), 610.0f);
     EXPECT_FLOAT_EQ(after["tapToFly"]["x"].get<float>(), 280.0f);
     // Kept from the set-up.
     EXPECT_EQ(after["pauseBtn"]["y"], before["pauseBtn"]["y"]);
@@ -332,7 +335,7 @@ TEST_F(FlightTest, LeavingForHomeFadesOutAndShowsANewHomeScreen) {
     harness->frames(30);
     main->currentRun()->goBackToHome();
     harness->ms(300);
-    EXPECT_EQ(dump()["state"], run() != nullptr ? dump()["state"] : "x");
+    EXPECT_NE(run(), nullptr);  // the fade waits 0.3 s, then takes 0.3 s
     harness->ms(400);
     EXPECT_EQ(dump()["state"], "HomePageState");
     expectNothingMissing();

@@ -68,7 +68,8 @@ TEST_F(HazardsTest, AnOrbBeforeAHazardInOneStepCountsAndNothingCountsAfterIt) {
     EXPECT_EQ(f["balance"].get<double>(), g);
     EXPECT_EQ(f["_sessionScore"].get<double>(), 0.0);  // handed to today's count at the hit
     EXPECT_EQ(f["daily"]["todaysBoobsCollected"].get<double>(), g);
-    EXPECT_EQ(f["_gameOverStep"], 0);
+    // The frame's update follows its physics step: the hit's frame is the first game-over step.
+    EXPECT_EQ(f["_gameOverStep"], 1);
     EXPECT_EQ(f["cameraFollows"], false);
     EXPECT_EQ(f["whiteFlash"]["shown"], true);
     // Orbs and hazards touched by the dead hero count for nothing.
@@ -106,8 +107,8 @@ TEST_F(HazardsTest, AHitWhileRisingSpinsOneWayAndWhileFallingTheOther) {
 
 TEST_F(HazardsTest, TheShakeDimmingAndHeartFollowTheHitByFrames) {
     flyHeld();
-    hitNow();
-    harness->frames(10);
+    hitNow();  // the hit's frame runs the first step
+    harness->frames(9);
     auto f = figures();
     EXPECT_EQ(f["_gameOverStep"], 10);
     EXPECT_EQ(f["_shakeCount"], 10);
@@ -118,14 +119,14 @@ TEST_F(HazardsTest, TheShakeDimmingAndHeartFollowTheHitByFrames) {
     EXPECT_EQ(f["whiteFlash"]["shown"], false);  // 0.3 s
     harness->frames(5);
     EXPECT_EQ(figures()["_gameOverStep"], 31);  // and there it stays
-    int frames = 35;
+    int frames = 34;
     while (figures()["heart"]["shown"] != true && frames < 200) {
         harness->frames(1);
         ++frames;
     }
-    // Step 20, then the 0.4 s dimming.
-    EXPECT_GE(frames, 20 + 24);
-    EXPECT_LE(frames, 20 + 26);
+    // Step 20, 19 frames after the hit's, then the 0.4 s dimming.
+    EXPECT_GE(frames, 19 + 24);
+    EXPECT_LE(frames, 19 + 26);
     f = figures();
     EXPECT_FLOAT_EQ(f["hiderAlpha"].get<float>(), 0.8f);
     EXPECT_EQ(f["heart"]["listening"], false);  // not while it grows
