@@ -7,7 +7,6 @@
 
 #include "RunFixture.h"
 #include "progress/Missions.h"
-#include "run/FormationPlan.h"
 #include "run/items/RocketCancer.h"
 
 namespace pf::test {
@@ -26,18 +25,7 @@ class RunDisplayTest : public RunFixture {
     }
 
     void cellAtHero() {
-        const auto f = figures();
-        FormationPlan p;
-        p.family = "test";
-        p.cellAnimation = "cancer1";
-        p.start = p.nextFormationX = run()->nextFormationX();
-        FormationObject o;
-        o.kind = FormationObject::Kind::Cancer;
-        o.x = f["hero"]["x"].get<float>();
-        o.y = f["hero"]["y"].get<float>();
-        p.objects.push_back(o);
-        run()->placeFormation(p);
-        harness->frames(1);
+        hitACell();
         ASSERT_EQ(figures()["phase"], "gameOver");
     }
 };

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "../game/GameFixture.h"
+#include "run/FormationPlan.h"
 #include "run/RunState.h"
 
 namespace pf::test {
@@ -41,6 +42,22 @@ class RunFixture : public GameFixture {
     void launch() {
         pressRun();
         ASSERT_EQ(figures()["phase"], "flying");
+    }
+
+    /// A cancer cell where the hero is, and the frame in which the hero meets it.
+    void hitACell() {
+        const auto f = figures();
+        FormationPlan p;
+        p.family = "test";
+        p.cellAnimation = "cancer1";
+        p.start = p.nextFormationX = run()->nextFormationX();
+        FormationObject o;
+        o.kind = FormationObject::Kind::Cancer;
+        o.x = f["hero"]["x"].get<float>();
+        o.y = f["hero"]["y"].get<float>();
+        p.objects.push_back(o);
+        run()->placeFormation(p);
+        harness->frames(1);
     }
 
     void expectNothingMissing() {

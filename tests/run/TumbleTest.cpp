@@ -4,7 +4,6 @@
 
 #include "RunFixture.h"
 #include "run/Distance.h"
-#include "run/FormationPlan.h"
 
 namespace pf::test {
 namespace {
@@ -24,18 +23,7 @@ class TumbleTest : public RunFixture {
         harness->frames(90);
         run()->setHeroSpeed(speed);
         harness->frames(60);  // the camera settles at the new speed
-        const auto f = figures();
-        FormationPlan p;
-        p.family = "test";
-        p.cellAnimation = "cancer1";
-        p.start = p.nextFormationX = run()->nextFormationX();
-        FormationObject o;
-        o.kind = FormationObject::Kind::Cancer;
-        o.x = f["hero"]["x"].get<float>();
-        o.y = f["hero"]["y"].get<float>();
-        p.objects.push_back(o);
-        run()->placeFormation(p);
-        harness->frames(1);
+        hitACell();
         harness->release();
         ASSERT_EQ(figures()["phase"], "gameOver");
     }

@@ -9,20 +9,6 @@ namespace {
 /// From the home screen through a flight, a hit, the fight and the game-over popup to a replay.
 class WholeRunTest : public RunFixture {
   protected:
-    void hitACell() {
-        const auto f = figures();
-        FormationPlan p;
-        p.family = "test";
-        p.cellAnimation = "cancer1";
-        p.start = p.nextFormationX = run()->nextFormationX();
-        FormationObject o;
-        o.kind = FormationObject::Kind::Cancer;
-        o.x = f["hero"]["x"].get<float>();
-        o.y = f["hero"]["y"].get<float>();
-        p.objects.push_back(o);
-        run()->placeFormation(p);
-        harness->frames(1);
-    }
     bool fightTakesTaps() {
         const auto f = figures();
         return f.contains("fight") && f["fight"]["state"] == "waiting";
