@@ -624,8 +624,11 @@ bool Engine::screenshot(const std::filesystem::path& path) {
     if (s == nullptr) {
         return false;
     }
+    // The rectangle, not the whole viewport: a size change SDL has seen before the engine
+    // has must not write past the surface.
+    const SDL_Rect whole{0, 0, s->w, s->h};
     bool ok =
-        SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, s->pixels, s->pitch) == 0;
+        SDL_RenderReadPixels(renderer_, &whole, SDL_PIXELFORMAT_RGBA32, s->pixels, s->pitch) == 0;
     ok = ok && IMG_SavePNG(s, path.string().c_str()) == 0;
     SDL_FreeSurface(s);
     if (!ok) {

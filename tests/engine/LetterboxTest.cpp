@@ -83,7 +83,7 @@ class LetterboxTest : public ::testing::Test {
         Stage& stage = engine.stage();
         stage.addChild(std::make_shared<Quad>(680.0f, 520.0f, Color::hex(0x3050A0)));
         stage.childAt(0)->x = stage.childAt(0)->y = -100.0f;
-        auto panel = std::make_shared<Container>();
+        panel = std::make_shared<Container>();
         panel->addChild(std::make_shared<Quad>(20.0f, 20.0f, Color::hex(0x00FF00)));
         panel->x = panel->y = 20.0f;
         panel->setCached(true);
@@ -132,6 +132,7 @@ class LetterboxTest : public ::testing::Test {
     }
 
     Engine engine{test::headlessConfig()};
+    std::shared_ptr<Container> panel;
     std::string touches;
     std::array<int, 2> reported{0, 0};
     const std::filesystem::path shotPath =
@@ -158,6 +159,7 @@ TEST_F(LetterboxTest, AResizedWindowShowsTheSameStageScaledToFitAndCentred) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h));
         SDL_SetWindowSize(window(), c.w, c.h);
+        panel->invalidateCache();  // drawn to its texture while letterboxed
         const Picture p = stepAndShoot();
         EXPECT_EQ(engine.outputWidthPx(), c.w);
         EXPECT_EQ(engine.outputHeightPx(), c.h);
@@ -175,8 +177,10 @@ TEST_F(LetterboxTest, AResizedWindowShowsTheSameStageScaledToFitAndCentred) {
         };
         EXPECT_EQ(on(2, 2), kBackdrop);
         EXPECT_EQ(on(477, 317), kBackdrop);
-        EXPECT_EQ(on(30, 30), kGreen);  // the cached panel
-        EXPECT_EQ(on(420, 280), kTarget);
+        EXPECT_EQ(on(30, 30), kGreen);     // the cached panel
+        EXPECT_EQ(on(420, 280), kTarget);  // drawn after the panel's texture
+        EXPECT_EQ(on(396, 280), kBackdrop);
+        EXPECT_EQ(on(420, 256), kBackdrop);
         if (c.offX > 0) {
             EXPECT_EQ(p.at(c.offX / 2, c.h / 2), kBlack);
             EXPECT_EQ(p.at(c.offX - 1, c.h / 2), kBlack);
