@@ -19,6 +19,8 @@ Engine::Engine(EngineConfig config)
       tweens_(clock_),
       stage_(std::make_shared<Stage>(config_.baseWidth, config_.baseHeight)) {
     computeScales(config_.widthPx, config_.heightPx);
+    outputWidthPx_ = widthPx_;
+    outputHeightPx_ = heightPx_;
 }
 
 Engine::~Engine() {
@@ -123,6 +125,9 @@ bool Engine::start() {
     int h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
     computeScales(w, h);
+    // The picture is fixed from here on; later outputs show it letterboxed.
+    outputWidthPx_ = widthPx_;
+    outputHeightPx_ = heightPx_;
     assets_ = std::make_unique<AssetRegistry>(renderer_, static_cast<float>(assetScale_));
     SoundManager::openAudio();
     sound_ = std::make_unique<SoundManager>(*assets_, clock_);
@@ -149,6 +154,76 @@ void Engine::keepAwake(bool on) {
     } else {
         SDL_EnableScreenSaver();
     }
+}
+
+void Engine::setFullscreen(bool on) {
+    if (window_ == nullptr || on == fullscreen()) {
+        return;
+    }
+    if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+        Log::warning(std::string("Full screen could not change: ") + SDL_GetError());
+    }
+    fitOutput();  // where the change is at once; elsewhere SDL's size event follows
+}
+
+bool Engine::fullscreen() const {
+    return window_ != nullptr && (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
+}
+
+void Engine::resizeWindow(int w, int h) {
+    if (window_ == nullptr || w <= 0 || h <= 0) {
+        return;
+    }
+    SDL_SetWindowSize(window_, w, h);
+    fitOutput();
+}
+
+void Engine::fitOutput() {
+    if (renderer_ == nullptr) {
+        return;
+    }
+    int w = 0;
+    int h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    w = std::max(1, w);
+    h = std::max(1, h);
+    if (w == outputWidthPx_ && h == outputHeightPx_) {
+        return;
+    }
+    outputWidthPx_ = w;
+    outputHeightPx_ = h;
+    fitScale_ = std::min(static_cast<float>(w) / static_cast<float>(widthPx_),
+                         static_cast<float>(h) / static_cast<float>(heightPx_));
+    fitOffset_ = Point{std::round((static_cast<float>(w) - widthPx_ * fitScale_) / 2.0f),
+                       std::round((static_cast<float>(h) - heightPx_ * fitScale_) / 2.0f)};
+    int ww = 0;
+    int wh = 0;
+    SDL_GetWindowSize(window_, &ww, &wh);
+    note(ScriptEvent::Kind::Resize, static_cast<float>(ww), static_cast<float>(wh));
+    resized.notify(w, h);
+}
+
+Point Engine::windowToOutput(float x, float y) const {
+    int ww = 0;
+    int wh = 0;
+    if (window_ != nullptr) {
+        SDL_GetWindowSize(window_, &ww, &wh);
+    }
+    // High-density screens have more device pixels than window coordinates.
+    const float sx = ww > 0 ? static_cast<float>(outputWidthPx_) / static_cast<float>(ww) : 1.0f;
+    const float sy = wh > 0 ? static_cast<float>(outputHeightPx_) / static_cast<float>(wh) : 1.0f;
+    return Point{x * sx, y * sy};
+}
+
+Point Engine::outputToStage(Point px) const {
+    const float toPoints = 1.0f / (contentScale_ * fitScale_);
+    return Point{(px.x - fitOffset_.x) * toPoints, (px.y - fitOffset_.y) * toPoints};
+}
+
+bool Engine::onPicture(Point px) const {
+    return px.x >= fitOffset_.x && px.y >= fitOffset_.y &&
+           px.x <= fitOffset_.x + widthPx_ * fitScale_ &&
+           px.y <= fitOffset_.y + heightPx_ * fitScale_;
 }
 
 void Engine::setState(std::shared_ptr<State> state) {
@@ -272,16 +347,6 @@ void Engine::activate() {
 }
 
 void Engine::handleEvent(const SDL_Event& e) {
-    const float toPoints = 1.0f / contentScale_;
-    float winToPx = 1.0f;
-    if (window_ != nullptr) {
-        int ww = 0;
-        int wh = 0;
-        SDL_GetWindowSize(window_, &ww, &wh);
-        if (ww > 0) {
-            winToPx = static_cast<float>(widthPx_) / static_cast<float>(ww);
-        }
-    }
     switch (e.type) {
         case SDL_QUIT:
             quitting_ = true;
@@ -298,17 +363,16 @@ void Engine::handleEvent(const SDL_Event& e) {
                 deactivate();
             } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
                 activate();
-            } else if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED && renderer_ != nullptr) {
-                int w = 0;
-                int h = 0;
-                SDL_GetRendererOutputSize(renderer_, &w, &h);
-                if (w != widthPx_ || h != heightPx_) {
-                    computeScales(w, h);
-                    if (state_) {
-                        state_->camera.setViewport(stage_->stageWidth());
-                    }
-                    resized.notify(w, h);
-                }
+            } else if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+                fitOutput();
+            }
+            break;
+        case SDL_KEYDOWN:
+            if (e.key.repeat == 0 &&
+                (e.key.keysym.sym == SDLK_F11 ||
+                 ((e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER) &&
+                  (e.key.keysym.mod & KMOD_ALT) != 0))) {
+                setFullscreen(!fullscreen());
             }
             break;
         case SDL_KEYUP:
@@ -324,14 +388,22 @@ void Engine::handleEvent(const SDL_Event& e) {
             break;
         case SDL_MOUSEBUTTONDOWN:
             if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID) {
-                pointerDown(static_cast<float>(e.button.x) * winToPx * toPoints,
-                            static_cast<float>(e.button.y) * winToPx * toPoints);
+                // A press on a bar touches nothing; its moves and release are then ignored.
+                const Point px =
+                    windowToOutput(static_cast<float>(e.button.x), static_cast<float>(e.button.y));
+                if (onPicture(px)) {
+                    const Point p = outputToStage(px);
+                    pointerDown(p.x, p.y);
+                }
             }
             break;
         case SDL_MOUSEMOTION:
             if (pointerDown_ && e.motion.which != SDL_TOUCH_MOUSEID) {
-                pointerMove(static_cast<float>(e.motion.x) * winToPx * toPoints,
-                            static_cast<float>(e.motion.y) * winToPx * toPoints);
+                // Off the picture the pointer goes on beyond the stage's edge, as off the
+                // window: what it pressed sees it leave, and the release still ends it.
+                const Point p = outputToStage(
+                    windowToOutput(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
+                pointerMove(p.x, p.y);
             }
             break;
         case SDL_MOUSEBUTTONUP:
@@ -342,10 +414,22 @@ void Engine::handleEvent(const SDL_Event& e) {
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
         case SDL_FINGERUP: {
-            // Fingers beyond the first get their own ids; the first acts as the pointer, so
-            // a recorded play replays the same.
-            const Point p{e.tfinger.x * static_cast<float>(widthPx_) * toPoints,
-                          e.tfinger.y * static_cast<float>(heightPx_) * toPoints};
+            // Finger positions are fractions of the window. Fingers beyond the first get
+            // their own ids; the first acts as the pointer, so a recorded play replays the
+            // same. A finger that comes down on a bar is left out until it lifts.
+            const Point px{e.tfinger.x * static_cast<float>(outputWidthPx_),
+                           e.tfinger.y * static_cast<float>(outputHeightPx_)};
+            if (e.type == SDL_FINGERDOWN && !onPicture(px)) {
+                barFingers_.insert(e.tfinger.fingerId);
+                break;
+            }
+            if (barFingers_.count(e.tfinger.fingerId) != 0) {
+                if (e.type == SDL_FINGERUP) {
+                    barFingers_.erase(e.tfinger.fingerId);
+                }
+                break;
+            }
+            const Point p = outputToStage(px);
             const int id = static_cast<int>(e.tfinger.fingerId % 1000) + 1;
             if (e.type == SDL_FINGERDOWN) {
                 if (!pointerDown_) {
@@ -403,6 +487,9 @@ void Engine::playScript() {
                 break;
             case ScriptEvent::Kind::Activate:
                 activate();
+                break;
+            case ScriptEvent::Kind::Resize:
+                resizeWindow(static_cast<int>(e.x), static_cast<int>(e.y));
                 break;
         }
     }
@@ -521,7 +608,12 @@ void Engine::render() {
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
-    RenderContext ctx(renderer_, contentScale_);
+    RenderContext ctx(renderer_, contentScale_ * fitScale_);
+    if (outputWidthPx_ != widthPx_ || outputHeightPx_ != heightPx_) {
+        ctx.placeOnScreen(
+            SDL_FPoint{fitOffset_.x, fitOffset_.y},
+            Rect{fitOffset_.x, fitOffset_.y, widthPx_ * fitScale_, heightPx_ * fitScale_});
+    }
     stage_->render(ctx, Affine{}, 1.0f);
 }
 
@@ -529,13 +621,16 @@ bool Engine::screenshot(const std::filesystem::path& path) {
     if (renderer_ == nullptr) {
         return false;
     }
-    SDL_Surface* s =
-        SDL_CreateRGBSurfaceWithFormat(0, widthPx_, heightPx_, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, outputWidthPx_, outputHeightPx_, 32,
+                                                    SDL_PIXELFORMAT_RGBA32);
     if (s == nullptr) {
         return false;
     }
+    // The rectangle, not the whole viewport: a size change SDL has seen before the engine
+    // has must not write past the surface.
+    const SDL_Rect whole{0, 0, s->w, s->h};
     bool ok =
-        SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, s->pixels, s->pitch) == 0;
+        SDL_RenderReadPixels(renderer_, &whole, SDL_PIXELFORMAT_RGBA32, s->pixels, s->pitch) == 0;
     ok = ok && IMG_SavePNG(s, path.string().c_str()) == 0;
     SDL_FreeSurface(s);
     if (!ok) {
@@ -551,6 +646,7 @@ nlohmann::json Engine::dump() const {
     out["playing"] = playing_;
     out["active"] = active_;
     out["stage"] = {{"width", stage_->stageWidth()}, {"height", stage_->stageHeight()}};
+    out["output"] = {{"width", outputWidthPx_}, {"height", outputHeightPx_}};
     out["contentScale"] = contentScale_;
     out["assetScale"] = assetScale_;
     nlohmann::json children = nlohmann::json::array();

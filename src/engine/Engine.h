@@ -52,12 +52,17 @@ class Engine {
     SoundManager& sound() { return *sound_; }
     [[nodiscard]] SDL_Renderer* renderer() const { return renderer_; }
 
-    /// Device pixels per point.
+    /// Device pixels per point of the picture, fixed at start-up (the layouts' scale).
     [[nodiscard]] float contentScale() const { return contentScale_; }
     /// The artwork set in use: 1, 2 or 4.
     [[nodiscard]] int assetScale() const { return assetScale_; }
+    /// The picture's size in device pixels: the output's size at start-up, never changed.
     [[nodiscard]] int widthPx() const { return widthPx_; }
     [[nodiscard]] int heightPx() const { return heightPx_; }
+    /// The renderer's output now, in device pixels. When it is not the picture's size, the
+    /// picture is drawn letterboxed: scaled uniformly to fit, centred, black bars around.
+    [[nodiscard]] int outputWidthPx() const { return outputWidthPx_; }
+    [[nodiscard]] int outputHeightPx() const { return outputHeightPx_; }
     /// Where local stores live: --store-dir, or SDL's preference folder for the app.
     [[nodiscard]] std::filesystem::path storeDir() const {
         return config_.storeDir.empty() ? LocalStore::defaultDir() : config_.storeDir;
@@ -84,7 +89,8 @@ class Engine {
     Signal<> activated;
     Signal<> deactivated;
     Signal<> backKey;
-    /// New screen size in device pixels.
+    /// The output's new size in device pixels. The stage keeps its size in points and the
+    /// picture is letterboxed into the new output, so nothing need react.
     Signal<int, int> resized;
     /// The system says the app is about to end (mobile platforms).
     Signal<> exitNotice;
@@ -94,6 +100,13 @@ class Engine {
     void quit() { quitting_ = true; }
     [[nodiscard]] bool quitting() const { return quitting_; }
     void keepAwake(bool on);
+    /// Desktop full screen (SDL_WINDOW_FULLSCREEN_DESKTOP) on or off; F11 and Alt+Enter
+    /// toggle it.
+    void setFullscreen(bool on);
+    [[nodiscard]] bool fullscreen() const;
+    /// Gives the window `w` × `h` (window coordinates, like --size) and fits the picture to
+    /// the new output at once.
+    void resizeWindow(int w, int h);
 
     // Input from outside (harness, script). Coordinates in stage points.
     void pointerDown(float x, float y);
@@ -129,7 +142,8 @@ class Engine {
     [[nodiscard]] std::uint64_t frame() const { return frame_; }
 
     [[nodiscard]] nlohmann::json dump() const;
-    /// PNG of what the last frame drew. False (logged) on failure.
+    /// PNG of what the last frame drew: the whole output, bars and all, so an output that
+    /// was never resized gives exactly the picture. False (logged) on failure.
     bool screenshot(const std::filesystem::path& path);
     /// Draws the display list now (step() does this itself).
     void render();
@@ -145,6 +159,15 @@ class Engine {
     void fixedUpdate();
     void afterFrame();
     void computeScales(int wPx, int hPx);
+    /// Reads the renderer's output size and places the picture in it; on a change, notes it
+    /// and tells `resized`.
+    void fitOutput();
+    /// A position in window coordinates (a mouse event's) in device pixels of the output.
+    [[nodiscard]] Point windowToOutput(float x, float y) const;
+    /// A position in device pixels of the output in stage points, through the letterbox.
+    [[nodiscard]] Point outputToStage(Point px) const;
+    /// Whether a position in device pixels of the output lies on the picture, not a bar.
+    [[nodiscard]] bool onPicture(Point px) const;
 
     EngineConfig config_;
     Clock clock_;
@@ -162,6 +185,12 @@ class Engine {
     int heightPx_ = 0;
     float contentScale_ = 1.0f;
     int assetScale_ = 1;
+    int outputWidthPx_ = 0;
+    int outputHeightPx_ = 0;
+    /// The letterbox: output pixels per picture pixel, and where the picture's top-left
+    /// sits in the output (whole pixels).
+    float fitScale_ = 1.0f;
+    Point fitOffset_;
 
     std::shared_ptr<State> state_;
     std::shared_ptr<State> pending_;
@@ -177,6 +206,8 @@ class Engine {
     bool drawing_ = true;
     bool pointerDown_ = false;
     Point pointer_;
+    /// Fingers that came down on a bar: none of their events reach the stage.
+    std::set<SDL_FingerID> barFingers_;
 
     std::deque<ScriptEvent> script_;
     std::FILE* recordFile_ = nullptr;

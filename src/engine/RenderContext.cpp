@@ -18,6 +18,15 @@ void setTextureState(SDL_Texture* t, float alpha, Color tint, bool smooth) {
 RenderContext::RenderContext(SDL_Renderer* renderer, float pixelsPerPoint)
     : renderer_(renderer), ppp_(pixelsPerPoint) {}
 
+void RenderContext::placeOnScreen(SDL_FPoint originPx, const Rect& framePx) {
+    screenOrigin_ = originPx;
+    screenFrame_ = framePx;
+    if (onScreen_) {
+        origin_ = SDL_FPoint{-originPx.x, -originPx.y};
+        applyClip();
+    }
+}
+
 void RenderContext::drawTexture(SDL_Texture* texture, const SDL_Rect& source, const Rect& local,
                                 const Affine& m, float alpha, Color tint, bool smooth) {
     if (texture == nullptr || alpha <= 0.0f || renderer_ == nullptr) {
@@ -138,11 +147,18 @@ void RenderContext::applyClip() {
     if (renderer_ == nullptr) {
         return;
     }
-    if (clips_.empty()) {
+    std::optional<Rect> clip;
+    if (!clips_.empty()) {
+        clip = clips_.back();
+    }
+    if (onScreen_ && screenFrame_) {
+        clip = clip ? clip->intersected(*screenFrame_) : *screenFrame_;
+    }
+    if (!clip) {
         SDL_RenderSetClipRect(renderer_, nullptr);
         return;
     }
-    const Rect& c = clips_.back();
+    const Rect& c = *clip;
     const int x0 = static_cast<int>(std::floor(c.x));
     const int y0 = static_cast<int>(std::floor(c.y));
     const int x1 = static_cast<int>(std::ceil(c.right()));
@@ -157,7 +173,9 @@ void RenderContext::setTarget(SDL_Texture* target, SDL_FPoint originPx) {
     if (renderer_ != nullptr) {
         SDL_SetRenderTarget(renderer_, target);
     }
-    origin_ = originPx;
+    onScreen_ = target == nullptr;
+    origin_ = onScreen_ ? SDL_FPoint{originPx.x - screenOrigin_.x, originPx.y - screenOrigin_.y}
+                        : originPx;
     // Clip rectangles are in pixels of their target: a picture drawn off-screen starts
     // unclipped, and the screen gets its clipping back afterwards.
     if (target != nullptr) {

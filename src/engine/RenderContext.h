@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <optional>
 #include <vector>
 
 #include "Affine.h"
@@ -15,9 +16,17 @@ namespace pf {
 /// the context turns them into pixels with its pixels-per-point factor. Axis-aligned
 /// pictures go through SDL_RenderCopyF, rotated ones through SDL_RenderCopyExF, and only a
 /// skewed transform needs triangles.
+///
+/// The stage's pixel space is stage points × pixels per point. On the screen it starts at
+/// the screen's top-left unless placeOnScreen() moves it (a letterboxed picture).
 class RenderContext {
   public:
     RenderContext(SDL_Renderer* renderer, float pixelsPerPoint);
+
+    /// Puts the stage's top-left at `originPx` of the screen and keeps everything drawn on
+    /// the screen inside `framePx` (screen pixels), so nothing spills onto the bars. Call it
+    /// before drawing.
+    void placeOnScreen(SDL_FPoint originPx, const Rect& framePx);
 
     [[nodiscard]] SDL_Renderer* renderer() const { return renderer_; }
     [[nodiscard]] float pixelsPerPoint() const { return ppp_; }
@@ -35,8 +44,9 @@ class RenderContext {
     void pushClip(const Rect& stageRect);
     void popClip();
 
-    /// Where drawing goes: the screen (null) or a target texture whose top-left sits at
-    /// `originPx` of the screen.
+    /// Where drawing goes: the screen (null; `originPx` then moves the stage further from
+    /// where placeOnScreen() put it) or a target texture whose top-left sits at `originPx`
+    /// of the stage's pixel space.
     void setTarget(SDL_Texture* target, SDL_FPoint originPx);
 
     [[nodiscard]] int drawCalls() const { return drawCalls_; }
@@ -49,7 +59,10 @@ class RenderContext {
     float ppp_;
     std::vector<Rect> clips_;  ///< in pixels of the current target
     std::vector<Rect> screenClips_;
-    SDL_FPoint origin_{0.0f, 0.0f};
+    SDL_FPoint origin_{0.0f, 0.0f};  ///< the current target's top-left in the stage's pixels
+    SDL_FPoint screenOrigin_{0.0f, 0.0f};
+    std::optional<Rect> screenFrame_;
+    bool onScreen_ = true;
     int drawCalls_ = 0;
 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <sstream>
 
 namespace pf {
@@ -21,6 +22,19 @@ std::string number(float v) {
         s.pop_back();
     }
     return s == "-0" ? "0" : s;
+}
+
+/// A whole number from 1 to 16384 (SDL's largest window side).
+bool parseSide(const std::string& s, float& out) {
+    if (s.empty() || s.size() > 5 || s.find_first_not_of("0123456789") != std::string::npos) {
+        return false;
+    }
+    const long v = std::strtol(s.c_str(), nullptr, 10);
+    if (v < 1 || v > 16384) {
+        return false;
+    }
+    out = static_cast<float>(v);
+    return true;
 }
 
 bool parseFloat(const std::string& s, float& out) {
@@ -53,6 +67,8 @@ std::string ScriptEvent::format() const {
             return f + " deactivate";
         case Kind::Activate:
             return f + " activate";
+        case Kind::Resize:
+            return f + " resize " + number(x) + " " + number(y);
     }
     return f;
 }
@@ -109,6 +125,15 @@ std::optional<ScriptEvent> ScriptEvent::parse(const std::string& line, std::stri
             return std::nullopt;
         }
         e.kind = verb == "deactivate" ? Kind::Deactivate : Kind::Activate;
+    } else if (verb == "resize") {
+        if (!expect(4)) {
+            return std::nullopt;
+        }
+        if (!parseSide(words[2], e.x) || !parseSide(words[3], e.y)) {
+            error = "a window size is two whole numbers from 1 to 16384";
+            return std::nullopt;
+        }
+        e.kind = Kind::Resize;
     } else {
         error = "unknown event \"" + verb + "\"";
         return std::nullopt;

@@ -8,9 +8,11 @@
 namespace pf {
 
 /// One line of an input script: "FRAME down X Y", "FRAME move X Y", "FRAME up",
-/// "FRAME key back", "FRAME deactivate", "FRAME activate". Coordinates in screen points.
+/// "FRAME key back", "FRAME deactivate", "FRAME activate", "FRAME resize W H".
+/// Coordinates in screen points; a resize gives the window's new size in window
+/// coordinates (as --size does), in x and y.
 struct ScriptEvent {
-    enum class Kind { Down, Move, Up, Back, Deactivate, Activate };
+    enum class Kind { Down, Move, Up, Back, Deactivate, Activate, Resize };
 
     std::uint64_t frame = 0;
     Kind kind = Kind::Down;

@@ -97,6 +97,40 @@ TEST_F(BinaryTest, TakesScreenshotsOfTheRequestedFrames) {
     EXPECT_EQ(be32(20), 320);
 }
 
+TEST_F(BinaryTest, AScriptedResizeKeepsTheStageAndIsRecordedForTheReplay) {
+    std::ofstream(dir / "script.txt") << "10 resize 960 320\n";
+    ASSERT_EQ(
+        run(common() + " --size 480x320 --frames 30 --script '" + (dir / "script.txt").string() +
+            "' --record '" + (dir / "rec.txt").string() + "' --screenshot 20:'" +
+            (dir / "shot.png").string() + "' --dump 20:'" + (dir / "a.json").string() + "'"),
+        0)
+        << output();
+    std::ifstream rec(dir / "rec.txt");
+    std::stringstream lines;
+    lines << rec.rdbuf();
+    EXPECT_NE(lines.str().find("10 resize 960 320\n"), std::string::npos) << lines.str();
+    fs::remove_all(dir / "store");
+    ASSERT_EQ(run(common() + " --size 480x320 --frames 30 --script '" + (dir / "rec.txt").string() +
+                  "' --dump 20:'" + (dir / "b.json").string() + "'"),
+              0)
+        << output();
+    const auto a = readJson(dir / "a.json");
+    ASSERT_FALSE(a.is_discarded());
+    EXPECT_EQ(a, readJson(dir / "b.json"));
+    EXPECT_EQ(a["stage"], (nlohmann::json{{"width", 480.0}, {"height", 320.0}}));
+    EXPECT_EQ(a["output"], (nlohmann::json{{"width", 960}, {"height", 320}}));
+
+    // The screenshot holds the whole output.
+    std::ifstream in(dir / "shot.png", std::ios::binary);
+    unsigned char header[24] = {};
+    in.read(reinterpret_cast<char*>(header), sizeof header);
+    const auto be32 = [&](int at) {
+        return (header[at] << 24) | (header[at + 1] << 16) | (header[at + 2] << 8) | header[at + 3];
+    };
+    EXPECT_EQ(be32(16), 960);
+    EXPECT_EQ(be32(20), 320);
+}
+
 TEST_F(BinaryTest, RefusesBadFlagsAndScriptsWithExitCodeTwo) {
     EXPECT_EQ(run("--frames"), 2);
     EXPECT_NE(output().find("--frames needs a value"), std::string::npos) << output();

@@ -54,6 +54,7 @@ TEST(ScriptEventTest, RecordedLinesParseBackToTheSameEvents) {
         {12, ScriptEvent::Kind::Back, 0, 0},
         {20, ScriptEvent::Kind::Deactivate, 0, 0},
         {30, ScriptEvent::Kind::Activate, 0, 0},
+        {40, ScriptEvent::Kind::Resize, 1920.0f, 640.0f},
     };
     std::string text = "# a comment\n\n";
     for (const auto& e : events) {
@@ -70,10 +71,14 @@ TEST(ScriptEventTest, RecordedLinesParseBackToTheSameEvents) {
         EXPECT_FLOAT_EQ(parsed[i].y, events[i].y);
     }
     EXPECT_EQ(events[0].format(), "3 down 120.5 80");
+    EXPECT_EQ(events[6].format(), "40 resize 1920 640");
 }
 
 TEST(ScriptEventTest, MalformedLinesNameTheirLine) {
-    const char* bad[] = {"x down 1 2", "5 down 1", "5 jump", "5 key home", "5 down a b", "5 up 3"};
+    const char* bad[] = {"x down 1 2",        "5 down 1",          "5 jump",
+                         "5 key home",        "5 down a b",        "5 up 3",
+                         "5 resize 640",      "5 resize 0 480",    "5 resize 640.5 480",
+                         "5 resize -640 480", "5 resize 20000 480"};
     for (const char* line : bad) {
         std::vector<ScriptEvent> parsed;
         std::string error;
