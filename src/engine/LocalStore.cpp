@@ -6,30 +6,57 @@
 
 #include <cerrno>
 #include <cstring>
+#include <optional>
 #include <system_error>
 
+#include "JsonLimits.h"
 #include "Log.h"
 
 namespace pf {
 
 namespace {
 
+namespace fs = std::filesystem;
+
 const nlohmann::json kNull;
 
-/// Reads a whole file through SDL (so it also works where files live in an archive).
-bool readFile(const std::filesystem::path& path, std::string& out) {
-    SDL_RWops* rw = SDL_RWFromFile(path.string().c_str(), "rb");
-    if (rw == nullptr) {
-        return false;
+/// Renames `file` to FILE.damaged, or FILE.damaged-N when that name is taken; returns the new
+/// name, or an empty path (with `ec` set) when the rename fails.
+fs::path moveAside(const fs::path& file, std::error_code& ec) {
+    fs::path aside = file;
+    aside += ".damaged";
+    for (int n = 2; fs::exists(fs::symlink_status(aside, ec)); ++n) {
+        aside = file;
+        aside += ".damaged-" + std::to_string(n);
     }
-    out.clear();
-    char buffer[8192];
-    std::size_t n = 0;
-    while ((n = SDL_RWread(rw, buffer, 1, sizeof buffer)) > 0) {
-        out.append(buffer, n);
+    fs::rename(file, aside, ec);
+    return ec ? fs::path() : aside;
+}
+
+/// Where saves go while `file` is unusable and cannot be set aside.
+fs::path sideFileOf(const fs::path& file) {
+    fs::path side = file;
+    side += ".unsaved";
+    return side;
+}
+
+/// The store object held in `file`; `why` says what is wrong when there is none.
+std::optional<nlohmann::json> readStore(const fs::path& file, JsonLimits::ReadResult& result,
+                                        std::string& why) {
+    std::string text;
+    result = JsonLimits::readFile(file, text, why);
+    if (result != JsonLimits::ReadResult::Read) {
+        return std::nullopt;
     }
-    SDL_RWclose(rw);
-    return true;
+    nlohmann::json parsed = JsonLimits::parse(text, why);
+    if (parsed.is_discarded()) {
+        return std::nullopt;
+    }
+    if (!parsed.is_object()) {
+        why = "it does not hold an object";
+        return std::nullopt;
+    }
+    return parsed;
 }
 
 bool writeAll(int fd, const std::string& bytes) {
@@ -70,47 +97,86 @@ const nlohmann::json& LocalStore::get(const std::string& key) const {
 }
 
 void LocalStore::load() {
-    std::string text;
-    if (!readFile(file_, text)) {
-        return;  // a first start: nothing stored yet
-    }
-    nlohmann::json parsed = nlohmann::json::parse(text, nullptr, false);
-    if (parsed.is_discarded()) {
-        setDamagedAside("it does not parse");
+    JsonLimits::ReadResult result{};
+    std::string why;
+    std::optional<nlohmann::json> stored = readStore(file_, result, why);
+    if (stored) {
+        data_ = std::move(*stored);
+        std::error_code ec;
+        if (fs::exists(fs::symlink_status(sideFileOf(file_), ec))) {
+            // The file came back without ever being set aside: nothing to merge, and the side
+            // save stays for whoever recovers it.
+            Log::warning("Local store \"" + name_ + "\" loaded; " + sideFileOf(file_).string() +
+                         ", saved while it could not be read, is kept beside it");
+        }
         return;
     }
-    if (!parsed.is_object()) {
-        setDamagedAside("it does not hold an object");
-        return;
+    switch (result) {
+        case JsonLimits::ReadResult::Missing:
+            return;  // a first start: nothing stored yet
+        case JsonLimits::ReadResult::Unreadable:
+            setDamagedAside("cannot be read (" + why + ")");
+            return;
+        case JsonLimits::ReadResult::Read:
+            setDamagedAside("is damaged (" + why + ")");
+            return;
     }
-    data_ = std::move(parsed);
 }
 
-void LocalStore::setDamagedAside(const std::string& reason) {
-    std::error_code ec;
-    std::filesystem::path aside = file_;
-    aside += ".damaged";
-    for (int n = 2; std::filesystem::exists(aside, ec); ++n) {
-        aside = file_;
-        aside += ".damaged-" + std::to_string(n);
-    }
-    std::filesystem::rename(file_, aside, ec);
-    if (ec) {
-        Log::error("Local store \"" + name_ + "\" is damaged (" + reason +
-                   ") and could not be set aside: " + ec.message() + "; starting empty");
-    } else {
-        setAside_ = aside;
-        Log::error("Local store \"" + name_ + "\" is damaged (" + reason + "); set aside as " +
-                   aside.string() + ", starting empty");
-    }
+void LocalStore::setDamagedAside(const std::string& problem) {
     data_ = nlohmann::json::object();
+    const fs::path side = sideFileOf(file_);
+    std::error_code ec;
+    const fs::path aside = moveAside(file_, ec);
+    if (aside.empty()) {
+        // Left in place, the file must not be written over: it may hold all the progress.
+        sideFile_ = side;
+        Log::error("Local store \"" + name_ + "\" " + problem + " and could not be set aside (" +
+                   ec.message() + "); it is left untouched and saves go to " + side.string());
+        if (!takeSideFile(side)) {
+            Log::warning("Local store \"" + name_ + "\" starts empty");
+        }
+        return;
+    }
+    setAside_ = aside;
+    Log::error("Local store \"" + name_ + "\" " + problem + "; set aside as " + aside.string());
+    // Saves of earlier starts, when the file could not be set aside, carry on from there.
+    if (!takeSideFile(side)) {
+        Log::warning("Local store \"" + name_ + "\" starts empty");
+        return;
+    }
+    fs::rename(side, file_, ec);
+    if (ec) {
+        Log::warning("Local store \"" + name_ + "\": " + side.string() +
+                     " could not become its file (" + ec.message() + "); the next save writes it");
+    }
+}
+
+bool LocalStore::takeSideFile(const fs::path& side) {
+    JsonLimits::ReadResult result{};
+    std::string why;
+    std::optional<nlohmann::json> stored = readStore(side, result, why);
+    if (stored) {
+        data_ = std::move(*stored);
+        Log::warning("Local store \"" + name_ + "\" continues from " + side.string());
+        return true;
+    }
+    if (result == JsonLimits::ReadResult::Missing) {
+        return false;
+    }
+    std::error_code ec;
+    const fs::path aside = moveAside(side, ec);
+    Log::error("Local store \"" + name_ + "\": " + side.string() + " is unusable too (" + why +
+               ")" + (aside.empty() ? "" : "; set aside as " + aside.string()));
+    return false;
 }
 
 bool LocalStore::flush() {
     std::error_code ec;
     std::filesystem::create_directories(dir_, ec);
     const std::string bytes = data_.dump();
-    std::filesystem::path temp = file_;
+    const fs::path target = savesTo();
+    fs::path temp = target;
     temp += ".tmp";
     auto fail = [&](const char* step) {
         Log::error("Local store \"" + name_ + "\" not saved: " + step +
@@ -135,9 +201,14 @@ bool LocalStore::flush() {
         ::unlink(temp.c_str());
         return fail("close");
     }
-    if (::rename(temp.c_str(), file_.c_str()) != 0) {
+    if (::rename(temp.c_str(), target.c_str()) != 0) {
         ::unlink(temp.c_str());
         return fail("rename");
+    }
+    if (!sideFile_.empty() && !sideSaveLogged_) {
+        sideSaveLogged_ = true;
+        Log::warning("Local store \"" + name_ + "\" saved to " + target.string() +
+                     ", beside its unusable file");
     }
     // The rename itself is durable only once the folder is synced.
     const int dirFd = ::open(dir_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);

@@ -12,9 +12,16 @@ namespace pf {
 ///
 /// flush() writes a temporary file, syncs it, renames it over the old file and syncs the
 /// folder, so after a crash at any point the file holds either the old or the new store.
-/// A file that does not parse (or holds something other than an object) is renamed aside
-/// to NAME.json.damaged[-N], logged, and the store starts empty: the damaged data stays on
-/// disk for inspection instead of being overwritten.
+///
+/// A file that cannot be used is renamed aside to NAME.json.damaged[-N], logged, and the
+/// store starts empty: the data stays on disk for inspection instead of being overwritten.
+/// That is a file that does not parse, holds something other than an object or nests deeper
+/// than JsonLimits::kMaxDepth, and also one that is there but cannot be read (an open or
+/// read error, a folder or FIFO in its place, a link to a device, more than
+/// JsonLimits::kMaxFileBytes). When it cannot be renamed either, it is left as it is and
+/// the store lives in NAME.json.unsaved instead: loaded from there when that file holds a
+/// store, and flushed there, so the unusable file is never written over. Once the unusable
+/// file can be set aside, NAME.json.unsaved is loaded and becomes NAME.json again.
 class LocalStore {
   public:
     LocalStore(std::filesystem::path dir, std::string name);
@@ -26,6 +33,11 @@ class LocalStore {
     [[nodiscard]] const std::filesystem::path& file() const { return file_; }
     /// Where a damaged file was moved at load; empty when the load was clean.
     [[nodiscard]] const std::filesystem::path& setAside() const { return setAside_; }
+    /// Where flush() writes: file(), or NAME.json.unsaved while file() is unusable and could
+    /// not be set aside.
+    [[nodiscard]] const std::filesystem::path& savesTo() const {
+        return sideFile_.empty() ? file_ : sideFile_;
+    }
 
     [[nodiscard]] bool has(const std::string& key) const { return data_.contains(key); }
     /// The stored value, or null when absent.
@@ -41,12 +53,18 @@ class LocalStore {
 
   private:
     void load();
-    void setDamagedAside(const std::string& reason);
+    /// `problem` completes "Local store "NAME" ...": "is damaged (it does not parse)".
+    void setDamagedAside(const std::string& problem);
+    /// Fills the store from the side save `side` when that holds one; a damaged one is set
+    /// aside in turn. False when there is none to take.
+    bool takeSideFile(const std::filesystem::path& side);
 
     std::filesystem::path dir_;
     std::string name_;
     std::filesystem::path file_;
     std::filesystem::path setAside_;
+    std::filesystem::path sideFile_;  ///< empty while file_ is the store's home
+    bool sideSaveLogged_ = false;
     nlohmann::json data_ = nlohmann::json::object();
 };
 

@@ -5,6 +5,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "engine/JsonLimits.h"
 #include "engine/Log.h"
 
 namespace pf {
@@ -46,9 +47,10 @@ const char* typeName(const nlohmann::json& value) {
     return value.type_name();
 }
 
+/// Stored values come from outside: the line shows a short description, never the value.
 void logSkipped(const std::string& where, const nlohmann::json& value) {
-    Log::warning("USER DATA: skipping stored " + where + " (" + typeName(value) + " " +
-                 value.dump() + " is not a finite number)");
+    Log::warning("USER DATA: skipping stored " + where + " (" + JsonLimits::describe(value) +
+                 " is not a finite number)");
 }
 
 }  // namespace

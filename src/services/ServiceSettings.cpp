@@ -1,28 +1,33 @@
 #include "ServiceSettings.h"
 
-#include <SDL.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/JsonLimits.h"
 #include "engine/Log.h"
 
 namespace pf {
 
 ServiceSettings ServiceSettings::load(const std::filesystem::path& file) {
     ServiceSettings s;
-    SDL_RWops* rw = SDL_RWFromFile(file.string().c_str(), "rb");
-    if (rw == nullptr) {
-        return s;
-    }
     std::string text;
-    char buf[4096];
-    std::size_t n = 0;
-    while ((n = SDL_RWread(rw, buf, 1, sizeof buf)) > 0) {
-        text.append(buf, n);
+    std::string why;
+    switch (JsonLimits::readFile(file, text, why)) {
+        case JsonLimits::ReadResult::Missing:
+            return s;
+        case JsonLimits::ReadResult::Unreadable:
+            Log::error("SETTINGS: " + file.string() + " cannot be read (" + why +
+                       "); using the defaults");
+            return s;
+        case JsonLimits::ReadResult::Read:
+            break;
     }
-    SDL_RWclose(rw);
-    const auto json = nlohmann::json::parse(text, nullptr, false);
+    const nlohmann::json json = JsonLimits::parse(text, why);
     if (json.is_discarded() || !json.is_object()) {
-        Log::error("SETTINGS: " + file.string() + " is not a JSON object; using the defaults");
+        Log::error("SETTINGS: " + file.string() + " is not a JSON object (" +
+                   (json.is_discarded()
+                        ? why
+                        : std::string("it holds a value of type ") + json.type_name()) +
+                   "); using the defaults");
         return s;
     }
     auto take = [&](const char* key, std::string& into) {

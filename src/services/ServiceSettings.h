@@ -17,8 +17,9 @@ struct ServiceSettings {
     std::string interstitialUnitId = "pinkflight_interstitial";
     std::string reachabilityUrl = "https://www.example.org/";
 
-    /// Reads `file`; a missing file gives the defaults, a damaged one the defaults with a
-    /// log line, a value of the wrong type leaves that setting at its default.
+    /// Reads `file` within JsonLimits; a missing file gives the defaults, an unreadable or
+    /// damaged one (also one nested too deep) the defaults with a log line, a value of the
+    /// wrong type leaves that setting at its default.
     static ServiceSettings load(const std::filesystem::path& file);
 };
 

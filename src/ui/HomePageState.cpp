@@ -2,11 +2,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "app/Assets.h"
 #include "app/Main.h"
 #include "engine/AssetRegistry.h"
 #include "engine/Engine.h"
+#include "engine/NumberText.h"
+#include "engine/TextLayout.h"
 #include "progress/UserDataManager.h"
 #include "ui/MissionsPopup.h"
 #include "ui/Popup.h"
@@ -19,6 +23,46 @@ constexpr std::uint32_t kHiderColor = 0x4C64A1;
 
 float roundHalfUp(float v) {
     return std::floor(v + 0.5f);
+}
+
+/// Room for the balance, in stage points: twelve digits at the full size.
+constexpr float kBalanceWidth = 120.0f;
+constexpr float kBalanceSize = 20.0f;
+constexpr float kBalanceMinSize = 14.0f;
+constexpr float kDailySize = 20.0f;
+constexpr float kDailyMinSize = 12.0f;
+/// Kept clear at each side of the daily percentage, inside the icon square's frame.
+constexpr float kDailyMargin = 8.0f;
+
+float textWidth(const TextField& tf, const std::string& text, float size) {
+    if (tf.font() == nullptr) {
+        return 0.0f;
+    }
+    return TextLayout::build(*tf.font(), text, size, 0.0f, 0.0f, HAlign::Left, VAlign::Top, false)
+        .contentWidth;
+}
+
+/// Shows in `tf` the first of `texts` that fits on one line of `width` points (in the
+/// field's own units) at a size from `size` down to `minSize`, at the largest size that fits.
+/// The last text is shrunk below `minSize` if it must be: nothing ever leaves the box.
+void fitText(TextField& tf, const std::vector<std::string>& texts, float width, float size,
+             float minSize) {
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        const float full = textWidth(tf, texts[i], size);
+        float fitted = size;
+        if (full > width) {
+            // Bitmap text widens in proportion to its size.
+            fitted = size * width / full;
+            while (fitted > 0.0f && textWidth(tf, texts[i], fitted) > width) {
+                fitted = std::nextafter(fitted, 0.0f);
+            }
+        }
+        if (fitted >= minSize || i + 1 == texts.size()) {
+            tf.setFont(tf.font(), fitted);
+            tf.setText(texts[i]);
+            return;
+        }
+    }
 }
 
 }  // namespace
@@ -92,7 +136,7 @@ void HomePageState::initialize() {
     _cloudPicture->smoothing = false;
 
     _dailyPercentTf = std::make_shared<TextField>(_iconBg->frame()->width, 30.0f, "0%",
-                                                  a.font("munroSmall_pinkBorder"), 20.0f);
+                                                  a.font("munroSmall_pinkBorder"), kDailySize);
     _dailyPercentTf->name = "dailyPercent";
     // Centred across the square, from the top of its box, so it stands above the bar.
     _dailyPercentTf->setAlign(HAlign::Center, VAlign::Top);
@@ -129,7 +173,8 @@ void HomePageState::initialize() {
     _progressArea->scaleX = _progressArea->scaleY = _s;
     addChild(_progressArea);
 
-    _boobsTf = std::make_shared<TextField>(100.0f, 33.0f, "0", a.font("munro_pinkBorder"), 20.0f);
+    _boobsTf =
+        std::make_shared<TextField>(100.0f, 33.0f, "0", a.font("munro_pinkBorder"), kBalanceSize);
     _boobsTf->name = "balance";
     _boobsTf->setAlign(HAlign::Left, VAlign::Center);
     _boobsTf->setAutoSize(TextField::AutoSize::Horizontal);
@@ -292,19 +337,20 @@ void HomePageState::disableButtons() {
 
 void HomePageState::setDailyFightPercentage() {
     const double count = UserDataManager::getInstance().todaysCount();
-    _dailyPercent = std::isfinite(count) ? static_cast<int>(std::floor(count / 10.0)) : 0;
-    const int shown = std::min(100, std::max(0, _dailyPercent));
+    _dailyPercent = std::isfinite(count) ? std::floor(count / 10.0) : 0.0;
+    const double shown = std::min(100.0, std::max(0.0, _dailyPercent));
     const float width = std::floor(2.0f * static_cast<float>(shown) * 38.0f / 100.0f);
     _barClip->clipRect = Rect{0.0f, 0.0f, width, _barFill->frame()->height};
-    _dailyPercentTf->setText(std::to_string(_dailyPercent) + "%");
+    // Not capped at 100: the whole percentage, made smaller to fit across the icon square.
+    fitText(*_dailyPercentTf,
+            {NumberText::whole(_dailyPercent) + "%", NumberText::abbreviated(_dailyPercent) + "%"},
+            _dailyPercentTf->boxWidth() - 2.0f * kDailyMargin, kDailySize, kDailyMinSize);
 }
 
 void HomePageState::refreshBoobsNr() {
     const double balance = UserDataManager::getInstance().boobsCollected;
-    const double shown = std::isfinite(balance) ? std::floor(balance) : 0.0;
-    char digits[32];
-    std::snprintf(digits, sizeof digits, "%.0f", shown);
-    _boobsTf->setText(digits);
+    fitText(*_boobsTf, {NumberText::whole(balance), NumberText::abbreviated(balance)},
+            kBalanceWidth, kBalanceSize, kBalanceMinSize);
     _boobsTf->x = _boobIcon->x - 7.0f - _boobsTf->width();
 }
 
@@ -430,7 +476,12 @@ void HomePageState::dump(nlohmann::json& out) const {
     out["handlersAttached"] = _handlersAttached;
     out["balanceText"] = _boobsTf->text();
     out["balanceRight"] = _boobsTf->x + _boobsTf->width();
+    out["balanceWidth"] = _boobsTf->width();
+    out["balanceSize"] = _boobsTf->fontSize();
     out["dailyText"] = _dailyPercentTf->text();
+    out["dailyTextWidth"] = _dailyPercentTf->layout().contentWidth * _dailyPercentTf->scaleX;
+    out["dailyTextLines"] = _dailyPercentTf->layout().lineCount;
+    out["dailyBoxWidth"] = _dailyPercentTf->width();
     out["dailyBarWidth"] = _barClip->clipRect ? _barClip->clipRect->w * _s : 0.0f;
     out["scale"] = _s;
     out["backgroundTop"] = _b;

@@ -78,7 +78,8 @@ class HomePageState : public State {
     std::shared_ptr<Quad> _hider;
     bool _handlersAttached = false;
     bool _leaving = false;
-    int _dailyPercent = 0;
+    /// floor(today's count / 10): a whole number of any size, never narrowed to an int.
+    double _dailyPercent = 0.0;
     std::vector<Signal<>::Id> _connections;
 };
 

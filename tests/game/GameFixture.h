@@ -4,7 +4,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -37,14 +39,25 @@ class GameFixture : public ::testing::Test {
     /// the game finds. Runs until the home screen has faded in.
     void start(nlohmann::json store = nullptr, std::unique_ptr<GameServices> services = nullptr,
                int w = 960, int h = 640) {
+        startWith(
+            [&store](const std::filesystem::path& file) {
+                if (!store.is_null()) {
+                    std::ofstream(file) << store.dump();
+                }
+            },
+            std::move(services), w, h);
+    }
+
+    /// As start(), with `makeStore` putting whatever the game is to find at the store file's
+    /// path (QF-Vornhalt.json in the harness's store folder).
+    void startWith(const std::function<void(const std::filesystem::path&)>& makeStore,
+                   std::unique_ptr<GameServices> services = nullptr, int w = 960, int h = 640) {
         EngineConfig config;
         config.widthPx = w;
         config.heightPx = h;
         harness = std::make_unique<Harness>(PINKFLIGHT_ASSET_ROOT, config);
         ASSERT_TRUE(harness->started());
-        if (!store.is_null()) {
-            std::ofstream(harness->storeDir() / "QF-Vornhalt.json") << store.dump();
-        }
+        makeStore(storeFile());
         if (!services) {
             services = std::make_unique<UnsupportedGameServices>();
         }
@@ -58,6 +71,7 @@ class GameFixture : public ::testing::Test {
     }
 
     nlohmann::json dump() { return harness->dump(); }
+    std::filesystem::path storeFile() const { return harness->storeDir() / "QF-Vornhalt.json"; }
 
     /// Centre, in stage points, of the current screen's child `name` (or of a popup's).
     Point centreOf(const std::string& name) {
@@ -72,6 +86,14 @@ class GameFixture : public ::testing::Test {
     void tapOn(const std::string& name) {
         const Point p = centreOf(name);
         harness->tap(p.x, p.y);
+    }
+    bool loggedContaining(const std::string& part) const {
+        for (const auto& l : log) {
+            if (l.find(part) != std::string::npos) {
+                return true;
+            }
+        }
+        return false;
     }
     bool logged(const std::string& line) const {
         for (const auto& l : log) {

@@ -231,3 +231,54 @@ TEST_F(HomeScreenTest, TheDailyBarShowsTodaysCountAsAPercentOfAThousand) {
 
 }  // namespace
 }  // namespace pf::test
+
+namespace pf::test {
+namespace {
+
+TEST_F(HomeScreenTest, HugeStoredNumbersShowInFullOrShortenedAndFitTheirBoxes) {
+    std::time_t now = std::time(nullptr);
+    const std::tm today = *std::localtime(&now);
+    struct Case {
+        double balance;
+        double count;
+        const char* balanceText;
+        const char* dailyText;
+    };
+    const Case cases[] = {
+        {3890, 2.15e9, "3890", "215000000%"},
+        {123456789012, 2.15e10, "123456789012", "2150000000%"},  // past a 32-bit int
+        {1234567890123456, 1e16, "1234567890123456", "1e15%"},   // in full, but smaller
+        // 1.5e30 / 10 lies just below 1.5e29 in doubles: cut, never rounded up.
+        {12345678901234567890.0, 1.5e30, "1.23e19", "1.49e29%"},
+        {1e300, 1e300, "1e300", "1e299%"},
+    };
+    float balanceRight = 0.0f;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.balanceText);
+        TearDown();
+        SetUp();
+        start({{"boobsCollected", c.balance},
+               {"dailyBoobsCollectData",
+                {{"month", today.tm_mon},
+                 {"day", today.tm_mday},
+                 {"todaysBoobsCollected", c.count}}}});
+        const auto d = dump();
+        const auto& home = d["home"];
+        EXPECT_EQ(home["balanceText"], c.balanceText);
+        EXPECT_LE(home["balanceWidth"].get<float>(), 120.0f);
+        if (balanceRight == 0.0f) {
+            balanceRight = home["balanceRight"];
+        }
+        EXPECT_FLOAT_EQ(home["balanceRight"].get<float>(), balanceRight);
+        EXPECT_EQ(home["dailyText"], c.dailyText);
+        EXPECT_EQ(home["dailyTextLines"], 1);
+        EXPECT_LE(home["dailyTextWidth"].get<float>(), home["dailyBoxWidth"].get<float>());
+        EXPECT_FLOAT_EQ(home["dailyBarWidth"].get<float>(), 76.0f);
+        // Shown shortened, kept whole.
+        EXPECT_EQ(d["record"]["boobsCollected"], c.balance);
+        EXPECT_EQ(d["record"]["dailyBoobsCollectData"]["todaysBoobsCollected"], c.count);
+    }
+}
+
+}  // namespace
+}  // namespace pf::test

@@ -258,3 +258,46 @@ TEST_F(UserDataLoadTest, ADamagedStoreFileLoadsAsAFirstStart) {
 
 }  // namespace
 }  // namespace pf
+
+namespace pf {
+namespace {
+
+TEST_F(UserDataLoadTest, ASkippedStoredValueIsLoggedByItsTypeAndAShortPreview) {
+    struct Case {
+        const char* what;
+        json stored;
+        const char* shown;  ///< the whole value as the warning shows it
+    };
+    const Case cases[] = {
+        {"a long text",
+         {{"boobsCollected", std::string(100000, 'x') + "1"}},
+         "(string \"xxxxxxxxxxxxxxxxxxxxxxxx\"... (100001 bytes) is not a finite number)"},
+        {"a short text",
+         {{"boobsCollected", "12 orbs"}},
+         "(string \"12 orbs\" is not a finite number)"},
+        {"text that is not plain",
+         {{"upgrade_2_CURR", "\"two\"\n\u00e9"}},
+         "(string \"?two???\" is not a finite number)"},
+        {"a long list",
+         {{"boobsCollected", json(std::vector<int>(100000, 7))}},
+         "(array of 100000 items is not a finite number)"},
+        {"a map",
+         {{"skinsData", {{"character_pink", {{"a", 1}, {"b", 2}}}}}},
+         "(object of 2 keys is not a finite number)"},
+        {"a boolean",
+         {{"missionsData", {{"mission1Stage", false}}}},
+         "(boolean false is not a finite number)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        UserDataManager::resetInstance();
+        warned.clear();
+        writeStore(c.stored);
+        record().loadUserData();
+        EXPECT_NE(warned.find(c.shown), std::string::npos) << warned.substr(0, 300);
+        EXPECT_LT(warned.size(), 200u);
+    }
+}
+
+}  // namespace
+}  // namespace pf
