@@ -9,6 +9,7 @@
 #include "engine/AssetRegistry.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/NumberText.h"
 #include "progress/Missions.h"
 #include "progress/UserDataManager.h"
 #include "run/Distance.h"
@@ -45,13 +46,10 @@ float roundHalfUp(float v) {
     return std::floor(v + 0.5f);
 }
 
+/// The balance as the score bar has room for it: whole up to nine digits, shortened beyond.
 std::string wholeOrbs(double balance) {
-    if (!std::isfinite(balance)) {
-        balance = 0.0;
-    }
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.0f", std::floor(balance));
-    return buf;
+    std::string text = NumberText::whole(balance);
+    return text.size() <= 9 ? text : NumberText::abbreviated(balance);
 }
 
 }  // namespace

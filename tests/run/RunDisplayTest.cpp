@@ -79,6 +79,26 @@ TEST_F(RunDisplayTest, TheBalanceTextShowsTheGamesPlayedRewardOfTheLaunch) {
     EXPECT_EQ(figures()["boobsText"], std::to_string(37 + stage.reward));
 }
 
+TEST_F(RunDisplayTest, TheBalanceTextShowsAnyStoredBalanceInItsRoom) {
+    struct Case {
+        double balance;
+        const char* text;
+    };
+    const Case cases[] = {
+        {3890.7, "3890"},
+        {123456789.0, "123456789"},
+        {2.15e10, "21.5B"},
+        {1e300, "1e300"},
+    };
+    for (const Case& c : cases) {
+        startRun(nlohmann::json{{"boobsCollected", c.balance}});
+        EXPECT_EQ(figures()["boobsText"], c.text) << c.balance;
+        EXPECT_EQ(figures()["balance"].get<double>(), c.balance);  // the record keeps it
+        TearDown();
+        SetUp();
+    }
+}
+
 TEST_F(RunDisplayTest, ANewRunShowsNoDistanceFromTheLastOne) {
     flyHeld();
     harness->frames(160);
