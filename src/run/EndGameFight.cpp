@@ -346,8 +346,7 @@ void EndGameFight::onTap() {
         _gorsk->y = _cell->y - STRIKE_LIFT;
         playHammer();
         _brelm->playAction();
-        _engine.sound().play("fenzoThrow");
-        _gorsk->playAction();
+        gorskThrows();
     }
 
     Missions::creditMission(HITS_MISSION, 1.0);
@@ -376,8 +375,7 @@ void EndGameFight::firstHit() {
         _lastPersonHit = Fighter::Brelm;
     } else {
         _gorsk->x = _cell->x + GORSK_REACH;
-        _engine.sound().play("fenzoThrow");
-        _gorsk->playAction();
+        gorskThrows();
         _lastPersonHit = Fighter::Gorsk;
     }
 }
@@ -410,9 +408,16 @@ void EndGameFight::positionBrelm() {
 
 void EndGameFight::gorskStrikes() {
     positionGorsk();
-    _engine.sound().play("fenzoThrow");
-    _gorsk->playAction();
+    gorskThrows();
     _lastPersonHit = Fighter::Gorsk;
+}
+
+void EndGameFight::gorskThrows() {
+    // A throw is never cut short: its explosion comes only when it has played to its end,
+    // so a tap during one still counts as his hit but starts no second throw.
+    if (_gorsk->playActionIfIdle()) {
+        _engine.sound().play("fenzoThrow");
+    }
 }
 
 void EndGameFight::brelmStrikes() {

@@ -109,6 +109,8 @@ class EndGameFight : public Container {
     void positionGorsk();
     void brelmStrikes();
     void gorskStrikes();
+    /// Starts Gorsk's throw with its sound, unless a throw of his is still in progress.
+    void gorskThrows();
     void playHammer();
     void moveCell();
     void endFight();

@@ -54,4 +54,12 @@ void FightFighter::playAction() {
     _action->play();
 }
 
+bool FightFighter::playActionIfIdle() {
+    if (acting()) {
+        return false;
+    }
+    playAction();
+    return true;
+}
+
 }  // namespace pf

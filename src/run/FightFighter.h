@@ -27,6 +27,9 @@ class FightFighter : public Container {
     /// the idle loop and then calls onActionComplete. A strike started while one plays starts
     /// again from the first frame; the interrupted one never completes.
     void playAction();
+    /// Starts the strike as playAction() does, but only when none is playing: a strike in
+    /// progress goes on to its end and completes. Returns whether a new strike started.
+    bool playActionIfIdle();
     [[nodiscard]] bool acting() const { return _action->visible; }
 
     /// Runs after a strike has ended and the idle loop shows again.

@@ -170,6 +170,7 @@ TEST_F(FightTapsTest, StrikesAlternateFacingTheCellAndTurnAboutWithin35Units) {
         const int last = before["lastPersonHit"].get<int>();
         const float bx = before["brelm"]["x"].get<float>();
         const float gx = before["gorsk"]["x"].get<float>();
+        const int explodesBefore = soundCount("fenzoExplode");
         tapCell();
         const json after = state();
         const int striker = last == 1 ? 2 : 1;
@@ -192,7 +193,10 @@ TEST_F(FightTapsTest, StrikesAlternateFacingTheCellAndTurnAboutWithin35Units) {
         EXPECT_FLOAT_EQ(after[who]["scaleX"].get<float>(), scale);
         EXPECT_FLOAT_EQ(after[who]["x"].get<float>(), x);
         EXPECT_FLOAT_EQ(after[who]["y"].get<float>(), cy - 3.0f);
-        EXPECT_EQ(after[who]["acting"], true);
+        // Brelm swings at every turn of his. Gorsk goes on with a throw still under way
+        // instead of starting another, and that one may land in the tap's own frame.
+        const bool thrownLanded = striker == 2 && soundCount("fenzoExplode") > explodesBefore;
+        EXPECT_TRUE(after[who]["acting"] == true || thrownLanded);
         EXPECT_EQ(after[idle]["x"], before[idle]["x"]);
         EXPECT_EQ(after[idle]["scaleX"], before[idle]["scaleX"]);
         // Whichever side he strikes from, he looks at the cell, and never from too near.
@@ -283,6 +287,91 @@ TEST_F(FightTapsTest, EachThrowExplodesWithTheOtherExplosionThanTheLastOne) {
     }
     EXPECT_EQ(used, (std::vector<int>{0, 1, 0, 1, 0, 1, 0}));
     EXPECT_TRUE(thrownFacingRight) << "the explosion should also be seen on Gorsk's other side";
+}
+
+TEST_F(FightTapsTest, AThrowAlwaysFinishesAndEveryTapCountsWhateverTheTappingRate) {
+    // Gorsk's throw is 14 frames at 35 a second: 400 ms from its start to its explosion.
+    // Above five taps a second his turns come round faster than that.
+    const int rates[] = {2, 5, 8, 12};  // taps a second
+    for (const int rate : rates) {
+        SCOPED_TRACE(std::to_string(rate) + " taps a second");
+        sounds.clear();
+        UserDataManager::getInstance().missionsData["mission3Progress"] = 0.0;
+        begin();
+        seedFirstStriker(false);  // the first tap is a throw
+
+        // Each frame after which "fenzoExplode" was asked for shows an explosion playing
+        // in front of Gorsk.
+        int explosionsSeen = 0;
+        auto frame = [&] {
+            const int before = soundCount("fenzoExplode");
+            h->frames(1);
+            if (soundCount("fenzoExplode") == before) {
+                return;
+            }
+            const json s = state();
+            const float ex =
+                s["gorsk"]["x"].get<float>() - 58.0f * s["gorsk"]["scaleX"].get<float>();
+            const float ey = s["gorsk"]["y"].get<float>() - 20.0f;
+            bool shown = false;
+            for (const json& e : s["explosions"]) {
+                shown = shown || (e["playing"] == true && e["visible"] == true &&
+                                  e["x"].get<float>() == ex && e["y"].get<float>() == ey);
+            }
+            EXPECT_TRUE(shown) << "no explosion in front of Gorsk at " << now() << " ms";
+            ++explosionsSeen;
+        };
+
+        // A tap (finger down, up a frame later) every 1000 / rate ms, from the first hit
+        // through the countdown to the finishing blow.
+        const double firstTapAt = now();
+        int taps = 0;
+        while (state()["state"] != "ended") {
+            ASSERT_LT(taps, 20 * rate) << "the fight should have ended";
+            while (now() + 1e-6 < firstTapAt + taps * 1000.0 / rate) {
+                frame();
+            }
+            const Point p = hitAreaCentre();
+            h->press(p.x, p.y);
+            ++taps;
+            frame();
+            h->release();
+        }
+        const double fightSeconds = (now() - firstTapAt) / 1000.0;
+        for (int i = 0; i < 60; ++i) {  // the last throw lands
+            frame();
+        }
+
+        const json s = state();
+        EXPECT_EQ(s["hits"], taps);
+        EXPECT_EQ(s["hitCountText"], std::to_string(taps));
+        EXPECT_DOUBLE_EQ(Missions::progress(2), taps);
+
+        std::vector<double> throws;
+        std::vector<double> explodes;
+        for (const SoundEvent& e : sounds) {
+            if (e.id == "fenzoThrow") {
+                throws.push_back(e.ms);
+            } else if (e.id == "fenzoExplode") {
+                explodes.push_back(e.ms);
+            }
+        }
+        // A turn that finds Gorsk idle starts a throw, so one starts at least every 400 ms
+        // and two taps; none is cut short: each explodes 400 ms (to the next frame) after
+        // it began, before the next one begins.
+        EXPECT_GE(throws.size(), static_cast<std::size_t>(fightSeconds / (0.4 + 2.0 / rate)));
+        EXPECT_EQ(explodes.size(), throws.size());
+        EXPECT_EQ(explosionsSeen, static_cast<int>(explodes.size()));
+        for (std::size_t i = 0; i < std::min(throws.size(), explodes.size()); ++i) {
+            const double flight = explodes[i] - throws[i];
+            EXPECT_GE(flight, 400.0 - 1e-6) << "throw " << i;
+            EXPECT_LT(flight, 400.0 + Engine::kFrameMs + 1e-6) << "throw " << i;
+            if (i + 1 < throws.size()) {
+                EXPECT_LE(explodes[i], throws[i + 1]) << "throw " << i;
+            }
+        }
+        h->ms(2000);
+    }
 }
 
 TEST_F(FightTapsTest, TheCountdownShowsTheSecondsAndNeverEndsTheFight) {

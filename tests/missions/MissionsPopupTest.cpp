@@ -185,21 +185,28 @@ TEST_F(MissionsPopupTest, ItSlidesInOverADimLayerAndOnlyThenTakesTheClose) {
     EXPECT_FLOAT_EQ(s["dimAlpha"].get<float>(), 0.7f);
     EXPECT_FLOAT_EQ(s["panelAlpha"].get<float>(), 1.0f);
     EXPECT_FLOAT_EQ(s["panelX"].get<float>(), 240.0f - 220.0f);
-    EXPECT_FLOAT_EQ(s["panelY"].get<float>(), std::floor(270.0f / 2 - panelH / 2 + 0.5f));
+    ASSERT_FLOAT_EQ(panelH, 252.0f);
+    EXPECT_FLOAT_EQ(s["panelY"].get<float>(), 9.0f);  // centred in 270: 135 - 126
     EXPECT_TRUE(warnings.empty());
 }
 
 TEST_F(MissionsPopupTest, ThePanelIsCentredInTheBandItIsGiven) {
+    // The figures below are worked out for the generated 440 x 252 panel: x = whole part of
+    // the screen's half less 220, y = nearest to (band / 2 - 126), halves upward.
+    ASSERT_FLOAT_EQ(state()["panelWidth"].get<float>(), 440.0f);
+    ASSERT_FLOAT_EQ(panelH, 252.0f);
     struct Case {
         float screenW;
         float screenH;
         float availableHT;
+        float panelX;
+        float panelY;
     };
     const Case cases[] = {
-        {480.0f, 320.0f, -1.0f},   // the screen height less 50
-        {480.0f, 320.0f, 270.0f},  // a 50-point banner
-        {533.0f, 375.0f, 325.0f},  // odd sizes keep whole parts
-        {568.0f, 320.0f, 301.0f},
+        {480.0f, 320.0f, -1.0f, 20.0f, 9.0f},    // the screen height less 50: 270
+        {480.0f, 320.0f, 270.0f, 20.0f, 9.0f},   // a 50-point banner
+        {533.0f, 375.0f, 325.0f, 46.0f, 37.0f},  // 266.5 keeps its whole part; 36.5 goes up
+        {568.0f, 320.0f, 301.0f, 64.0f, 25.0f},  // 24.5 goes up
     };
     const float bad[] = {std::numeric_limits<float>::quiet_NaN(),
                          std::numeric_limits<float>::infinity(), 0.0f, -80.0f};
@@ -213,9 +220,8 @@ TEST_F(MissionsPopupTest, ThePanelIsCentredInTheBandItIsGiven) {
         h.ms(400);
         json s;
         p->dump(s);
-        const float band = c.availableHT == -1.0f ? c.screenH - 50.0f : c.availableHT;
-        EXPECT_FLOAT_EQ(s["panelY"].get<float>(), std::floor(band / 2 - panelH / 2 + 0.5f));
-        EXPECT_FLOAT_EQ(s["panelX"].get<float>(), std::floor(c.screenW / 2) - 220.0f);
+        EXPECT_FLOAT_EQ(s["panelY"].get<float>(), c.panelY);
+        EXPECT_FLOAT_EQ(s["panelX"].get<float>(), c.panelX);
         p->hidePopup();
         h.ms(400);
         EXPECT_FALSE(p->isOpen());
@@ -226,7 +232,7 @@ TEST_F(MissionsPopupTest, ThePanelIsCentredInTheBandItIsGiven) {
         SCOPED_TRACE(band);
         warnings.clear();
         showAndSettle(band);
-        EXPECT_FLOAT_EQ(state()["panelY"].get<float>(), std::floor(270.0f / 2 - panelH / 2 + 0.5f));
+        EXPECT_FLOAT_EQ(state()["panelY"].get<float>(), 9.0f);  // as in 320 - 50
         EXPECT_EQ(warnings.size(), 1u);
         popup->hidePopup();
         h.ms(400);

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <set>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/Random.h"
 #include "run/Formations.h"
@@ -32,6 +35,22 @@ Box boxOf(const FormationPlan& p, Kind kind) {
 int count(const FormationPlan& p, Kind kind) {
     return static_cast<int>(std::count_if(p.objects.begin(), p.objects.end(),
                                           [kind](const auto& o) { return o.kind == kind; }));
+}
+
+/// The distinct values of one coordinate of a family's objects, smallest first.
+std::vector<float> distinct(const FormationPlan& p, Kind kind, bool xs) {
+    std::set<float> values;
+    for (const auto& o : p.objects) {
+        if (o.kind == kind) {
+            values.insert(xs ? o.x : o.y);
+        }
+    }
+    return {values.begin(), values.end()};
+}
+
+/// Place of `v` among `values` (0 for the smallest).
+int rankOf(const std::vector<float>& values, float v) {
+    return static_cast<int>(std::lower_bound(values.begin(), values.end(), v) - values.begin());
 }
 
 constexpr int kMinY = 12;
@@ -279,6 +298,194 @@ TEST(FormationsTest, TheCellAnimationSharesComeOutAsTheirChancesGive) {
     EXPECT_NEAR(seen["cancer3"] / double(n), 0.3375, 0.01);
     EXPECT_NEAR(seen["cancer4"] / double(n), 0.309375, 0.01);
     EXPECT_NEAR(seen["cancer1"] / double(n), 0.103125, 0.01);
+}
+
+TEST(FormationsTest, TheStaircaseClimbsOrDescendsStepByStepFromABaseInTheBand) {
+    struct Case {
+        std::int32_t minY;
+        std::int32_t maxY;
+    };
+    // The default and island band, then the stage's, whose floor lies higher.
+    for (const Case band : {Case{12, 298}, Case{12, 283}}) {
+        int climbing = 0;
+        int descending = 0;
+        const int seeds = 400;
+        for (std::uint64_t seed = 1; seed <= static_cast<std::uint64_t>(seeds); ++seed) {
+            SCOPED_TRACE("band " + std::to_string(band.maxY) + " seed " + std::to_string(seed));
+            Random r(seed);
+            Formations f(r, band.minY, band.maxY, [](Random&) { return 279.0f; });
+            const FormationPlan p = f.boobFormation(5, kR, 0);
+            ASSERT_GE(p.objects.size(), 3u);
+            const FormationObject& first = p.objects.front();
+            // The first row of the first step, then the shape's other counts.
+            const int columns =
+                static_cast<int>(std::count_if(p.objects.begin(), p.objects.end(),
+                                               [&first](const auto& o) { return o.y == first.y; }));
+            const int steps = static_cast<int>(distinct(p, Kind::Boob, true).size()) / columns;
+            const int levels = static_cast<int>(distinct(p, Kind::Boob, false).size());
+            const int rows = levels / steps;
+            ASSERT_EQ(static_cast<int>(p.objects.size()), steps * rows * columns);
+            const float s = p.objects[1].x - first.x;
+            const int gap = static_cast<int>(s) - 23;
+            EXPECT_GE(steps, 3);
+            EXPECT_LE(steps, 5);
+            EXPECT_GE(rows, 1);
+            EXPECT_LE(rows, 2);
+            EXPECT_GE(columns, 3);
+            EXPECT_LE(columns, steps == 5 ? 4 : 6);
+            EXPECT_GE(gap, 5);
+            EXPECT_LE(gap, steps == 5 ? 10 : 15);
+
+            // Step k, row i, column j: each row one spacing further up (climbing) or down.
+            const float direction = p.objects.back().y < first.y ? -1.0f : 1.0f;
+            (direction < 0.0f ? climbing : descending) += 1;
+            for (std::size_t n = 0; n < p.objects.size(); ++n) {
+                const int k = static_cast<int>(n) / (rows * columns);
+                const int i = static_cast<int>(n) / columns % rows;
+                const int j = static_cast<int>(n) % columns;
+                EXPECT_EQ(p.objects[n].x, static_cast<float>(p.start) + (k * columns + j) * s) << n;
+                EXPECT_EQ(p.objects[n].y, first.y + direction * (k * rows + i) * s) << n;
+            }
+            // The base is drawn between minY and maxY less the height; a climbing
+            // staircase starts a height below it, so that it rises through the same band.
+            const float height = static_cast<float>(levels * 23 + (levels - 1) * gap);
+            const float base = direction < 0.0f ? first.y - height : first.y;
+            const float highest = static_cast<float>(band.maxY) - height;
+            EXPECT_GE(base, std::min(static_cast<float>(band.minY), highest));
+            EXPECT_LE(base, std::max(static_cast<float>(band.minY), highest));
+            EXPECT_EQ(base, std::floor(base));
+        }
+        EXPECT_NEAR(climbing / static_cast<double>(seeds), 0.5, 0.1);
+        EXPECT_EQ(climbing + descending, seeds);
+    }
+}
+
+TEST(FormationsTest, CellFormationOneTakesOneOfItsSixPlacesWithItsOrbsBelowOrAbove) {
+    // Worked tops for one row of cells (H = 20) in the band 12..298 (span 286), by
+    // position: minY; 12 + 71.5 - 10; 12 + 143 - 10 twice; 12 + 214.5 - 10; 298 - 20.
+    const float oneRowTops[6] = {12, 74, 145, 145, 217, 278};
+    // Nearest whole number, halves upward.
+    auto nearest = [](double v) { return std::floor(v + 0.5); };
+    std::set<int> seen;
+    for (std::uint64_t seed = 1; seed <= 600; ++seed) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        Random r(seed);
+        Formations f(r, kMinY, kMaxY, [](Random&) { return 279.0f; });
+        const FormationPlan p = f.cancerFormation(1, kR, 0);
+        const int cellCount = count(p, Kind::Cancer);
+        const int orbCount = count(p, Kind::Boob);
+        if (cellCount == 0 || orbCount == 0) {
+            continue;  // nothing to tell the block's place from the other's
+        }
+        const std::vector<float> cellXs = distinct(p, Kind::Cancer, true);
+        const std::vector<float> cellYs = distinct(p, Kind::Cancer, false);
+        const std::vector<float> orbXs = distinct(p, Kind::Boob, true);
+        const std::vector<float> orbYs = distinct(p, Kind::Boob, false);
+        const float c = cellXs[1] - cellXs[0];  // at least three columns
+        const int gap = static_cast<int>(c) - 20;
+        ASSERT_GE(gap, 10);
+        ASSERT_LE(gap, 30);
+        const int cellRows = static_cast<int>(cellYs.size());
+        const int orbRows = static_cast<int>(orbYs.size());
+        const double span = kMaxY - kMinY;
+        const double H = cellRows * 20 + (cellRows - 1) * gap;
+        const float tops[6] = {
+            static_cast<float>(kMinY),
+            static_cast<float>(nearest(kMinY + span / 4.0 - H / 2.0)),
+            static_cast<float>(nearest(kMinY + span / 2.0 - H / 2.0)),
+            static_cast<float>(nearest(kMinY + span / 2.0 - H / 2.0)),
+            static_cast<float>(nearest(kMinY + span / 2.0 + span / 4.0 - H / 2.0)),
+            static_cast<float>(nearest(kMaxY - H)),
+        };
+        // Positions 1 to 3 carry the orbs one row below the cells, 4 to 6 above them.
+        const float top = cellYs.front();
+        int position = 0;
+        for (int k = 0; k < 6 && position == 0; ++k) {
+            const float orbTop = k < 3 ? top + cellRows * c : top - orbRows * c;
+            if (top == tops[k] && orbYs.front() == orbTop) {
+                position = k + 1;
+            }
+        }
+        ASSERT_NE(position, 0) << "cells at " << top << ", orbs at " << orbYs.front();
+        seen.insert(position);
+        if (cellRows == 1) {
+            EXPECT_EQ(top, oneRowTops[position - 1]);
+        }
+        // The orbs start at the start, centred under or over the cells, or flush with
+        // their right end, never left of R + 50.
+        const double start = p.start;
+        const double Wc = cellXs.size() * 20.0 + (cellXs.size() - 1.0) * gap;
+        const double Wo = orbXs.size() * 20.0 + (orbXs.size() - 1.0) * gap;
+        const double aligned[3] = {start, start + nearest(Wc / 2.0 - Wo / 2.0), start + Wc - Wo};
+        bool alignedOne = false;
+        for (const double a : aligned) {
+            alignedOne = alignedOne || orbXs.front() == static_cast<float>(std::max(a, kR + 50.0));
+        }
+        EXPECT_TRUE(alignedOne) << "orbs begin at " << orbXs.front() << ", cells at " << start;
+        EXPECT_EQ(cellXs.front(), static_cast<float>(start));
+    }
+    EXPECT_EQ(seen, (std::set<int>{1, 2, 3, 4, 5, 6}));
+}
+
+TEST(FormationsTest, TheOtherFormationsRippleByRowStepOrColumnOrNotAtAll) {
+    // Which place of an orb in its block sets its delay: 0.3 s per row, per step of a
+    // staircase or per column; the arrow does not bob.
+    enum class By { Row, Step, Column, Nothing };
+    struct Case {
+        bool orbs;
+        int number;
+        By by;
+    };
+    const Case cases[] = {
+        {true, 2, By::Row},     {true, 4, By::Nothing}, {true, 5, By::Step},
+        {false, 1, By::Column}, {false, 2, By::Row},    {false, 4, By::Row},
+    };
+    for (const Case& c : cases) {
+        int bobbing = 0;
+        std::set<double> delays;
+        for (std::uint64_t seed = 1; seed <= 100; ++seed) {
+            SCOPED_TRACE(std::string(c.orbs ? "orb" : "cell") + " formation " +
+                         std::to_string(c.number) + " seed " + std::to_string(seed));
+            Random r(seed);
+            Formations f(r, kMinY, kMaxY, [](Random&) { return 279.0f; });
+            const FormationPlan p =
+                c.orbs ? f.boobFormation(c.number, kR, 0) : f.cancerFormation(c.number, kR, 0);
+            const std::vector<float> xs = distinct(p, Kind::Boob, true);
+            const std::vector<float> ys = distinct(p, Kind::Boob, false);
+            // A staircase's steps each hold as many columns as its first row.
+            const float firstY = p.objects.front().y;
+            const int columns =
+                static_cast<int>(std::count_if(p.objects.begin(), p.objects.end(),
+                                               [firstY](const auto& o) { return o.y == firstY; }));
+            for (const auto& o : p.objects) {
+                if (o.kind != Kind::Boob) {
+                    continue;
+                }
+                if (c.by == By::Nothing) {
+                    EXPECT_FALSE(o.bobs);
+                    continue;
+                }
+                int place = 0;
+                if (c.by == By::Row) {
+                    place = rankOf(ys, o.y);
+                } else if (c.by == By::Column) {
+                    place = rankOf(xs, o.x);
+                } else {
+                    place = rankOf(xs, o.x) / columns;
+                }
+                ASSERT_TRUE(o.bobs);
+                EXPECT_NEAR(o.bobDelay, place * 0.3, 1e-9);
+                EXPECT_EQ(o.bobX, o.x);
+                EXPECT_EQ(o.bobY, o.y - 5.0f);
+                delays.insert(o.bobDelay);
+                ++bobbing;
+            }
+        }
+        if (c.by != By::Nothing) {
+            EXPECT_GT(bobbing, 0);
+            EXPECT_GT(delays.size(), 2u) << "the delays should ripple";
+        }
+    }
 }
 
 }  // namespace

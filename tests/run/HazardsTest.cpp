@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "RunFixture.h"
 #include "progress/Missions.h"
@@ -349,6 +352,211 @@ TEST_F(HazardsTest, FormationsFillTheSkyAndAreCleanedUpBehindTheView) {
             pressRun();
         } else {
             harness->release();
+        }
+    }
+    expectNothingMissing();
+}
+
+TEST_F(HazardsTest, ARelaunchRisesAt150WithTheSpeedItHadAndIsNotAnotherGame) {
+    flyHeld(1000.0);
+    EXPECT_DOUBLE_EQ(Missions::progress(3), 1.0) << "the run's first launch is a game played";
+    harness->frames(100);
+    const int speed = figures()["_heroSpeed"];
+    hitNow();
+    untilTheHeartListens();
+    tapOn("life");
+    for (int i = 0; i < 120 && figures()["phase"] != "flying"; ++i) {
+        harness->frames(1);
+    }
+    const auto f = figures();
+    ASSERT_EQ(f["phase"], "flying");
+    EXPECT_EQ(f["hero"]["dynamic"], true);
+    EXPECT_EQ(f["hero"]["isAlive"], true);
+    EXPECT_EQ(f["_heroSpeed"], speed);
+    EXPECT_FLOAT_EQ(f["hero"]["vx"].get<float>(), static_cast<float>(speed));
+    // Seen at the end of the frame of the relaunch: at most one frame of gravity
+    // (600 a second, 10 a frame) may have acted on it.
+    EXPECT_NEAR(f["hero"]["vy"].get<float>(), -150.0f, 10.0f + 1e-3f);
+    EXPECT_EQ(f["_screenTouching"], false);
+    EXPECT_EQ(f["_gameOverStep"], 1000);
+    EXPECT_EQ(f["hiderTouchable"], true);
+    EXPECT_EQ(f["pauseBtn"]["aboveHider"], true);
+    EXPECT_DOUBLE_EQ(Missions::progress(3), 1.0) << "a relaunch is the same game";
+    harness->frames(60);
+    EXPECT_DOUBLE_EQ(Missions::progress(3), 1.0);
+    expectNothingMissing();
+}
+
+TEST_F(HazardsTest, BeforeTheFightOnlyTheOrbsShortOfAHundredBeyondTheViewAreCleared) {
+    flyHeld();
+    hitNow();
+    // The view stands still from the hit: L and V are those of the way to the fight.
+    const auto f = figures();
+    const float L = f["cameraLeft"];
+    const float V = f["visibleWidth"];
+    struct Case {
+        float beyondView;  ///< x - (L + V)
+        bool stays;
+    };
+    const Case cases[] = {{-300.0f, false}, {99.0f, false}, {101.0f, true}, {400.0f, true}};
+    FormationPlan p;
+    p.family = "test";
+    p.start = p.nextFormationX = run()->nextFormationX();
+    for (const Case& c : cases) {
+        FormationObject o;
+        o.kind = FormationObject::Kind::Boob;
+        o.x = L + V + c.beyondView;
+        o.y = 60.0f;
+        p.objects.push_back(o);
+    }
+    run()->placeFormation(p);
+    for (int i = 0; i < 600 && figures()["phase"] != "fight"; ++i) {
+        harness->frames(1);
+    }
+    const auto fight = figures();
+    ASSERT_EQ(fight["phase"], "fight");
+    ASSERT_EQ(fight["cameraLeft"].get<float>(), L);
+    std::vector<float> left;
+    for (const auto& b : fight["boobs"]) {
+        left.push_back(b[0].get<float>() - (L + V));
+    }
+    std::vector<float> staying;
+    for (const Case& c : cases) {
+        if (c.stays) {
+            staying.push_back(c.beyondView);
+        }
+    }
+    ASSERT_EQ(left.size(), staying.size());
+    for (std::size_t i = 0; i < left.size(); ++i) {
+        EXPECT_NEAR(left[i], staying[i], 0.01f);
+    }
+    expectNothingMissing();
+}
+
+TEST_F(HazardsTest, TheWayToTheFightSubmitsTheDistanceShownInHundredthsOfAMetre) {
+    flyHeld();
+    harness->frames(150);
+    hitNow();
+    for (int i = 0; i < 600 && figures()["phase"] != "fight"; ++i) {
+        harness->frames(1);
+    }
+    ASSERT_EQ(figures()["phase"], "fight");
+    // In the frame the fight begins, the distance text is the one just submitted.
+    const std::string shown = figures()["distanceText"];
+    ASSERT_GE(shown.size(), 3u);
+    ASSERT_EQ(shown.substr(shown.size() - 2), " m");
+    std::string metres = shown.substr(0, shown.size() - 2);
+    const std::size_t dot = metres.find('.');
+    std::string decimals = dot == std::string::npos ? "" : metres.substr(dot + 1);
+    metres = metres.substr(0, dot);
+    ASSERT_GT(std::stoi(metres), 10) << shown;
+    decimals.resize(2, '0');
+    const std::string hundredths = std::to_string(std::stoi(metres + decimals));
+    EXPECT_TRUE(logged("submitScore( " + hundredths + ", pinkflight_distance )")) << shown;
+    expectNothingMissing();
+}
+
+TEST_F(HazardsTest, APauseAfterAHitShowsNoPopupAndTheStepsRunOn) {
+    struct Case {
+        const char* how;
+        int afterFrames;  ///< frames from the hit to the pause
+    };
+    // The pause button stays above the hider until step 20, which dims it.
+    const Case cases[] = {
+        {"pause button", 5}, {"back key", 5}, {"back key", 60}, {"to the background", 5}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.how) + " after " + std::to_string(c.afterFrames) + " frames");
+        TearDown();
+        SetUp();
+        flyHeld();
+        hitNow();
+        harness->release();
+        harness->frames(c.afterFrames);
+        const int step = figures()["_gameOverStep"];
+        const std::string how = c.how;
+        if (how == "pause button") {
+            tapOn("pauseBtn");
+        } else if (how == "back key") {
+            harness->backKey();
+            harness->frames(1);
+        } else {
+            harness->deactivate();
+            harness->frames(10);  // the game stands still in the background
+            harness->activate();
+            harness->frames(1);
+        }
+        const auto d = dump();
+        EXPECT_TRUE(d["popupsOnStage"].empty()) << d["popupsOnStage"];
+        EXPECT_EQ(d["playing"], true);
+        // One frame has run since, in play (the background's frames run nothing).
+        EXPECT_EQ(d["stateData"]["_gameOverStep"], std::min(31, step + 1));
+        // The heart comes and the fight follows as if nothing had been pressed.
+        untilTheHeartListens();
+        for (int i = 0; i < 300 && figures()["phase"] != "fight"; ++i) {
+            harness->frames(1);
+        }
+        EXPECT_EQ(figures()["phase"], "fight");
+        EXPECT_TRUE(dump()["popupsOnStage"].empty());
+    }
+    expectNothingMissing();
+}
+
+TEST_F(HazardsTest, CleanUpTakesTheOldestThatHavePassedAndStopsAtTheFirstStillInView) {
+    using Kind = FormationObject::Kind;
+    struct Case {
+        Kind kind;
+        int cycleFrame;  ///< the frame of the 40-frame cycle that cleans this kind up
+        const char* list;
+        /// Offsets from the view's left edge L, in the order placed; a cell goes once
+        /// x + 20 < L, an orb once x + 11.5 < L, acid once x + its width 67 + 50 < L.
+        std::vector<float> offsets;
+        std::vector<bool> kept;
+    };
+    const Case cases[] = {
+        {Kind::Boob, 10, "boobs", {-20.0f, -3.0f, -60.0f}, {false, true, true}},
+        {Kind::Boob, 10, "boobs", {-60.0f, -20.0f, 100.0f, -60.0f}, {false, false, true, true}},
+        {Kind::Cancer, 20, "cancers", {-28.0f, -12.0f, -60.0f}, {false, true, true}},
+        {Kind::Acid, 20, "groundCancers", {-125.0f, -109.0f, -200.0f}, {false, true, true}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.list);
+        TearDown();
+        SetUp();
+        flyHeld();
+        harness->frames(60);  // far enough for the view's left edge to have left 0
+        for (int i = 0; i < 40 && figures()["_frameCounter"] != c.cycleFrame - 1; ++i) {
+            harness->frames(1);
+        }
+        // The view moves a few units a frame: each offset stands 8 from its limit.
+        const float L = figures()["cameraLeft"];
+        ASSERT_GT(L, 100.0f);
+        FormationPlan p;
+        p.family = "test";
+        p.start = p.nextFormationX = run()->nextFormationX();
+        for (const float offset : c.offsets) {
+            FormationObject o;
+            o.kind = c.kind;
+            o.x = L + offset;
+            o.y = c.kind == Kind::Acid ? 279.0f : 250.0f;
+            p.objects.push_back(o);
+        }
+        run()->placeFormation(p);
+        harness->frames(1);
+        const auto f = figures();
+        ASSERT_EQ(f["_frameCounter"], c.cycleFrame);
+        std::vector<float> left;
+        for (const auto& o : f[c.list]) {
+            left.push_back(o[0].get<float>() - L);
+        }
+        std::vector<float> kept;
+        for (std::size_t i = 0; i < c.offsets.size(); ++i) {
+            if (c.kept[i]) {
+                kept.push_back(c.offsets[i]);
+            }
+        }
+        ASSERT_EQ(left.size(), kept.size());
+        for (std::size_t i = 0; i < left.size(); ++i) {
+            EXPECT_NEAR(left[i], kept[i], 0.01f);
         }
     }
     expectNothingMissing();

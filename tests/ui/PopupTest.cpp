@@ -173,17 +173,23 @@ TEST_F(PopupTest, AnEmptyTitleHidesTheBarAndTheMessageEndsOnTheSameLine) {
 }
 
 TEST_F(PopupTest, ThePanelIsCentredInTheAvailableBand) {
+    // The figures below are worked out for the generated 360 x 210 panel: x = whole part
+    // of the screen's half less 180, y = nearest to (band / 2 - 105), halves upward.
+    ASSERT_FLOAT_EQ(panelW, 360.0f);
+    ASSERT_FLOAT_EQ(panelH, 210.0f);
     struct Case {
         float screenW;
         float screenH;
         float availableHT;
+        float panelX;
+        float panelY;
     };
     const Case cases[] = {
-        {480.0f, 320.0f, -1.0f},   // the screen height less 50
-        {480.0f, 375.0f, -1.0f},   // a half point rounds upward
-        {533.0f, 320.0f, 301.0f},  // odd widths keep whole parts
-        {568.0f, 320.0f, 320.0f},
-        {480.0f, 320.0f, 199.0f},  // a band lower than the panel: -5.5 rounds up to -5
+        {480.0f, 320.0f, -1.0f, 60.0f, 30.0f},    // the screen height less 50: 270
+        {480.0f, 375.0f, -1.0f, 60.0f, 58.0f},    // 325 / 2 - 105 = 57.5 rounds upward
+        {533.0f, 320.0f, 301.0f, 86.0f, 46.0f},   // 266.5 keeps its whole part; 45.5 goes up
+        {568.0f, 320.0f, 320.0f, 104.0f, 55.0f},  // a band with no banner below it
+        {480.0f, 320.0f, 199.0f, 60.0f, -5.0f},   // lower than the panel: -5.5 rounds up
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("screen " + std::to_string(c.screenW) + "x" + std::to_string(c.screenH) +
@@ -195,30 +201,20 @@ TEST_F(PopupTest, ThePanelIsCentredInTheAvailableBand) {
         h.ms(400);
         json s;
         p->dump(s);
-        const float band = c.availableHT == -1.0f ? c.screenH - 50.0f : c.availableHT;
-        EXPECT_FLOAT_EQ(s["panelY"].get<float>(), std::floor(band / 2 - panelH / 2 + 0.5f));
-        EXPECT_FLOAT_EQ(s["panelX"].get<float>(),
-                        std::floor(c.screenW / 2) - std::floor(panelW / 2));
+        EXPECT_FLOAT_EQ(s["panelY"].get<float>(), c.panelY);
+        EXPECT_FLOAT_EQ(s["panelX"].get<float>(), c.panelX);
         EXPECT_FLOAT_EQ(s["panelAlpha"].get<float>(), 1.0f);
         p->hidePopup();
         h.ms(400);
         EXPECT_FALSE(p->isOpen());
-    }
-    // Worked values for the 480 x 320 screen with the 210-high panel, so a change of
-    // formula shows even if the artwork changes size.
-    if (panelH == 210.0f) {
-        Assets::realBaseWidth = 480.0f;
-        Assets::realBaseHeight = 320.0f;
-        popup->showPopup();
-        h.ms(400);
-        EXPECT_FLOAT_EQ(state()["panelY"].get<float>(), 30.0f);
     }
 }
 
 TEST_F(PopupTest, AnUnusableBandFallsBackToTheDefaultWithALogLine) {
     const float bad[] = {std::numeric_limits<float>::quiet_NaN(),
                          std::numeric_limits<float>::infinity(), 0.0f, -80.0f};
-    const float expected = std::floor((320.0f - 50.0f) / 2 - panelH / 2 + 0.5f);
+    ASSERT_FLOAT_EQ(panelH, 210.0f);
+    const float expected = 30.0f;  // centred in 320 - 50: 135 - 105
     for (const float band : bad) {
         SCOPED_TRACE(band);
         warnings.clear();
@@ -389,7 +385,8 @@ TEST_F(PopupTest, AShowingDuringTheSlideOutTakesThePanelOver) {
     EXPECT_EQ(s["text"], "PLEASE SIGN IN");
     EXPECT_EQ(s["dimVisible"], true);
     EXPECT_FLOAT_EQ(s["dimAlpha"].get<float>(), 0.7f);
-    EXPECT_FLOAT_EQ(s["panelY"].get<float>(), std::floor(270.0f / 2 - panelH / 2 + 0.5f));
+    ASSERT_FLOAT_EQ(panelH, 210.0f);
+    EXPECT_FLOAT_EQ(s["panelY"].get<float>(), 30.0f);  // centred in 270: 135 - 105
     EXPECT_EQ(s["btn1"]["enabled"], true);
     EXPECT_EQ(s["btn2"]["visible"], false);
     pressAt(buttonCentre("btn1"));
