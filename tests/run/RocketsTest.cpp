@@ -223,6 +223,16 @@ TEST_F(RocketsTest, RocketsMoreThanEightyOneUnitsLeftOfTheViewAreCleanedUp) {
     };
     const Case cases[] = {{L - 91.0, false}, {L - 71.0, true}, {L - 40.0, true}};
     for (const Case& c : cases) {
+        // A salvo without stagger, so that none of its rockets reaches the hero.
+        std::uint64_t seed = 1;
+        for (;; ++seed) {
+            Random r(seed);
+            r.rangeInt(1, 3);
+            if (r.rangeInt(0, 5) < 3) {
+                break;
+            }
+        }
+        harness->engine().random().reseed(seed);
         salvoAt(c.x);
     }
     const std::size_t placed = run()->rockets().size();
