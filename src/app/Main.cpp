@@ -4,11 +4,12 @@
 #include <stdexcept>
 
 #include "app/Assets.h"
-#include "app/IGamePlayState.h"
 #include "app/SoundCatalogue.h"
 #include "engine/Image.h"
 #include "engine/Log.h"
 #include "progress/UserDataManager.h"
+#include "run/EndGameFight.h"
+#include "run/IGamePlayState.h"
 #include "run/RunStates.h"
 #include "ui/GamePausedPopup.h"
 #include "ui/HomePageState.h"
@@ -293,7 +294,7 @@ void Main::playHandler() {
     engine_.setPlaying(true);
     ++runsStarted_;
     const std::string& selected = UserDataManager::getInstance().selectedBg;
-    engine_.setState(makeRunState(selected.empty() ? "bg_normal" : selected));
+    engine_.setState(makeRunState(selected.empty() ? "bg_normal" : selected, *this));
 }
 
 void Main::enableHomePageButtons() {
@@ -303,6 +304,47 @@ void Main::enableHomePageButtons() {
         home->refreshBoobsNr();
         home->setDailyFightPercentage();
     }
+}
+
+float Main::availableHeight() const {
+    return Assets::realBaseHeight - static_cast<float>(bannerHeight);
+}
+
+void Main::showPausePanel(double score, double metres, PauseActions actions) {
+    if (!gamePausedPopup || gamePausedPopup->isShowing()) {
+        return;  // paused already, under the panel and whatever the panel opened above it
+    }
+    gamePausedPopup->showPaused(availableHeight(), score, metres,
+                                std::move(actions.creditDailyOrbs), std::move(actions.goHome),
+                                std::move(actions.resume));
+    // A popup opened from an earlier showing of the panel stays in front of it.
+    if (missionsPopup && missionsPopup->isOpen()) {
+        Stage& stage = engine_.stage();
+        stage.setChildIndex(missionsPopup.get(), stage.numChildren() - 1);
+    }
+}
+
+void Main::showGameOverPanel(double score, double metres, int hits, std::function<void()> goHome,
+                             std::function<void()> replay) {
+    if (!gamePausedPopup) {
+        Log::warning("MAIN: no game-over popup to show");
+        return;
+    }
+    gamePausedPopup->showGameOver(availableHeight(), GamePausedPopupInfo{score, metres, hits},
+                                  std::move(goHome), std::move(replay));
+}
+
+void Main::submitScore(double score, Leaderboard board) {
+    submitScore(score, board == Leaderboard::Distance ? settings_.distanceLeaderboardId
+                                                      : settings_.fightLeaderboardId);
+}
+
+bool Main::fightFinished() {
+    if (++gameplaysCount < EndGameFight::FIGHTS_PER_INTERSTITIAL) {
+        return false;
+    }
+    gameplaysCount = 0;
+    return true;
 }
 
 IGamePlayState* Main::currentRun() const {

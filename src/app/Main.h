@@ -9,6 +9,7 @@
 #include "engine/AssetRegistry.h"
 #include "engine/Container.h"
 #include "engine/Engine.h"
+#include "run/RunHost.h"
 #include "services/Advertising.h"
 #include "services/GameServices.h"
 #include "services/ServiceSettings.h"
@@ -25,11 +26,11 @@ class Popup;
 /// home screen and a run, the device's events, and the game service and advertising
 /// operations. There is one for the life of the app; everything else reaches it through
 /// instance().
-class Main {
+class Main : public RunHost {
   public:
     Main(Engine& engine, std::unique_ptr<GameServices> services,
          std::unique_ptr<Advertising> advertising, ServiceSettings settings);
-    ~Main();
+    ~Main() override;
     Main(const Main&) = delete;
     Main& operator=(const Main&) = delete;
 
@@ -64,6 +65,16 @@ class Main {
     void showLeaderBoard(const std::string& id);
     void submitScore(double score, const std::string& id);
     void showInterstitialAd();
+
+    // What the runs ask of the application.
+    [[nodiscard]] float availableHeight() const override;
+    void showPausePanel(double score, double metres, PauseActions actions) override;
+    void showGameOverPanel(double score, double metres, int hits, std::function<void()> goHome,
+                           std::function<void()> replay) override;
+    void submitScore(double score, Leaderboard board) override;
+    bool fightFinished() override;
+    void showInterstitial() override { showInterstitialAd(); }
+    void goHome() override { showHomePage(); }
 
     /// The current state as a run, or null on the home screen.
     [[nodiscard]] IGamePlayState* currentRun() const;

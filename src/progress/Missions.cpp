@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <map>
 
-#include "app/IGamePlayState.h"
+#include "run/IGamePlayState.h"
 #include "app/Main.h"
 #include "engine/Log.h"
 #include "progress/UserDataManager.h"

@@ -4,14 +4,11 @@
 #include <cmath>
 
 #include "app/Assets.h"
-#include "app/IGamePlayState.h"
-#include "app/Main.h"
 #include "engine/AssetRegistry.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "progress/Missions.h"
 #include "progress/UserDataManager.h"
-#include "ui/GamePausedPopup.h"
 
 namespace pf {
 
@@ -48,7 +45,8 @@ double finiteOrZero(double v, const char* what) {
 
 }  // namespace
 
-EndGameFight::EndGameFight(Engine& engine, IGamePlayState& run) : _engine(engine), _run(run) {
+EndGameFight::EndGameFight(Engine& engine, RunHost& host, FightActions actions)
+    : _engine(engine), _host(host), _actions(std::move(actions)) {
     name = "endGameFight";
     build();
     reset(0.0, 0.0);
@@ -144,9 +142,7 @@ void EndGameFight::build() {
 }
 
 void EndGameFight::layout() {
-    const Main* main = Main::instance();
-    const float banner = main != nullptr ? static_cast<float>(main->bannerHeight) : 0.0f;
-    float s = (Assets::realBaseHeight - banner) / 320.0f;
+    float s = _host.availableHeight() / 320.0f;
     if (!std::isfinite(s) || s <= 0.0f) {
         Log::warning("END GAME FIGHT: no room above the banner; laying out at scale 1");
         s = 1.0f;
@@ -467,22 +463,13 @@ void EndGameFight::endFight() {
     _hitArea->touchable = false;
     fade(*_cell, 0.0f, 0.3, 0.3);
 
-    ++Main::gameplaysCount;
-    if (Main::gameplaysCount >= FIGHTS_PER_INTERSTITIAL) {
-        Main::gameplaysCount = 0;
+    if (_host.fightFinished()) {
         _interstitialTimer = _engine.timers().after(INTERSTITIAL_DELAY_MS, [this] {
             _interstitialTimer = 0;
-            if (Main* main = Main::instance()) {
-                main->showInterstitialAd();
-            }
+            _host.showInterstitial();
         });
     }
-
-    if (Main* main = Main::instance()) {
-        main->submitScore(static_cast<double>(_score), main->settings().fightLeaderboardId);
-    } else {
-        Log::warning("END GAME FIGHT: no application root; the hits are not submitted");
-    }
+    _host.submitScore(static_cast<double>(_score), RunHost::Leaderboard::Fight);
     UserDataManager::getInstance().saveUserData();
 
     _popupTimer = _engine.timers().after(GAME_OVER_POPUP_DELAY_MS, [this] {
@@ -492,12 +479,6 @@ void EndGameFight::endFight() {
 }
 
 void EndGameFight::showGameOver() {
-    Main* main = Main::instance();
-    if (main == nullptr || !main->gamePausedPopup) {
-        Log::warning("END GAME FIGHT: no game-over popup to show");
-        return;
-    }
-    const GamePausedPopupInfo info{_gameScore, _distance, _score};
     // The popup keeps its actions after it has gone: they must not reach a panel that has
     // been destroyed since.
     std::weak_ptr<DisplayObject> self = weak_from_this();
@@ -510,7 +491,9 @@ void EndGameFight::showGameOver() {
             return;
         }
         stopSpectator();
-        _run.goBackToHome();
+        if (_actions.goHome) {
+            _actions.goHome();
+        }
     };
     auto replay = [this, self] {
         const auto alive = self.lock();
@@ -518,16 +501,18 @@ void EndGameFight::showGameOver() {
             return;
         }
         stopSpectator();
-        _run.hideGameState();
+        if (_actions.hideRun) {
+            _actions.hideRun();
+        }
         _engine.timers().cancel(_replayTimer);
         _replayTimer = _engine.timers().after(REPLAY_DELAY_MS, [this] {
             _replayTimer = 0;
-            _run.startNewGame();
+            if (_actions.startNewGame) {
+                _actions.startNewGame();
+            }
         });
     };
-    main->gamePausedPopup->showGameOver(
-        Assets::realBaseHeight - static_cast<float>(main->bannerHeight), info, std::move(home),
-        std::move(replay));
+    _host.showGameOverPanel(_gameScore, _distance, _score, std::move(home), std::move(replay));
 }
 
 void EndGameFight::onGorskThrown() {

@@ -14,13 +14,13 @@
 #include "engine/TextField.h"
 #include "engine/Timers.h"
 #include "engine/Tweens.h"
+#include "run/FightActions.h"
 #include "run/FightFighter.h"
-#include "ui/GamePausedPopupInfo.h"
+#include "run/RunHost.h"
 
 namespace pf {
 
 class Engine;
-class IGamePlayState;
 
 /// The tapping fight that ends a run: a cancer cell on the ground between Brelm (hammer) and
 /// Gorsk (projectile). Every tap on the cell is a hit and sends the cell to a new place; the
@@ -36,7 +36,7 @@ class IGamePlayState;
 /// through to what lies below.
 class EndGameFight : public Container {
   public:
-    EndGameFight(Engine& engine, IGamePlayState& run);
+    EndGameFight(Engine& engine, RunHost& host, FightActions actions);
     ~EndGameFight() override;
 
     /// Prepares a fight: the layout for the current screen and banner, the countdown at
@@ -124,7 +124,8 @@ class EndGameFight : public Container {
     [[nodiscard]] float fighterStartY() const;
 
     Engine& _engine;
-    IGamePlayState& _run;
+    RunHost& _host;
+    FightActions _actions;
 
     std::shared_ptr<Image> _hitCountBg;
     std::shared_ptr<MovieClip> _cell;

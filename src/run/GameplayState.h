@@ -7,7 +7,8 @@ namespace pf {
 /// The run in the pink sky, the default theme.
 class GameplayState : public RunState {
   public:
-    GameplayState() : RunState("GameplayState", RunTheme{"bg_normal", "bg1_1"}) {}
+    explicit GameplayState(RunHost& host)
+        : RunState("GameplayState", RunTheme{"bg_normal", "bg1_1"}, host) {}
 };
 
 }  // namespace pf

@@ -7,7 +7,8 @@ namespace pf {
 /// The run over the island. Its mountains and volcanoes join the default scenery later.
 class GameplayStateIsland : public RunState {
   public:
-    GameplayStateIsland() : RunState("GameplayStateIsland", islandTheme()) {}
+    explicit GameplayStateIsland(RunHost& host)
+        : RunState("GameplayStateIsland", islandTheme(), host) {}
 
   private:
     static RunTheme islandTheme() {

@@ -7,7 +7,8 @@ namespace pf {
 /// The run through the concert hall.
 class GameplayStateStage : public RunState {
   public:
-    GameplayStateStage() : RunState("GameplayStateStage", stageTheme()) {}
+    explicit GameplayStateStage(RunHost& host)
+        : RunState("GameplayStateStage", stageTheme(), host) {}
 
   private:
     static RunTheme stageTheme() {

@@ -5,7 +5,6 @@
 #include <cstdio>
 
 #include "app/Assets.h"
-#include "app/Main.h"
 #include "engine/AssetRegistry.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
@@ -25,8 +24,6 @@
 #include "run/items/GroundCancer.h"
 #include "run/items/MovingSprite.h"
 #include "run/items/RocketCancer.h"
-#include "ui/GamePausedPopup.h"
-#include "ui/MissionsPopup.h"
 
 namespace pf {
 
@@ -54,8 +51,8 @@ std::string wholeOrbs(double balance) {
 
 }  // namespace
 
-RunState::RunState(std::string stateName, RunTheme theme)
-    : State(std::move(stateName)), theme_(std::move(theme)) {}
+RunState::RunState(std::string stateName, RunTheme theme, RunHost& host)
+    : State(std::move(stateName)), theme_(std::move(theme)), _host(host) {}
 
 RunState::~RunState() = default;
 
@@ -66,9 +63,7 @@ std::shared_ptr<Image> RunState::picture(const std::string& frame) {
 }
 
 void RunState::layout() {
-    const Main* main = Main::instance();
-    const float banner = main != nullptr ? static_cast<float>(main->bannerHeight) : 0.0f;
-    SCALE_DIFF = (Assets::realBaseHeight - banner) / 320.0f;
+    SCALE_DIFF = _host.availableHeight() / 320.0f;
     if (!(SCALE_DIFF > 0.0f) || !std::isfinite(SCALE_DIFF)) {
         Log::warning("RUN: no room above the banner; drawing the run at scale 1");
         SCALE_DIFF = 1.0f;
@@ -149,7 +144,10 @@ void RunState::initialize() {
 
     buildOverlays();
     // The fight panel is made with the run and shown only at the end of a flight.
-    _endGameFight = std::make_shared<EndGameFight>(engine(), *this);
+    _endGameFight = std::make_shared<EndGameFight>(
+        engine(), _host,
+        FightActions{[this] { goBackToHome(); }, [this] { hideGameState(); },
+                     [this] { startNewGame(); }});
     _missionBanner = std::make_shared<MissionBanner>(engine());
     startNewGame();
 }
@@ -260,8 +258,10 @@ void RunState::buildOverlays() {
 void RunState::makeBoobPool() {
     _boobPool = std::make_unique<ObjectPool<Boob>>(
         [this] {
-            return std::make_shared<Boob>("boob", static_cast<float>(BOOB_SIZE),
-                                          picture("blue tit bigger"));
+            auto orb = std::make_shared<Boob>("boob", static_cast<float>(BOOB_SIZE),
+                                              picture("blue tit bigger"));
+            orb->onDisposed = [this](Boob& b) { boobDeadAnimCompleted(b); };
+            return orb;
         },
         10);
 }
@@ -708,43 +708,31 @@ void RunState::pauseIfRunning() {
 }
 
 void RunState::showPausePopup(double metres) {
-    Main* main = Main::instance();
-    if (main == nullptr || !main->gamePausedPopup) {
-        return;
-    }
-    if (main->gamePausedPopup->isShowing()) {
-        return;  // paused already, under its panel and whatever the panel opened above it
-    }
-    // The popup outlives the run and keeps these until its next showing: each one checks
+    // The panel outlives the run and keeps these until its next showing: each one checks
     // that this run still exists and is not being left.
     std::weak_ptr<DisplayObject> self = weak_from_this();
     auto live = [this, self]() -> RunState* {
         const auto alive = self.lock();
         return alive && !_destroyed ? this : nullptr;
     };
-    main->gamePausedPopup->showPaused(
-        Assets::realBaseHeight - static_cast<float>(main->bannerHeight), _thisGameScore, metres,
-        [live] {
-            if (RunState* run = live()) {
-                UserDataManager::getInstance().updateDailyBoobsGain(run->_sessionScore);
-                run->_sessionScore = 0.0;
-            }
-        },
-        [live] {
-            if (RunState* run = live()) {
-                run->goBackToHome();
-            }
-        },
-        [live] {
-            if (RunState* run = live(); run != nullptr && !run->_leaving) {
-                run->resumeGame();
-            }
-        });
-    // A popup opened from an earlier showing of the panel stays in front of it.
-    if (main->missionsPopup && main->missionsPopup->isOpen()) {
-        Stage& stage = engine().stage();
-        stage.setChildIndex(main->missionsPopup.get(), stage.numChildren() - 1);
-    }
+    _host.showPausePanel(
+        _thisGameScore, metres,
+        {[live] {
+             if (RunState* run = live()) {
+                 UserDataManager::getInstance().updateDailyBoobsGain(run->_sessionScore);
+                 run->_sessionScore = 0.0;
+             }
+         },
+         [live] {
+             if (RunState* run = live()) {
+                 run->goBackToHome();
+             }
+         },
+         [live] {
+             if (RunState* run = live(); run != nullptr && !run->_leaving) {
+                 run->resumeGame();
+             }
+         }});
 }
 
 void RunState::hideGameState() {
@@ -762,11 +750,7 @@ void RunState::goBackToHome() {
     bringToTop(*_hider);
     _hider->visible = true;
     _hider->alpha = 0.0f;
-    fade(*_hider, 1.0, 0.3, 0.3, [] {
-        if (Main* main = Main::instance()) {
-            main->showHomePage();
-        }
-    });
+    fade(*_hider, 1.0, 0.3, 0.3, [this] { _host.goHome(); });
 }
 
 void RunState::rescale() {
@@ -848,8 +832,11 @@ void RunState::destroy() {
         tw.stop(id);
     }
     _runTweens.clear();
-    for (const auto& o : _boobs) {
-        o->stopTween();
+    for (const auto* list : {&_boobs, &_fadedBoobs}) {
+        for (const auto& o : *list) {
+            o->stopTween();
+            o->onDisposed = nullptr;
+        }
     }
     if (_hero) {
         tw.stopTarget(_hero.get());
@@ -1644,9 +1631,7 @@ void RunState::toTheFight() {
     fade(*_pauseBtn, 0.0, 0.35, 0.0, nullptr);
     fade(*_hider, 0.0, 0.35, 0.0, [this] { showEndGameFight(); });
     const double metres = updateDistanceTf();
-    if (Main* main = Main::instance()) {
-        main->submitScore(metres * 100.0, main->settings().distanceLeaderboardId);
-    }
+    _host.submitScore(metres * 100.0, RunHost::Leaderboard::Distance);
 }
 
 }  // namespace pf

@@ -5,7 +5,6 @@
 #include <memory>
 #include <vector>
 
-#include "app/IGamePlayState.h"
 #include "engine/Button.h"
 #include "engine/Image.h"
 #include "engine/MovieClip.h"
@@ -18,7 +17,9 @@
 #include "engine/Tween.h"
 #include "engine/Tweens.h"
 #include "run/FormationPlan.h"
+#include "run/IGamePlayState.h"
 #include "run/RocketRecord.h"
+#include "run/RunHost.h"
 #include "run/RunTheme.h"
 #include "run/UpgradeMultipliers.h"
 
@@ -44,7 +45,8 @@ class PhysicsObject;
 /// The hider dims or hides the run and is the touch surface of the flight.
 class RunState : public State, public IGamePlayState {
   public:
-    RunState(std::string stateName, RunTheme theme);
+    /// `host` outlives the state.
+    RunState(std::string stateName, RunTheme theme, RunHost& host);
     ~RunState() override;
 
     static constexpr unsigned HERO_INIT_SPEED = 200;
@@ -180,6 +182,7 @@ class RunState : public State, public IGamePlayState {
     [[nodiscard]] const char* phase() const;
 
     RunTheme theme_;
+    RunHost& _host;
     float SCALE_DIFF = 1.0f;
     float _visibleWidth = 480.0f;
     UpgradeMultipliers _multipliers;

@@ -6,14 +6,14 @@
 
 namespace pf {
 
-std::shared_ptr<State> makeRunState(const std::string& selectedBg) {
+std::shared_ptr<State> makeRunState(const std::string& selectedBg, RunHost& host) {
     if (selectedBg == "bg_island") {
-        return std::make_shared<GameplayStateIsland>();
+        return std::make_shared<GameplayStateIsland>(host);
     }
     if (selectedBg == "bg_stage") {
-        return std::make_shared<GameplayStateStage>();
+        return std::make_shared<GameplayStateStage>(host);
     }
-    return std::make_shared<GameplayState>();
+    return std::make_shared<GameplayState>(host);
 }
 
 }  // namespace pf

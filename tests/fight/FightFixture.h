@@ -10,13 +10,13 @@
 #include <vector>
 
 #include "app/Assets.h"
-#include "app/IGamePlayState.h"
 #include "app/Main.h"
 #include "engine/Harness.h"
 #include "engine/Log.h"
 #include "progress/Missions.h"
 #include "progress/UserDataManager.h"
 #include "run/EndGameFight.h"
+#include "run/IGamePlayState.h"
 #include "services/Advertising.h"
 #include "services/UnsupportedGameServices.h"
 
@@ -63,6 +63,20 @@ class FakeRun : public IGamePlayState {
   private:
     void note(const std::string& name) { calls.push_back(Call{name, clock_.now()}); }
     const Clock& clock_;
+};
+
+/// A host without the application root: the panels it would show and the scores it would
+/// submit go nowhere, and no advertisement is ever due.
+class BareHost : public RunHost {
+  public:
+    [[nodiscard]] float availableHeight() const override { return Assets::realBaseHeight; }
+    void showPausePanel(double, double, PauseActions) override {}
+    void showGameOverPanel(double, double, int, std::function<void()>,
+                           std::function<void()>) override {}
+    void submitScore(double, Leaderboard) override {}
+    bool fightFinished() override { return false; }
+    void showInterstitial() override {}
+    void goHome() override {}
 };
 
 /// Advertising that is there: a banner of a chosen height and a count of interstitials.
@@ -160,7 +174,12 @@ class FightFixture : public ::testing::Test {
     /// The panel in a holder scaled like the run, on top of the stage.
     void makeFight() {
         run = std::make_unique<FakeRun>(h->engine().clock());
-        fight = std::make_shared<EndGameFight>(h->engine(), *run);
+        FakeRun* r = run.get();
+        RunHost& host = main ? static_cast<RunHost&>(*main) : bareHost;
+        fight = std::make_shared<EndGameFight>(
+            h->engine(), host,
+            FightActions{[r] { r->goBackToHome(); }, [r] { r->hideGameState(); },
+                         [r] { r->startNewGame(); }});
         holder = std::make_shared<Container>();
         const float banner = main ? static_cast<float>(main->bannerHeight) : 0.0f;
         holder->scaleX = holder->scaleY = (Assets::realBaseHeight - banner) / 320.0f;
@@ -245,6 +264,7 @@ class FightFixture : public ::testing::Test {
     std::unique_ptr<FakeRun> run;
     std::shared_ptr<Container> holder;
     std::shared_ptr<EndGameFight> fight;
+    BareHost bareHost;
     int interstitials = 0;
     std::vector<std::string> log;
     std::vector<std::string> warnings;

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "MissionRecordFixture.h"
-#include "app/IGamePlayState.h"
+#include "run/IGamePlayState.h"
 #include "app/Main.h"
 #include "engine/Harness.h"
 #include "engine/State.h"

@@ -1,6 +1,5 @@
 #include "Boob.h"
 
-#include "app/IGamePlayState.h"
 #include "engine/Engine.h"
 #include "engine/Image.h"
 #include "engine/MovieClip.h"
@@ -83,10 +82,9 @@ void Boob::showDisposeAnim() {
     auto clip =
         std::make_shared<MovieClip>(state_->engine().assets().animation("boob disappear"), 20.0);
     clip->loop = false;
-    State* owner = state_;
-    clip->onComplete = [this, owner] {
-        if (auto* run = dynamic_cast<IGamePlayState*>(owner)) {
-            run->boobDeadAnimCompleted(*this);
+    clip->onComplete = [this] {
+        if (onDisposed) {
+            onDisposed(*this);
         }
     };
     clip->play();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "engine/Tweens.h"
@@ -13,7 +14,7 @@ class State;
 
 /// An orb: a square sensor of the level that the hero collects on touch. It may bob (an
 /// endless tween of its position) and, once collected, plays its disappear animation and
-/// then tells the run through IGamePlayState::boobDeadAnimCompleted.
+/// then tells its owner through `onDisposed`.
 class Boob final : public LevelSensor {
   public:
     Boob(std::string name, float size, std::shared_ptr<Image> picture);
@@ -29,6 +30,9 @@ class Boob final : public LevelSensor {
 
     /// Set once the hero has touched it: it counts once, even if touched again.
     bool collected = false;
+    /// Runs when the disappear animation has ended: the owner drops the orb then. The owner
+    /// clears it before it goes.
+    std::function<void(Boob&)> onDisposed;
 
     void addedTo(State& state) override;
     void removedFrom(State& state) override;
