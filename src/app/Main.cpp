@@ -285,9 +285,30 @@ void Main::playBgMusic() {
 }
 
 void Main::showHomePage() {
-    auto home = std::make_shared<HomePageState>(*this);
+    auto home = std::make_shared<HomePageState>();
     home->playClicked.addOnce([this] { playHandler(); });
+    home->missionsClicked.add([this] {
+        if (missionsPopup) {
+            missionsPopup->showPopup(availableHeight());
+        }
+    });
+    // The store opens from storeClicked once the game has one.
+    home->distanceScoresClicked.add([this] { showLeaderBoard(settings_.distanceLeaderboardId); });
+    home->fightScoresClicked.add([this] { showLeaderBoard(settings_.fightLeaderboardId); });
+    home->dailyFightTouched.add([this] { showDailyFightPopup(); });
     engine_.setState(home);
+}
+
+void Main::showDailyFightPopup() {
+    if (!popup) {
+        return;
+    }
+    // The popup keeps its callbacks until its next showing: a raw pointer, not a share of
+    // it, or the popup would hold itself alive.
+    Popup* p = popup.get();
+    p->showPopup(
+        availableHeight(), "FIGHT AGAINST CANCER", HomePageState::kFightMessage, "popupOkBtn", "",
+        [p] { p->hidePopup(); }, nullptr);
 }
 
 void Main::playHandler() {

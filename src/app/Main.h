@@ -96,6 +96,8 @@ class Main : public RunHost {
     void gpuReady();
     void startGameServices();
     void playHandler();
+    /// What the daily fight is, over the home screen.
+    void showDailyFightPopup();
     void onBackKey();
     void onDeactivate();
     void onActivate();

@@ -6,14 +6,11 @@
 #include <vector>
 
 #include "app/Assets.h"
-#include "app/Main.h"
 #include "engine/AssetRegistry.h"
 #include "engine/Engine.h"
 #include "engine/NumberText.h"
 #include "engine/TextLayout.h"
 #include "progress/UserDataManager.h"
-#include "ui/MissionsPopup.h"
-#include "ui/Popup.h"
 
 namespace pf {
 
@@ -67,7 +64,7 @@ void fitText(TextField& tf, const std::vector<std::string>& texts, float width, 
 
 }  // namespace
 
-HomePageState::HomePageState(Main& main) : State("HomePageState"), main_(main) {}
+HomePageState::HomePageState() : State("HomePageState") {}
 
 std::shared_ptr<Image> HomePageState::image(const std::string& frame, const std::string& n) {
     auto img = std::make_shared<Image>(&engine().assets().frame(frame));
@@ -366,22 +363,19 @@ void HomePageState::attachHandlers() {
     });
     _missionsBtn->triggered.add([this, click] {
         click();
-        if (main_.missionsPopup) {
-            main_.missionsPopup->showPopup(Assets::realBaseHeight -
-                                           static_cast<float>(main_.bannerHeight));
-        }
+        missionsClicked.notify();
     });
-    _storeBtn->triggered.add([click] {
+    _storeBtn->triggered.add([this, click] {
         click();
-        // The store opens here once the game has one.
+        storeClicked.notify();
     });
     _highScore1Btn->triggered.add([this, click] {
         click();
-        main_.showLeaderBoard(main_.settings().distanceLeaderboardId);
+        distanceScoresClicked.notify();
     });
     _highScore2Btn->triggered.add([this, click] {
         click();
-        main_.showLeaderBoard(main_.settings().fightLeaderboardId);
+        fightScoresClicked.notify();
     });
     _soundOnBtn->triggered.add([this, click] {
         click();
@@ -397,7 +391,7 @@ void HomePageState::attachHandlers() {
     });
     _progressArea->touched.add([this](const Touch& t) {
         if (t.phase == TouchPhase::Began && _progressArea->touchable) {
-            showFightPopup();
+            dailyFightTouched.notify();
         }
     });
 }
@@ -432,18 +426,6 @@ void HomePageState::setMuted(bool muted) {
     UserDataManager::getInstance().writeLocal("muteSounds", muted);
 }
 
-void HomePageState::showFightPopup() {
-    if (!main_.popup) {
-        return;
-    }
-    // The popup keeps its callbacks until its next showing: a raw pointer, not a share of
-    // it, or the popup would hold itself alive. Main owns it for the app's life.
-    Popup* popup = main_.popup.get();
-    popup->showPopup(
-        Assets::realBaseHeight - static_cast<float>(main_.bannerHeight), "FIGHT AGAINST CANCER",
-        kFightMessage, "popupOkBtn", "", [popup] { popup->hidePopup(); }, nullptr);
-}
-
 void HomePageState::destroy() {
     for (DisplayObject* o :
          {static_cast<DisplayObject*>(_sheep1.get()), static_cast<DisplayObject*>(_sheep2.get()),
@@ -456,7 +438,10 @@ void HomePageState::destroy() {
         (*b)->triggered.removeAll();
     }
     _progressArea->touched.removeAll();
-    playClicked.removeAll();
+    for (Signal<>* s : {&playClicked, &missionsClicked, &storeClicked, &distanceScoresClicked,
+                        &fightScoresClicked, &dailyFightTouched}) {
+        s->removeAll();
+    }
     removeChildren();
 }
 

@@ -12,15 +12,13 @@
 
 namespace pf {
 
-class Main;
-
 /// The screen between runs: logo and artwork with bobbing decorations, the orb balance,
 /// the daily fight bar, the sound switch, play, missions, store, the two high-score buttons
 /// and the close button. Its main buttons stay disabled until the player record is loaded;
 /// no control answers before the screen has faded in.
 class HomePageState : public State {
   public:
-    explicit HomePageState(Main& main);
+    HomePageState();
 
     void initialize() override;
     void destroy() override;
@@ -33,6 +31,14 @@ class HomePageState : public State {
 
     /// Run when the play button's fade-out ends.
     Signal<> playClicked;
+    // The other controls, each after its click sound; the application acts on them.
+    Signal<> missionsClicked;
+    Signal<> storeClicked;
+    /// The distance and the fight leaderboards' buttons.
+    Signal<> distanceScoresClicked;
+    Signal<> fightScoresClicked;
+    /// A touch on the daily fight bar: the application explains the daily fight.
+    Signal<> dailyFightTouched;
 
     /// The fight popup's message.
     static constexpr const char* kFightMessage =
@@ -51,9 +57,7 @@ class HomePageState : public State {
     void attachHandlers();
     void onPlay();
     void setMuted(bool muted);
-    void showFightPopup();
 
-    Main& main_;
     float _s = 1.0f;  ///< the background's scale
     float _b = 0.0f;  ///< the background's top edge on the screen
     std::shared_ptr<Image> _bg;
