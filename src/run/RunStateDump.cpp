@@ -1,0 +1,139 @@
+#include "RunState.h"
+
+#include "engine/Engine.h"
+#include "progress/UserDataManager.h"
+#include "run/EndGameFight.h"
+#include "run/MissionBanner.h"
+#include "run/MusicNoteTrail.h"
+#include "run/items/Boob.h"
+#include "run/items/Cancer.h"
+#include "run/items/Character.h"
+#include "run/items/Floor.h"
+#include "run/items/GroundCancer.h"
+#include "run/items/MovingSprite.h"
+#include "run/items/RocketCancer.h"
+
+// What a run shows and holds, for --dump and the tests; apart from the run's rules, which
+// never read it.
+
+namespace pf {
+
+void RunState::dump(nlohmann::json& out) const {
+    if (_missionBanner) {
+        nlohmann::json banner = nlohmann::json::object();
+        _missionBanner->dump(banner);
+        out["missionBanner"] = banner;
+    }
+    if (_endGameFight && _endGameFight->parent() == this) {
+        nlohmann::json fight = nlohmann::json::object();
+        _endGameFight->dump(fight);
+        out["fight"] = fight;
+    }
+    out["theme"] = theme_.backgroundId;
+    out["scaleDiff"] = SCALE_DIFF;
+    out["SCALE_DIFF"] = SCALE_DIFF;
+    out["visibleWidth"] = _visibleWidth;
+    out["hiderAlpha"] = _hider ? _hider->alpha : 0.0f;
+    if (!_hero) {
+        return;
+    }
+    out["phase"] = phase();
+    out["_heroSpeed"] = _heroSpeed;
+    out["_gameStarted"] = _gameStarted;
+    out["_gameOverStep"] = _gameOverStep;
+    out["_frameCounter"] = _frameCounter;
+    out["_screenTouching"] = _screenTouching;
+    out["_framesCountToAddMusicNote"] = _framesCountToAddMusicNote;
+    out["_heroSpeedFramesNr"] = _heroSpeedFramesNr;
+    const Point v = _hero->velocity();
+    out["hero"] = {
+        {"x", _hero->x},
+        {"y", _hero->y},
+        {"vx", v.x},
+        {"vy", v.y},
+        {"pictureRotation", _hero->pictureRotation},
+        {"dynamic", _hero->body() != nullptr && _hero->body()->GetType() == b2_dynamicBody},
+        {"isAlive", _hero->isAlive}};
+    out["cameraLeft"] = camera.x();
+    out["multipliers"] = {{"boobsGain", _boobsGainMultiplier},
+                          {"lift1", _liftMultiplier1},
+                          {"lift2", _liftMultiplier2},
+                          {"gravity", _multipliers.gravity}};
+    out["boobBand"] = {_boobMinYPos, _boobMaxYPos};
+    auto xs = [](const auto& strips) {
+        nlohmann::json a = nlohmann::json::array();
+        for (const auto& s : strips) {
+            a.push_back(s->x);
+        }
+        return a;
+    };
+    out["floors"] = xs(_floors);
+    out["ceilings"] = xs(_ceilings);
+    out["topClouds"] = xs(_topClouds);
+    out["musicNotes"] = _notes->notes().size();
+    out["notePoolSize"] = _notes->poolSize();
+    out["clouds"] = _clouds.size();
+    out["boobsText"] = _boobsTf->text();
+    out["distanceText"] = _distanceTf->text();
+    out["pauseBtn"] = {{"x", _pauseBtn->x},
+                       {"y", _pauseBtn->y},
+                       {"alpha", _pauseBtn->alpha},
+                       {"aboveHider", childIndex(_pauseBtn.get()) > childIndex(_hider.get())}};
+    out["hiderTouchable"] = _hider->touchable && _hiderListening;
+    out["hiderWidth"] = _hider->w;
+    out["backgroundWidth"] = _bg->width();
+    out["whiteFlashWidth"] = _whiteFlash->w;
+    out["tapToFly"] = {{"shown", _tapToFly->parent() != nullptr},
+                       {"x", _tapToFly->x},
+                       {"alpha", _tapToFly->alpha}};
+    auto at = [](const auto& list) {
+        nlohmann::json a = nlohmann::json::array();
+        for (const auto& o : list) {
+            a.push_back({o->x, o->y});
+        }
+        return a;
+    };
+    out["boobs"] = at(_boobs);
+    out["cancers"] = at(_cancers);
+    out["groundCancers"] = at(_groundCancers);
+    nlohmann::json rockets = nlohmann::json::array();
+    for (const RocketRecord& r : _rockets) {
+        rockets.push_back({{"x", r.rocket->x},
+                           {"y", r.rocket->y},
+                           {"step", r.step},
+                           {"vx", r.rocket->velocity().x},
+                           {"lineX", r.line->x},
+                           {"lineY", r.line->y},
+                           {"lineAlpha", r.line->view->alpha},
+                           {"rocketWarnDistance", r.rocketWarnDistance}});
+    }
+    out["rockets"] = rockets;
+    out["_nextFormationX"] = _nextFormationX;
+    out["lastFormation"] = {{"kind", _lastFormationFamily}, {"number", _lastFormationNumber}};
+    out["_thisGameScore"] = _thisGameScore;
+    out["_sessionScore"] = _sessionScore;
+    const UserDataManager& record = UserDataManager::getInstance();
+    out["balance"] = record.boobsCollected;
+    out["daily"] = record.dailyBoobsCollectData.toJson();
+    out["heart"] = {{"state", _heartState},         {"shown", _heart->parent() != nullptr},
+                    {"listening", _heartListening}, {"alpha", _heart->alpha},
+                    {"scale", _heart->scaleX},      {"y", _heart->y},
+                    {"_heartBeatNr", _heartBeatNr}};
+    out["_shakeCount"] = _shakeCount;
+    out["screenOffset"] = {x, y};
+    out["whiteFlash"] = {{"shown", _whiteFlash->parent() != nullptr},
+                         {"alpha", _whiteFlash->alpha}};
+    out["cameraFollows"] = camera.target() != nullptr;
+    out["heroAngularVelocity"] =
+        _hero->body() != nullptr ? _hero->body()->GetAngularVelocity() : 0.0f;
+    out["pools"] = {{"boobs", _boobPool ? _boobPool->size() : 0},
+                    {"cancers", _cancerPool ? _cancerPool->size() : 0},
+                    {"groundCancers", _groundCancerPool ? _groundCancerPool->size() : 0},
+                    {"rockets", _rocketPool ? _rocketPool->size() : 0}};
+    SoundManager& s = engine().sound();
+    out["flySound"] = {{"playing", s.isPlaying("flySound")},
+                       {"volume", s.volume("flySound")},
+                       {"fading", s.isFading("flySound")}};
+}
+
+}  // namespace pf
