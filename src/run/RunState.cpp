@@ -158,7 +158,7 @@ void RunState::showEndGameFight() {
     }
     addChild(_endGameFight);  // on top of everything of the run
     _endGameFight->alpha = 0.0f;
-    _endGameFight->reset(_thisGameScore, updateDistanceTf(), theme().fightTimerColor);
+    _endGameFight->reset(_score.thisGame(), updateDistanceTf(), theme().fightTimerColor);
     EndGameFight* fight = _endGameFight.get();
     fade(*_endGameFight, 1.0, 0.3, 0.0, [fight] { fight->start(); });
 }
@@ -302,8 +302,7 @@ void RunState::bringToTop(DisplayObject& o) {
 }
 
 void RunState::startNewGame() {
-    _thisGameScore = 0.0;
-    _sessionScore = 0.0;
+    _score.reset();
     if (_endGameFight && _endGameFight->parent() == this) {
         engine().tweens().stopTarget(_endGameFight.get());
         removeChild(_endGameFight.get());
@@ -716,11 +715,10 @@ void RunState::showPausePopup(double metres) {
         return alive && !_destroyed ? this : nullptr;
     };
     _host.showPausePanel(
-        _thisGameScore, metres,
+        _score.thisGame(), metres,
         {[live] {
              if (RunState* run = live()) {
-                 UserDataManager::getInstance().updateDailyBoobsGain(run->_sessionScore);
-                 run->_sessionScore = 0.0;
+                 UserDataManager::getInstance().updateDailyBoobsGain(run->_score.handOver());
              }
          },
          [live] {
@@ -1196,8 +1194,7 @@ void RunState::onBoobCollected(PhysicsObject& orb) {
     b->showDisposeAnim();
     UserDataManager& record = UserDataManager::getInstance();
     const double gain = _boobsGainMultiplier;
-    _sessionScore += gain;
-    _thisGameScore += gain;
+    _score.collect(gain);
     record.boobsCollected += gain;
     creditMission(0, gain);
 }
@@ -1205,8 +1202,7 @@ void RunState::onBoobCollected(PhysicsObject& orb) {
 void RunState::onCancerHit(PhysicsObject& hazard) {
     SoundManager& s = engine().sound();
     s.play("cancerHit");
-    UserDataManager::getInstance().updateDailyBoobsGain(_sessionScore);
-    _sessionScore = 0.0;
+    UserDataManager::getInstance().updateDailyBoobsGain(_score.handOver());
     if (auto* rocket = dynamic_cast<RocketCancer*>(&hazard)) {
         explodeRocket(*rocket);
     }

@@ -20,6 +20,7 @@
 #include "run/IGamePlayState.h"
 #include "run/RocketRecord.h"
 #include "run/RunHost.h"
+#include "run/RunScore.h"
 #include "run/RunTheme.h"
 #include "run/UpgradeMultipliers.h"
 
@@ -191,10 +192,9 @@ class RunState : public State, public IGamePlayState {
     double _liftMultiplier2 = 1.0;
     std::string _skin;
 
-    double _thisGameScore = 0.0;
+    RunScore _score;
     std::shared_ptr<EndGameFight> _endGameFight;  ///< made with the run, lives as long
     std::shared_ptr<MissionBanner> _missionBanner;
-    double _sessionScore = 0.0;
     std::int32_t _heroSpeed = static_cast<std::int32_t>(HERO_INIT_SPEED);
     int _heroSpeedFramesNr = 0;
     int _frameCounter = 0;

@@ -110,8 +110,8 @@ void RunState::dump(nlohmann::json& out) const {
     out["rockets"] = rockets;
     out["_nextFormationX"] = _nextFormationX;
     out["lastFormation"] = {{"kind", _lastFormationFamily}, {"number", _lastFormationNumber}};
-    out["_thisGameScore"] = _thisGameScore;
-    out["_sessionScore"] = _sessionScore;
+    out["_thisGameScore"] = _score.thisGame();
+    out["_sessionScore"] = _score.uncounted();
     const UserDataManager& record = UserDataManager::getInstance();
     out["balance"] = record.boobsCollected;
     out["daily"] = record.dailyBoobsCollectData.toJson();
