@@ -164,9 +164,7 @@ void Main::gpuReady() {
     gamePausedPopup = std::make_shared<GamePausedPopup>(engine_);
     missionsPopup = std::make_shared<MissionsPopup>(engine_);
     // A mission row of the pause panel opens the missions popup above it.
-    gamePausedPopup->onMissionRowTouched = [this] {
-        missionsPopup->showPopup(Assets::realBaseHeight - static_cast<float>(bannerHeight));
-    };
+    gamePausedPopup->onMissionRowTouched = [this] { missionsPopup->showPopup(availableHeight()); };
 
     // 7.-8. The home screen, then the game service, which loads the record.
     showHomePage();
@@ -226,7 +224,7 @@ void Main::gameServicesSignIn() {
             UserDataManager::getInstance().loadUserData();
             if (popup) {
                 popup->showPopup(
-                    Assets::realBaseHeight - static_cast<float>(bannerHeight), "SIGN IN",
+                    availableHeight(), "SIGN IN",
                     "PLEASE SIGN IN TO GAME SERVICES TO ENABLE SAVING YOUR GAME PROGRESS",
                     "popupOkBtn", "cancelBtn",
                     [this] {
