@@ -7,6 +7,7 @@
 #include "app/SoundCatalogue.h"
 #include "engine/Image.h"
 #include "engine/Log.h"
+#include "engine/Rounding.h"
 #include "progress/UserDataManager.h"
 #include "run/EndGameFight.h"
 #include "run/IGamePlayState.h"
@@ -21,8 +22,9 @@ namespace pf {
 namespace {
 Main* gInstance = nullptr;
 
-int roundHalfUp(double v) {
-    return static_cast<int>(std::floor(v + 0.5));
+/// Device pixels of the loading picture, rounded in double as the whole start-up is.
+float wholePixel(double v) {
+    return static_cast<float>(roundHalfUp(v));
 }
 }  // namespace
 
@@ -105,20 +107,20 @@ void Main::buildLoadingPicture() {
     const float bh = bg->frame()->height;
     const float cover = std::max(W / bw, H / bh);
     bg->scaleX = bg->scaleY = cover;
-    bg->x = static_cast<float>(roundHalfUp(W / 2.0f - bw * cover / 2.0f));
-    bg->y = static_cast<float>(roundHalfUp(H / 2.0f - bh * cover / 2.0f));
+    bg->x = wholePixel(W / 2.0f - bw * cover / 2.0f);
+    bg->y = wholePixel(H / 2.0f - bh * cover / 2.0f);
     loadingPicture_->addChild(bg);
 
     auto logo = std::make_shared<Image>(&loadingAssets_->frame("logo"));
     logo->name = "logo";
-    logo->x = static_cast<float>(roundHalfUp(W / 2.0f - logo->frame()->width / 2.0f));
-    logo->y = static_cast<float>(roundHalfUp(H * 0.35f));
+    logo->x = wholePixel(W / 2.0f - logo->frame()->width / 2.0f);
+    logo->y = wholePixel(H * 0.35f);
     loadingPicture_->addChild(logo);
 
     auto words = std::make_shared<Image>(&loadingAssets_->frame("loadingTf"));
     words->name = "loadingTf";
     words->x = logo->x + 11.0f * static_cast<float>(loadingScale_);
-    words->y = static_cast<float>(roundHalfUp(H * 0.6f));
+    words->y = wholePixel(H * 0.6f);
     loadingPicture_->addChild(words);
 
     engine_.stage().addChild(loadingPicture_);

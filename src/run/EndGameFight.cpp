@@ -7,16 +7,13 @@
 #include "engine/AssetRegistry.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/Rounding.h"
 #include "progress/Missions.h"
 #include "progress/UserDataManager.h"
 
 namespace pf {
 
 namespace {
-
-float roundHalfUp(float v) {
-    return std::floor(v + 0.5f);
-}
 
 /// The whole number at or below `v`, taking a value a rounding error short of a whole
 /// number as that number (H less a height of exactly H must give 0, not -1).

@@ -9,6 +9,7 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/NumberText.h"
+#include "engine/Rounding.h"
 #include "progress/Missions.h"
 #include "progress/UserDataManager.h"
 #include "run/Distance.h"
@@ -38,10 +39,6 @@ constexpr Point kHeroWaiting{-50.0f, 150.0f};
 /// layers and the strips reach this far past the visible screen, so the shake never shows
 /// what lies behind the run.
 constexpr float kShakeMargin = 5.0f;
-
-float roundHalfUp(float v) {
-    return std::floor(v + 0.5f);
-}
 
 /// The balance as the score bar has room for it: whole up to nine digits, shortened beyond.
 std::string wholeOrbs(double balance) {

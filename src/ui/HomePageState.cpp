@@ -9,6 +9,7 @@
 #include "engine/AssetRegistry.h"
 #include "engine/Engine.h"
 #include "engine/NumberText.h"
+#include "engine/Rounding.h"
 #include "engine/TextLayout.h"
 #include "progress/UserDataManager.h"
 
@@ -17,10 +18,6 @@ namespace pf {
 namespace {
 
 constexpr std::uint32_t kHiderColor = 0x4C64A1;
-
-float roundHalfUp(float v) {
-    return std::floor(v + 0.5f);
-}
 
 /// Room for the balance, in stage points: twelve digits at the full size.
 constexpr float kBalanceWidth = 120.0f;
