@@ -10,6 +10,7 @@
 #include "engine/Log.h"
 #include "engine/NumberText.h"
 #include "engine/Rounding.h"
+#include "engine/TweenProps.h"
 #include "progress/Missions.h"
 #include "progress/UserDataManager.h"
 #include "run/Distance.h"
@@ -71,6 +72,7 @@ void RunState::layout() {
 
 void RunState::initialize() {
     AssetRegistry& a = engine().assets();
+    _sequence = std::make_unique<RunTimers>(engine().timers(), engine().tweens());
     UserDataManager& record = UserDataManager::getInstance();
     const float V = (layout(), _visibleWidth);
     _cloudMaxYPos = 320;
@@ -333,8 +335,8 @@ void RunState::startNewGame() {
     _toTheFight = false;
 
     // What a hit may have left behind.
-    cancelTimer(_heartBeatTimer);
-    cancelTimer(_fightTimer);
+    _sequence->cancel(_heartBeatTimer);
+    _sequence->cancel(_fightTimer);
     listenToHeart(false);
     engine().tweens().stopTarget(_heart.get());
     _heart->removeFromParent();
@@ -819,14 +821,9 @@ void RunState::destroy() {
         timers.cancel(*id);
         *id = 0;
     }
-    for (const Timers::Id id : _runTimers) {
-        timers.cancel(id);
+    if (_sequence) {
+        _sequence->cancelAll();
     }
-    _runTimers.clear();
-    for (const Tweens::Id id : _runTweens) {
-        tw.stop(id);
-    }
-    _runTweens.clear();
     for (const auto* list : {&_boobs, &_fadedBoobs}) {
         for (const auto& o : *list) {
             o->stopTween();
@@ -854,55 +851,7 @@ const char* RunState::phase() const {
     return _toTheFight ? "fight" : "gameOver";
 }
 
-// ---------------------------------------------------------------------------------------
-// Helpers of the sequences: timers and tweens that end with the run state.
-
-Timers::Id RunState::after(double ms, std::function<void()> fn) {
-    Timers& t = engine().timers();
-    _runTimers.erase(std::remove_if(_runTimers.begin(), _runTimers.end(),
-                                    [&t](Timers::Id id) { return !t.pending(id); }),
-                     _runTimers.end());
-    const Timers::Id id = t.after(ms, std::move(fn));
-    _runTimers.push_back(id);
-    return id;
-}
-
-void RunState::cancelTimer(Timers::Id& id) {
-    if (id != 0) {
-        engine().timers().cancel(id);
-    }
-    id = 0;
-}
-
-void RunState::tweenTo(void* target, std::vector<TweenProperty> props, double seconds, Ease ease,
-                       std::function<void()> done, double delaySeconds) {
-    Tweens& tw = engine().tweens();
-    _runTweens.erase(std::remove_if(_runTweens.begin(), _runTweens.end(),
-                                    [&tw](Tweens::Id id) { return !tw.running(id); }),
-                     _runTweens.end());
-    Tween t;
-    t.target = target;
-    t.durationMs = seconds * 1000.0;
-    t.delayMs = delaySeconds * 1000.0;
-    t.ease = ease;
-    t.properties = std::move(props);
-    t.onComplete = std::move(done);
-    _runTweens.push_back(tw.add(std::move(t)));
-}
-
 namespace {
-
-TweenProperty alphaTo(DisplayObject* o, double to) {
-    return TweenProperty{[o] { return static_cast<double>(o->alpha); },
-                         [o](double v) { o->alpha = static_cast<float>(v); }, to};
-}
-
-std::vector<TweenProperty> scaleTo(DisplayObject* o, double to) {
-    return {TweenProperty{[o] { return static_cast<double>(o->scaleX); },
-                          [o](double v) { o->scaleX = static_cast<float>(v); }, to},
-            TweenProperty{[o] { return static_cast<double>(o->scaleY); },
-                          [o](double v) { o->scaleY = static_cast<float>(v); }, to}};
-}
 
 void stopAnimation(const std::shared_ptr<DisplayObject>& view) {
     if (auto* clip = dynamic_cast<MovieClip*>(view.get())) {
@@ -1155,14 +1104,14 @@ void RunState::launchNearbyRockets() {
             // The time the rocket takes to cross the screen towards the hero.
             const double t = (Assets::realBaseWidth / SCALE_DIFF) / (_heroSpeed + ROCKET_SPEED);
             const SoundManager::Instance sound = rec.soundInstance;
-            rec.sountIntId =
-                after(t * 1000.0, [this, sound] { engine().sound().fadeOut(sound, 1000.0); });
+            rec.sountIntId = _sequence->after(
+                t * 1000.0, [this, sound] { engine().sound().fadeOut(sound, 1000.0); });
             rec.step = 2;
         } else if (rec.step == 0 && rx <= R + 50.0 + rec.rocketWarnDistance) {
             DisplayObject* v = rec.line->view.get();
-            tweenTo(v, {alphaTo(v, 0.6)}, 0.7, Ease::Linear,
-                    [this] { engine().sound().play("rocketAlert"); });
-            tweenTo(v, {alphaTo(v, 0.0)}, 0.5, Ease::Linear, nullptr, 1.5);
+            _sequence->tweenTo(v, {alphaTo(v, 0.6)}, 0.7, Ease::Linear,
+                               [this] { engine().sound().play("rocketAlert"); });
+            _sequence->tweenTo(v, {alphaTo(v, 0.0)}, 0.5, Ease::Linear, nullptr, 1.5);
             rec.line->vx = -static_cast<float>(ROCKET_LINE_VELOCITYX);
             rec.step = 1;
         }
@@ -1220,8 +1169,8 @@ void RunState::onCancerHit(PhysicsObject& hazard) {
     _shakeCount = 0;
     _whiteFlash->alpha = 1.0f;
     bringToTop(*_whiteFlash);
-    tweenTo(_whiteFlash.get(), {alphaTo(_whiteFlash.get(), 0.0)}, 0.3, Ease::Linear,
-            [this] { _whiteFlash->removeFromParent(); });
+    _sequence->tweenTo(_whiteFlash.get(), {alphaTo(_whiteFlash.get(), 0.0)}, 0.3, Ease::Linear,
+                       [this] { _whiteFlash->removeFromParent(); });
     camera.setTarget(nullptr);
 }
 
@@ -1244,7 +1193,7 @@ void RunState::explodeRocket(RocketCancer& rocket) {
     }
     s.play("rocketExplode");
     RocketCancer* hit = &rocket;
-    after(500.0, [this, hit] {
+    _sequence->after(500.0, [this, hit] {
         const auto found =
             std::find_if(_rockets.begin(), _rockets.end(),
                          [hit](const RocketRecord& r) { return r.rocket.get() == hit; });
@@ -1322,22 +1271,23 @@ void RunState::showHeart() {
     Container* h = _heart.get();
     std::vector<TweenProperty> grow = scaleTo(h, 1.0);
     grow.push_back(alphaTo(h, 1.0));
-    tweenTo(h, std::move(grow), 0.35, Ease::BackOut, [this] {
+    _sequence->tweenTo(h, std::move(grow), 0.35, Ease::BackOut, [this] {
         _heartState = "tappable";
         listenToHeart(true);
     });
-    tweenTo(h,
-            {TweenProperty{[h] { return static_cast<double>(h->y); },
-                           [h](double v) { h->y = static_cast<float>(v); }, 160.0 - 50.0}},
-            3.0, Ease::Linear, nullptr);
-    cancelTimer(_fightTimer);
-    _fightTimer = after(3200.0, [this] {
+    _sequence->tweenTo(
+        h,
+        {TweenProperty{[h] { return static_cast<double>(h->y); },
+                       [h](double v) { h->y = static_cast<float>(v); }, 160.0 - 50.0}},
+        3.0, Ease::Linear, nullptr);
+    _sequence->cancel(_fightTimer);
+    _fightTimer = _sequence->after(3200.0, [this] {
         _fightTimer = 0;
         toTheFight();
     });
     _heartBeatNr = 0;
-    cancelTimer(_heartBeatTimer);
-    _heartBeatTimer = after(700.0, [this] { heartBeat(); });
+    _sequence->cancel(_heartBeatTimer);
+    _heartBeatTimer = _sequence->after(700.0, [this] { heartBeat(); });
 }
 
 void RunState::heartBeat() {
@@ -1346,12 +1296,12 @@ void RunState::heartBeat() {
     if (inner) {
         inner->scaleX = inner->scaleY = 1.2f;
     }
-    _heartBeatTimer = after(100.0, [this, inner] {
+    _heartBeatTimer = _sequence->after(100.0, [this, inner] {
         if (inner) {
             inner->scaleX = inner->scaleY = 1.0f;
         }
         ++_heartBeatNr;
-        _heartBeatTimer = _heartBeatNr < 4 ? after(700.0, [this] { heartBeat(); }) : 0;
+        _heartBeatTimer = _heartBeatNr < 4 ? _sequence->after(700.0, [this] { heartBeat(); }) : 0;
     });
 }
 
@@ -1382,7 +1332,7 @@ void RunState::hideHeart() {
     Container* h = _heart.get();
     std::vector<TweenProperty> shrink = scaleTo(h, 0.1);
     shrink.push_back(alphaTo(h, 0.0));
-    tweenTo(h, std::move(shrink), 0.35, Ease::BackIn, [this] {
+    _sequence->tweenTo(h, std::move(shrink), 0.35, Ease::BackIn, [this] {
         _heart->removeFromParent();
         if (_heartState == "leaving") {
             _heartState = "hidden";
@@ -1392,8 +1342,8 @@ void RunState::hideHeart() {
 
 void RunState::revive() {
     engine().sound().play("revive");
-    cancelTimer(_fightTimer);
-    cancelTimer(_heartBeatTimer);
+    _sequence->cancel(_fightTimer);
+    _sequence->cancel(_heartBeatTimer);
     UserDataManager& record = UserDataManager::getInstance();
     record.boobsCollected -= kReviveCost;
     refreshBoobsText();
@@ -1408,21 +1358,22 @@ void RunState::revive() {
     }
     clearHazards(0.5);
     Character* hero = _hero.get();
-    tweenTo(hero,
-            {TweenProperty{[hero] { return static_cast<double>(hero->y); },
-                           [hero](double v) {
-                               hero->setPosition({hero->x, static_cast<float>(v)});
-                           },
-                           150.0},
-             TweenProperty{[hero] { return static_cast<double>(hero->rotation); },
-                           [hero](double v) {
-                               hero->rotation = static_cast<float>(v);
-                               if (b2Body* b = hero->body()) {
-                                   b->SetTransform(b->GetPosition(), static_cast<float>(v));
-                               }
-                           },
-                           0.0}},
-            1.0, Ease::Linear, [this] { launchHero(); });
+    _sequence->tweenTo(hero,
+                       {TweenProperty{[hero] { return static_cast<double>(hero->y); },
+                                      [hero](double v) {
+                                          hero->setPosition({hero->x, static_cast<float>(v)});
+                                      },
+                                      150.0},
+                        TweenProperty{[hero] { return static_cast<double>(hero->rotation); },
+                                      [hero](double v) {
+                                          hero->rotation = static_cast<float>(v);
+                                          if (b2Body* b = hero->body()) {
+                                              b->SetTransform(b->GetPosition(),
+                                                              static_cast<float>(v));
+                                          }
+                                      },
+                                      0.0}},
+                       1.0, Ease::Linear, [this] { launchHero(); });
     creditMission(1, 1.0);
 }
 
@@ -1432,13 +1383,14 @@ void RunState::clearHazards(double fadeSeconds) {
     auto fadeAway = [this, fadeSeconds](const std::shared_ptr<SceneObject>& o,
                                         std::function<void()> release) {
         DisplayObject* v = o->view.get();
-        tweenTo(v, {alphaTo(v, 0.0)}, fadeSeconds, Ease::Linear, [o, release = std::move(release)] {
-            stopAnimation(o->view);
-            if (release) {
-                release();
-            }
-            o->kill();
-        });
+        _sequence->tweenTo(v, {alphaTo(v, 0.0)}, fadeSeconds, Ease::Linear,
+                           [o, release = std::move(release)] {
+                               stopAnimation(o->view);
+                               if (release) {
+                                   release();
+                               }
+                               o->kill();
+                           });
     };
     std::vector<std::shared_ptr<Cancer>> keptCells;
     for (const auto& c : _cancers) {
@@ -1487,7 +1439,7 @@ void RunState::clearBoobs() {
     for (const auto& b : _boobs) {
         if (b->x < limit) {
             DisplayObject* v = b->view.get();
-            tweenTo(v, {alphaTo(v, 0.0)}, 0.35, Ease::Linear, [b] { b->stopTween(); });
+            _sequence->tweenTo(v, {alphaTo(v, 0.0)}, 0.35, Ease::Linear, [b] { b->stopTween(); });
             _fadedBoobs.push_back(b);
         } else {
             kept.push_back(b);

@@ -22,6 +22,7 @@
 #include "run/RunHost.h"
 #include "run/RunScore.h"
 #include "run/RunTheme.h"
+#include "run/RunTimers.h"
 #include "run/UpgradeMultipliers.h"
 
 namespace pf {
@@ -168,11 +169,6 @@ class RunState : public State, public IGamePlayState {
     /// The end-of-run fight panel takes over here; it is not part of the game yet, so the
     /// run stays under the faded hider.
     void showEndGameFight();
-    void cancelTimer(Timers::Id& id);
-    /// A one-shot timer of this run, cancelled when the run state ends.
-    Timers::Id after(double ms, std::function<void()> fn);
-    void tweenTo(void* target, std::vector<TweenProperty> props, double seconds, Ease ease,
-                 std::function<void()> done, double delaySeconds = 0.0);
     void showPausePopup(double metres);
     // Helpers.
     std::shared_ptr<Image> picture(const std::string& frame);
@@ -243,8 +239,8 @@ class RunState : public State, public IGamePlayState {
     Signal<const Touch&>::Id _heartListener = 0;
     Timers::Id _heartBeatTimer = 0;
     Timers::Id _fightTimer = 0;
-    std::vector<Timers::Id> _runTimers;  ///< every timer set through after()
-    std::vector<Tweens::Id> _runTweens;  ///< every tween started through tweenTo()
+    /// The timers and tweens of the run's sequences, cancelled when it ends.
+    std::unique_ptr<RunTimers> _sequence;
     std::unique_ptr<ObjectPool<Cloud>> _cloudPool;
     std::vector<std::shared_ptr<Cloud>> _clouds;
     std::unique_ptr<MusicNoteTrail> _notes;
