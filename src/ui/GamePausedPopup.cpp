@@ -1,30 +1,18 @@
 #include "GamePausedPopup.h"
 
-#include "progress/MissionLadder.h"
-#include "ui/MissionsPopup.h"
-
 #include <cmath>
 #include <cstdio>
-#include <vector>
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "progress/Missions.h"
 #include "progress/UserDataManager.h"
 
 namespace pf {
 
-namespace {
+static_assert(GamePausedPopup::MISSION_COUNT == Missions::COUNT);
 
-/// Target of each stage of missions 1-4, the same ladders the missions popup shows.
-/// The targets of mission `i`'s stages, from the missions table.
-std::vector<double> missionTargets(std::size_t i) {
-    std::vector<double> targets;
-    const MissionLadder& ladder = MissionsPopup::MISSIONS_INFO[i];
-    for (std::size_t k = 0; k < static_cast<std::size_t>(ladder.count); ++k) {
-        targets.push_back(static_cast<double>(ladder.stages[k].target));
-    }
-    return targets;
-}
+namespace {
 
 /// A whole number of any size as text; -0 is written 0.
 std::string wholeText(double whole) {
@@ -61,11 +49,6 @@ std::string distanceText(double dist) {
         s = "0";
     }
     return s + " m";
-}
-
-double recordNumber(const std::map<std::string, double>& data, const std::string& key) {
-    const auto it = data.find(key);
-    return it == data.end() ? 0.0 : it->second;
 }
 
 }  // namespace
@@ -201,38 +184,13 @@ void GamePausedPopup::buildMissionRows() {
 }
 
 void GamePausedPopup::refreshMissionRows() {
-    const std::map<std::string, double>& data = UserDataManager::getInstance().missionsData;
     for (int i = 0; i < MISSION_COUNT; ++i) {
         MissionRow& m = _missions[static_cast<std::size_t>(i)];
-        const std::vector<double> stages = missionTargets(i);
-        const std::string prefix = "mission" + std::to_string(i + 1);
-
-        const double storedStage = std::trunc(recordNumber(data, prefix + "Stage"));
-        std::size_t stage = 0;
-        if (std::isfinite(storedStage) && storedStage >= 0.0 &&
-            storedStage < static_cast<double>(stages.size())) {
-            stage = static_cast<std::size_t>(storedStage);
-        } else {
-            Log::warning("GAME PAUSED POPUP: " + prefix + "Stage " + wholeText(storedStage) +
-                         " is not a stage of the mission, showing stage 0");
-        }
-        const double target = stages[stage];
-
-        double progress = recordNumber(data, prefix + "Progress");
-        if (!std::isfinite(progress)) {
-            Log::warning("GAME PAUSED POPUP: " + prefix +
-                         "Progress is not a finite number, showing 0%");
-            progress = 0.0;
-        }
-        // Multiplied before dividing: 29 / 100 * 100 is 28.999... in doubles, 2900 / 100 is
-        // 29. Progress is whole or in halves and targets are whole, so the quotient never
-        // lands a rounding error away from a whole number it does not equal.
-        double percent = std::floor(progress * 100.0 / target);
-        // Out of 0..100 only for a record this game never writes.
-        percent = std::fmin(std::fmax(percent, 0.0), 100.0);
-
-        m.target->setText("x" + wholeText(target));
-        m.percent->setText(wholeText(percent) + "%");
+        // Appended rather than "x" + std::to_string(...), which g++ 12 warns about wrongly.
+        std::string target = "x";
+        target += std::to_string(Missions::currentStage(i).target);
+        m.target->setText(target);
+        m.percent->setText(std::to_string(Missions::percent(i)) + "%");
         m.percent->x = roundPoint(m.icon->width() / 2.0f - m.percent->width() / 2.0f);
     }
 }
