@@ -1,38 +1,18 @@
 #include "GamePausedPopup.h"
 
-#include "ui/PopupMotion.h"
-
-#include "progress/MissionLadder.h"
-#include "ui/MissionsPopup.h"
-
 #include <cmath>
 #include <cstdio>
-#include <vector>
 
-#include "app/Assets.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "progress/Missions.h"
 #include "progress/UserDataManager.h"
 
 namespace pf {
 
+static_assert(GamePausedPopup::MISSION_COUNT == Missions::COUNT);
+
 namespace {
-
-/// Target of each stage of missions 1-4, the same ladders the missions popup shows.
-/// The targets of mission `i`'s stages, from the missions table.
-std::vector<double> missionTargets(std::size_t i) {
-    std::vector<double> targets;
-    const MissionLadder& ladder = MissionsPopup::MISSIONS_INFO[i];
-    for (std::size_t k = 0; k < static_cast<std::size_t>(ladder.count); ++k) {
-        targets.push_back(static_cast<double>(ladder.stages[k].target));
-    }
-    return targets;
-}
-
-/// Nearest whole point, halves upward (also for negative values).
-float roundPoint(float v) {
-    return std::floor(v + 0.5f);
-}
 
 /// A whole number of any size as text; -0 is written 0.
 std::string wholeText(double whole) {
@@ -71,35 +51,21 @@ std::string distanceText(double dist) {
     return s + " m";
 }
 
-double recordNumber(const std::map<std::string, double>& data, const std::string& key) {
-    const auto it = data.find(key);
-    return it == data.end() ? 0.0 : it->second;
-}
-
 }  // namespace
 
-GamePausedPopup::GamePausedPopup(Engine& engine) : _engine(engine) {
-    name = "GamePausedPopup";
+GamePausedPopup::GamePausedPopup(Engine& engine)
+    : PanelPopup(engine, {.name = "GamePausedPopup",
+                          .logTag = "GAME PAUSED POPUP",
+                          .background = "storePopupBg",
+                          .dimAlpha = BLACK_BG_ALPHA}) {
     AssetRegistry& assets = engine.assets();
-
-    _blackBg =
-        std::make_shared<Quad>(Assets::realBaseWidth, Assets::realBaseHeight, Color::hex(0x000000));
-    _blackBg->visible = false;
-    _blackBg->alpha = 0.0f;
-    addChild(_blackBg);
-
-    _cnt = std::make_shared<Container>();
-    addChild(_cnt);
-
-    _bg = std::make_shared<Image>(&assets.frame("storePopupBg"));
-    _cnt->addChild(_bg);
 
     _titleTexture = "gameOverTitle";
     _title = std::make_shared<Image>(&assets.frame(_titleTexture));
-    _title->x = roundPoint(_bg->width() / 2.0f - _title->width() / 2.0f);
+    _title->x = roundPoint(background().width() / 2.0f - _title->width() / 2.0f);
     _title->y = TITLE_Y;
     _title->touchable = false;
-    _cnt->addChild(_title);
+    panel().addChild(_title);
 
     _distance = makeFigureRow("DISTANCE TRAVELED:", DISTANCE_Y);
     _orbs = makeFigureRow("ORBS COLLECTED:", ORBS_Y);
@@ -107,7 +73,7 @@ GamePausedPopup::GamePausedPopup(Engine& engine) : _engine(engine) {
 
     _orbIcon = std::make_shared<Image>(&assets.frame("blue tit bigger"));
     _orbIcon->touchable = false;
-    _cnt->addChild(_orbIcon);
+    panel().addChild(_orbIcon);
     placeOrbIcon();
 
     buildMissionRows();
@@ -118,38 +84,29 @@ GamePausedPopup::GamePausedPopup(Engine& engine) : _engine(engine) {
         std::make_shared<Button>(&assets.frame(_btn1Texture), &assets.frame(_btn1Texture + "Down"));
     _btn1->name = "gamePausedBtn1";
     _btn1->y = BUTTONS_Y_GAME_OVER;
-    _btn1->triggered.add([this] { onButton(1); });
-    _cnt->addChild(_btn1);
+    addPanelButton(_btn1, _btn1Function);
+    panel().addChild(_btn1);
     _btn2 =
         std::make_shared<Button>(&assets.frame(_btn2Texture), &assets.frame(_btn2Texture + "Down"));
     _btn2->name = "gamePausedBtn2";
     _btn2->y = BUTTONS_Y_GAME_OVER;
-    _btn2->triggered.add([this] { onButton(2); });
-    _cnt->addChild(_btn2);
+    addPanelButton(_btn2, _btn2Function);
+    panel().addChild(_btn2);
     placeButtons();
-    setInteractive(false);
-
-    _cnt->x = 0.0f;
-    _cnt->y = parkedY();
-    _cnt->alpha = PARKED_ALPHA;
 }
 
 GamePausedPopup::~GamePausedPopup() {
-    // Tweens and the resume timer hold `this`; none may outlive the popup.
-    _engine.tweens().stopTarget(_cnt.get());
-    _engine.tweens().stopTarget(_blackBg.get());
+    // The resume timer and the rows' slots hold `this`; none may outlive the popup.
     if (_resumeTimer != 0) {
-        _engine.timers().cancel(_resumeTimer);
+        engine().timers().cancel(_resumeTimer);
     }
-    _btn1->triggered.removeAll();
-    _btn2->triggered.removeAll();
     for (MissionRow& m : _missions) {
         m.row->touched.removeAll();
     }
 }
 
 GamePausedPopup::FigureRow GamePausedPopup::makeFigureRow(const std::string& label, float y) {
-    AssetRegistry& assets = _engine.assets();
+    AssetRegistry& assets = engine().assets();
     const auto line = [](const std::string& text, const Font* font, Color color) {
         auto tf = std::make_shared<TextField>(0.0f, ROW_HEIGHT, text, font, 20.0f, color);
         tf->setAlign(HAlign::Left, VAlign::Center);
@@ -160,11 +117,11 @@ GamePausedPopup::FigureRow GamePausedPopup::makeFigureRow(const std::string& lab
     FigureRow row;
     row.label = line(label, assets.font("munro_endGameTf"), Color::hex(0x003C58));
     row.label->x = LABEL_X;
-    _cnt->addChild(row.label);
+    panel().addChild(row.label);
     row.value = line("0", assets.font("munro_pinkBorder"), Color::hex(0xFFFFFF));
     // The labels never change, so neither does where the values begin.
     row.value->x = std::ceil(row.label->x + row.label->width() + VALUE_GAP);
-    _cnt->addChild(row.value);
+    panel().addChild(row.value);
     placeFigureRow(row, y, true);
     return row;
 }
@@ -183,8 +140,8 @@ void GamePausedPopup::placeOrbIcon() {
 }
 
 void GamePausedPopup::buildMissionRows() {
-    AssetRegistry& assets = _engine.assets();
-    const float g = roundPoint((_bg->width() - MISSION_COUNT * MISSION_ICON_W) / 5.0f);
+    AssetRegistry& assets = engine().assets();
+    const float g = roundPoint((background().width() - MISSION_COUNT * MISSION_ICON_W) / 5.0f);
     float x = g;
     for (int i = 0; i < MISSION_COUNT; ++i) {
         MissionRow& m = _missions[static_cast<std::size_t>(i)];
@@ -221,50 +178,21 @@ void GamePausedPopup::buildMissionRows() {
                 onMissionRow();
             }
         });
-        _cnt->addChild(m.row);
+        panel().addChild(m.row);
     }
     refreshMissionRows();
 }
 
 void GamePausedPopup::refreshMissionRows() {
-    const std::map<std::string, double>& data = UserDataManager::getInstance().missionsData;
     for (int i = 0; i < MISSION_COUNT; ++i) {
         MissionRow& m = _missions[static_cast<std::size_t>(i)];
-        const std::vector<double> stages = missionTargets(i);
-        const std::string prefix = "mission" + std::to_string(i + 1);
-
-        const double storedStage = std::trunc(recordNumber(data, prefix + "Stage"));
-        std::size_t stage = 0;
-        if (std::isfinite(storedStage) && storedStage >= 0.0 &&
-            storedStage < static_cast<double>(stages.size())) {
-            stage = static_cast<std::size_t>(storedStage);
-        } else {
-            Log::warning("GAME PAUSED POPUP: " + prefix + "Stage " + wholeText(storedStage) +
-                         " is not a stage of the mission, showing stage 0");
-        }
-        const double target = stages[stage];
-
-        double progress = recordNumber(data, prefix + "Progress");
-        if (!std::isfinite(progress)) {
-            Log::warning("GAME PAUSED POPUP: " + prefix +
-                         "Progress is not a finite number, showing 0%");
-            progress = 0.0;
-        }
-        // Multiplied before dividing: 29 / 100 * 100 is 28.999... in doubles, 2900 / 100 is
-        // 29. Progress is whole or in halves and targets are whole, so the quotient never
-        // lands a rounding error away from a whole number it does not equal.
-        double percent = std::floor(progress * 100.0 / target);
-        // Out of 0..100 only for a record this game never writes.
-        percent = std::fmin(std::fmax(percent, 0.0), 100.0);
-
-        m.target->setText("x" + wholeText(target));
-        m.percent->setText(wholeText(percent) + "%");
+        // Appended rather than "x" + std::to_string(...), which g++ 12 warns about wrongly.
+        std::string target = "x";
+        target += std::to_string(Missions::currentStage(i).target);
+        m.target->setText(target);
+        m.percent->setText(std::to_string(Missions::percent(i)) + "%");
         m.percent->x = roundPoint(m.icon->width() / 2.0f - m.percent->width() / 2.0f);
     }
-}
-
-float GamePausedPopup::parkedY() const {
-    return -_bg->height() - 5.0f;
 }
 
 void GamePausedPopup::showPopup(float availableHT, const std::string& title,
@@ -273,26 +201,12 @@ void GamePausedPopup::showPopup(float availableHT, const std::string& title,
                                 std::function<void()> btn1Function,
                                 std::function<void()> btn2Function,
                                 const GamePausedPopupInfo& info) {
-    if (availableHT == -1.0f) {
-        availableHT = Assets::realBaseHeight - DEFAULT_BOTTOM_MARGIN;
-    } else if (!std::isfinite(availableHT) || availableHT <= 0.0f) {
-        // A band that is not on the screen would leave the panel out of sight while the
-        // dimming layer blocks every touch.
-        Log::warning("GAME PAUSED POPUP: unusable available height " + std::to_string(availableHT) +
-                     ", using the screen height less " +
-                     std::to_string(static_cast<int>(DEFAULT_BOTTOM_MARGIN)));
-        availableHT = Assets::realBaseHeight - DEFAULT_BOTTOM_MARGIN;
-    }
+    const float band = beginShowing(availableHT);
     if (_resumeTimer != 0) {
         // Shown again before the last resume ran (paused again): the run stays paused.
-        _engine.timers().cancel(_resumeTimer);
+        engine().timers().cancel(_resumeTimer);
         _resumeTimer = 0;
     }
-    setInteractive(false);
-    _showing = true;
-
-    // Live while its contents change; one picture again for the slide.
-    _cnt->setCached(false);
 
     _orbs.value->setText(orbsText(info.score));
     _distance.value->setText(distanceText(info.dist));
@@ -317,26 +231,17 @@ void GamePausedPopup::showPopup(float availableHT, const std::string& title,
     }
     placeOrbIcon();
 
-    AssetRegistry& assets = _engine.assets();
     _titleTexture = title;
     if (title.empty()) {
         _title->visible = false;
     } else {
-        _title->setFrame(&assets.frame(title));
-        _title->x = roundPoint(_bg->width() / 2.0f - _title->width() / 2.0f);
+        _title->setFrame(&engine().assets().frame(title));
+        _title->x = roundPoint(background().width() / 2.0f - _title->width() / 2.0f);
         _title->visible = true;
     }
 
-    _btn1->visible = false;
-    _btn2->visible = false;
-    if (!btn1TextureName.empty()) {
-        _btn1->setFrames(&assets.frame(btn1TextureName), &assets.frame(btn1TextureName + "Down"));
-        _btn1->visible = true;
-    }
-    if (!btn2TextureName.empty()) {
-        _btn2->setFrames(&assets.frame(btn2TextureName), &assets.frame(btn2TextureName + "Down"));
-        _btn2->visible = true;
-    }
+    setButtonPicture(*_btn1, btn1TextureName);
+    setButtonPicture(*_btn2, btn2TextureName);
     _btn1->y = buttonsY;
     _btn2->y = buttonsY;
     _btn1Texture = btn1TextureName;
@@ -346,23 +251,7 @@ void GamePausedPopup::showPopup(float availableHT, const std::string& title,
     _btn1Function = std::move(btn1Function);
     _btn2Function = std::move(btn2Function);
 
-    const auto self = weak_from_this().lock();
-    if (!self) {
-        Log::error("GAME PAUSED POPUP: not owned by a shared_ptr, cannot be put on the stage");
-        return;
-    }
-    _engine.stage().addChild(self);  // moves it to the top when it is already there
-
-    _blackBg->visible = true;
-    fadeBlackBg(BLACK_BG_ALPHA, nullptr);
-
-    _cnt->x = std::floor(Assets::realBaseWidth / 2.0f) - std::floor(_bg->width() / 2.0f);
-    _cnt->y = parkedY();
-    const float shownY = roundPoint(availableHT / 2.0f - _bg->height() / 2.0f);
-    slidePanel(shownY, 1.0f, Ease::BackOut, [this] {
-        _cnt->setCached(false);
-        setInteractive(true);
-    });
+    slideIn(band);
 }
 
 void GamePausedPopup::showPaused(float availableHT, double score, double dist,
@@ -382,9 +271,9 @@ void GamePausedPopup::showPaused(float availableHT, double score, double dist,
     auto resume = [this, resumeRun = std::move(resumeRun)] {
         const double waitMs = hidePopup() * 1000.0 + RESUME_DELAY_MS;
         if (_resumeTimer != 0) {
-            _engine.timers().cancel(_resumeTimer);  // one resume per showing
+            engine().timers().cancel(_resumeTimer);  // one resume per showing
         }
-        _resumeTimer = _engine.timers().after(waitMs, [this, resumeRun] {
+        _resumeTimer = engine().timers().after(waitMs, [this, resumeRun] {
             _resumeTimer = 0;
             if (resumeRun) {
                 resumeRun();
@@ -421,7 +310,7 @@ void GamePausedPopup::showGameOver(float availableHT, const GamePausedPopupInfo&
 }
 
 void GamePausedPopup::placeButtons() {
-    const float bgW = _bg->width();
+    const float bgW = background().width();
     if (_btn1->visible && _btn2->visible) {
         const float g =
             std::trunc((bgW - 2.0f * BUTTON_MARGIN - _btn1->width() - _btn2->width()) / 3.0f);
@@ -438,65 +327,15 @@ void GamePausedPopup::placeButtons() {
     }
 }
 
-void GamePausedPopup::setInteractive(bool on) {
-    _interactive = on;
-    _btn1->setEnabled(on);
-    _btn2->setEnabled(on);
-}
-
-double GamePausedPopup::hidePopup(bool hideBlackBg) {
-    setInteractive(false);
-    _showing = false;
-    PopupMotion::leave(_engine.tweens(), *this, *_cnt, *_blackBg, parkedY(), PARKED_ALPHA,
-                       SLIDE_TIME * 1000.0, FADE_TIME * 1000.0, hideBlackBg);
-    return HIDE_TIME;
-}
-
-bool GamePausedPopup::isOpen() const {
-    return parent() == &_engine.stage();
-}
-
-void GamePausedPopup::onButton(int which) {
-    _engine.sound().play("btnClick");
-    // A copy: the callback may show the popup again and replace its own function.
-    const std::function<void()> fn = which == 1 ? _btn1Function : _btn2Function;
-    if (fn) {
-        fn();
-    }
-}
-
 void GamePausedPopup::onMissionRow() {
     // Like the buttons, the rows wait for the slide-in: a touch while the panel leaves
     // would open the missions popup over a run that is resuming.
-    if (!_interactive) {
-        return;
-    }
-    _engine.sound().play("btnClick");
-    const std::function<void()> fn = onMissionRowTouched;
-    if (fn) {
-        fn();
+    if (interactive()) {
+        press(onMissionRowTouched);
     }
 }
 
-void GamePausedPopup::slidePanel(float toY, float toAlpha, Ease ease, std::function<void()> done) {
-    PopupMotion::slide(_engine.tweens(), *_cnt, toY, toAlpha, SLIDE_TIME * 1000.0, ease,
-                       std::move(done));
-}
-
-void GamePausedPopup::fadeBlackBg(float toAlpha, std::function<void()> done) {
-    PopupMotion::fade(_engine.tweens(), *_blackBg, toAlpha, FADE_TIME * 1000.0, std::move(done));
-}
-
-void GamePausedPopup::dump(nlohmann::json& out) const {
-    const auto button = [](const Button& b, const std::string& picture) {
-        return nlohmann::json{{"visible", b.visible},
-                              {"enabled", b.enabled()},
-                              {"picture", picture},
-                              {"x", b.x},
-                              {"y", b.y},
-                              {"width", b.width()},
-                              {"height", b.height()}};
-    };
+void GamePausedPopup::dumpContents(nlohmann::json& out) const {
     const auto figure = [](const FigureRow& r) {
         return nlohmann::json{{"label", r.label->text()},
                               {"text", r.value->text()},
@@ -511,7 +350,6 @@ void GamePausedPopup::dump(nlohmann::json& out) const {
     } else if (_mode == Mode::GameOver) {
         mode = "gameOver";
     }
-    out["open"] = isOpen();
     out["mode"] = mode;
     out["title"] = _titleTexture;
     out["titleVisible"] = _title->visible;
@@ -532,14 +370,8 @@ void GamePausedPopup::dump(nlohmann::json& out) const {
                                           {"percentY", m.percent->y}});
     }
     out["missions"] = missions;
-    out["btn1"] = button(*_btn1, _btn1Texture);
-    out["btn2"] = button(*_btn2, _btn2Texture);
-    out["panelX"] = _cnt->x;
-    out["panelY"] = _cnt->y;
-    out["panelAlpha"] = _cnt->alpha;
-    out["cached"] = _cnt->cached();
-    out["dimVisible"] = _blackBg->visible;
-    out["dimAlpha"] = _blackBg->alpha;
+    out["btn1"] = dumpButton(*_btn1, _btn1Texture);
+    out["btn2"] = dumpButton(*_btn2, _btn2Texture);
     out["resumePending"] = _resumeTimer != 0;
 }
 

@@ -9,12 +9,11 @@
 
 #include "engine/Button.h"
 #include "engine/Container.h"
-#include "engine/Ease.h"
 #include "engine/Image.h"
-#include "engine/Quad.h"
 #include "engine/TextField.h"
 #include "engine/Timers.h"
 #include "ui/GamePausedPopupInfo.h"
+#include "ui/PanelPopup.h"
 
 namespace pf {
 
@@ -30,7 +29,7 @@ class Engine;
 /// outlive it. The buttons and the mission rows only answer between the end of the
 /// slide-in and the start of the slide-out; a press plays "btnClick" and then runs that
 /// button's callback, which is what hides the popup, never the press.
-class GamePausedPopup : public Container {
+class GamePausedPopup : public PanelPopup {
   public:
     explicit GamePausedPopup(Engine& engine);
     ~GamePausedPopup() override;
@@ -60,45 +59,16 @@ class GamePausedPopup : public Container {
     void showGameOver(float availableHT, const GamePausedPopupInfo& info,
                       std::function<void()> goBackToHome, std::function<void()> startNewGame);
 
-    /// Slides the panel out; with `hideBlackBg` the dimming layer fades too and the popup
-    /// leaves the stage at the end, without it both stay until a later hidePopup(true).
-    /// Returns the seconds after which the popup is out of the way (always 0.4).
-    double hidePopup(bool hideBlackBg = true);
-
-    /// On the stage: from showPopup until a slide-out with the dimming layer has ended.
-    [[nodiscard]] bool isOpen() const;
-    /// Shown and not leaving: from showPopup until the next hidePopup.
-    [[nodiscard]] bool isShowing() const { return isOpen() && _showing; }
-
     /// Runs, after "btnClick", when a touch begins on a mission row while the panel is up
     /// (only the pause mode shows the rows). Main opens the missions popup above this one
     /// from it. Empty by default: the touch then only clicks.
     std::function<void()> onMissionRowTouched;
 
-    /// Adds to `out`: "open", "mode" ("none" before the first showing, "paused",
-    /// "gameOver"), "title" (picture name), "titleVisible", "titleX"; "distance", "orbs",
-    /// "hits" (each {label, text, visible, x, y, labelX} for the value text, in the panel);
-    /// "orbIcon" {x, y}; "missions" (four rows {visible, x, y, icon, target, percent,
-    /// percentX, percentY}); "btn1", "btn2" (visible, enabled, picture, x, y, width,
-    /// height); "panelX", "panelY", "panelAlpha", "cached", "dimVisible", "dimAlpha",
-    /// "resumePending".
-    void dump(nlohmann::json& out) const;
-
-    /// Seconds of the dimming fade and of the panel's slide.
-    static constexpr double FADE_TIME = 0.25;
-    static constexpr double SLIDE_TIME = 0.35;
-    /// What hidePopup returns: callers wait this long before their next step.
-    static constexpr double HIDE_TIME = 0.4;
     /// Milliseconds between the end of the resume hide and the run going on.
     static constexpr double RESUME_DELAY_MS = 200.0;
     /// Alpha of the dimming layer while the popup shows.
     static constexpr float BLACK_BG_ALPHA = 0.85f;
-    /// Alpha of the panel parked above the screen.
-    static constexpr float PARKED_ALPHA = 0.2f;
-    /// Screen height kept free below the band when no band is given.
-    static constexpr float DEFAULT_BOTTOM_MARGIN = 50.0f;
     /// Layout in the panel, points from the top left of "storePopupBg".
-    static constexpr float TITLE_Y = 17.0f;
     static constexpr float LABEL_X = 32.0f;
     static constexpr float DISTANCE_Y = 57.0f;
     static constexpr float ORBS_Y = 90.0f;
@@ -132,23 +102,20 @@ class GamePausedPopup : public Container {
         std::shared_ptr<TextField> percent;
     };
 
+    /// "mode" ("none" before the first showing, "paused", "gameOver"), "title" (picture
+    /// name), "titleVisible", "titleX"; "distance", "orbs", "hits" (each {label, text,
+    /// visible, x, y, labelX} for the value text, in the panel); "orbIcon" {x, y};
+    /// "missions" (four rows {visible, x, y, icon, target, percent, percentX, percentY});
+    /// "btn1", "btn2"; "resumePending".
+    void dumpContents(nlohmann::json& out) const override;
     FigureRow makeFigureRow(const std::string& label, float y);
     void buildMissionRows();
     void refreshMissionRows();
     void placeFigureRow(FigureRow& row, float y, bool visible);
     void placeOrbIcon();
     void placeButtons();
-    void setInteractive(bool on);
-    void onButton(int which);
     void onMissionRow();
-    [[nodiscard]] float parkedY() const;
-    void slidePanel(float toY, float toAlpha, Ease ease, std::function<void()> done);
-    void fadeBlackBg(float toAlpha, std::function<void()> done);
 
-    Engine& _engine;
-    std::shared_ptr<Quad> _blackBg;
-    std::shared_ptr<Container> _cnt;
-    std::shared_ptr<Image> _bg;
     std::shared_ptr<Image> _title;
     FigureRow _distance;
     FigureRow _orbs;
@@ -159,9 +126,6 @@ class GamePausedPopup : public Container {
     std::shared_ptr<Button> _btn2;
     std::function<void()> _btn1Function;
     std::function<void()> _btn2Function;
-    /// True between the end of the slide-in and the start of the slide-out.
-    bool _interactive = false;
-    bool _showing = false;
     Mode _mode = Mode::None;
     std::string _titleTexture;  ///< picture names of this showing, for dumps
     std::string _btn1Texture;

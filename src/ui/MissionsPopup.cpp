@@ -1,10 +1,5 @@
 #include "MissionsPopup.h"
 
-#include "ui/PopupMotion.h"
-
-#include <cmath>
-
-#include "app/Assets.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "progress/Missions.h"
@@ -12,42 +7,24 @@
 namespace pf {
 
 namespace {
-/// Nearest whole point, halves upward (also for negative values).
-float roundPoint(float v) {
-    return std::floor(v + 0.5f);
-}
-
-float wholePart(float v) {
-    return std::floor(v);
-}
-
 constexpr int kBuyHeartsMission = 1;
 }  // namespace
 
 static_assert(MissionsPopup::MISSIONS_INFO.size() == Missions::COUNT);
 
-MissionsPopup::MissionsPopup(Engine& engine) : _engine(engine) {
-    name = "MissionsPopup";
+MissionsPopup::MissionsPopup(Engine& engine)
+    : PanelPopup(engine, {.name = "MissionsPopup",
+                          .logTag = "MISSIONS POPUP",
+                          .background = "missions_bg",
+                          .dimAlpha = BLACK_BG_ALPHA,
+                          .width = PANEL_WIDTH}) {
     AssetRegistry& assets = engine.assets();
-
-    _blackBg =
-        std::make_shared<Quad>(Assets::realBaseWidth, Assets::realBaseHeight, Color::hex(0x000000));
-    _blackBg->visible = false;
-    _blackBg->alpha = 0.0f;
-    addChild(_blackBg);
-
-    _cnt = std::make_shared<Container>();
-    addChild(_cnt);
-
-    _bg = std::make_shared<Image>(&assets.frame("missions_bg"));
-    _bg->setWidth(PANEL_WIDTH);
-    _cnt->addChild(_bg);
-    const float panelW = _bg->width();
+    const float panelW = background().width();
 
     _title = std::make_shared<Image>(&assets.frame("missionsTitle"));
     _title->x = roundPoint(panelW / 2.0f - _title->width() / 2.0f);
     _title->y = TITLE_Y;
-    _cnt->addChild(_title);
+    panel().addChild(_title);
 
     const Font* descriptionFont = assets.font("munroSmall_missionsText");
     const Font* rewardFont = assets.font("munroSmall_popupText");
@@ -58,7 +35,7 @@ MissionsPopup::MissionsPopup(Engine& engine) : _engine(engine) {
         row.icon = std::make_shared<Image>(&assets.frame("mission" + std::to_string(i + 1)));
         row.icon->x = ICON_X;
         row.icon->y = rowY;
-        _cnt->addChild(row.icon);
+        panel().addChild(row.icon);
 
         row.description = std::make_shared<TextField>(textW, DESCRIPTION_HEIGHT, "",
                                                       descriptionFont, 22.0f, Color::hex(0xFFFFFF));
@@ -66,7 +43,7 @@ MissionsPopup::MissionsPopup(Engine& engine) : _engine(engine) {
         row.description->x = TEXT_X;
         row.description->y = rowY - 2.0f;
         row.description->touchable = false;
-        _cnt->addChild(row.description);
+        panel().addChild(row.description);
 
         row.reward = std::make_shared<TextField>(textW, REWARD_HEIGHT, "", rewardFont, 18.0f,
                                                  Color::hex(0x666B7B));
@@ -74,31 +51,16 @@ MissionsPopup::MissionsPopup(Engine& engine) : _engine(engine) {
         row.reward->x = TEXT_X;
         row.reward->y = row.description->y + DESCRIPTION_HEIGHT - REWARD_OVERLAP;
         row.reward->touchable = false;
-        _cnt->addChild(row.reward);
+        panel().addChild(row.reward);
     }
 
     _closeBtn = std::make_shared<Button>(&assets.frame("popupCloseBtn"),
                                          &assets.frame("popupCloseBtnDown"));
     _closeBtn->x = roundPoint(panelW / 2.0f - _closeBtn->width() / 2.0f);
-    _closeBtn->y = _bg->height() - CLOSE_FROM_BOTTOM;
-    _closeBtn->setEnabled(false);
-    _closeBtn->triggered.add([this] { onClose(); });
-    _cnt->addChild(_closeBtn);
-
-    _cnt->x = 0.0f;
-    _cnt->y = parkedY();
-    _cnt->alpha = PARKED_ALPHA;
-}
-
-MissionsPopup::~MissionsPopup() {
-    // Tweens hold `this`; none may outlive the popup.
-    _engine.tweens().stopTarget(_cnt.get());
-    _engine.tweens().stopTarget(_blackBg.get());
-    _closeBtn->triggered.removeAll();
-}
-
-float MissionsPopup::parkedY() const {
-    return -_bg->height() - 5.0f;
+    _closeBtn->y = background().height() - CLOSE_FROM_BOTTOM;
+    _closeAction = [this] { hidePopup(); };
+    addPanelButton(_closeBtn, _closeAction);
+    panel().addChild(_closeBtn);
 }
 
 std::string MissionsPopup::descriptionText(int missionIndex) {
@@ -137,68 +99,12 @@ void MissionsPopup::fillRows() {
 }
 
 void MissionsPopup::showPopup(float availableHT) {
-    if (availableHT == -1.0f) {
-        availableHT = Assets::realBaseHeight - DEFAULT_BOTTOM_MARGIN;
-    } else if (!std::isfinite(availableHT) || availableHT <= 0.0f) {
-        // A band that is not on the screen would leave the panel out of sight while the
-        // dimming layer blocks every touch.
-        Log::warning("MISSIONS POPUP: unusable available height " + std::to_string(availableHT) +
-                     ", using the screen height less " +
-                     std::to_string(static_cast<int>(DEFAULT_BOTTOM_MARGIN)));
-        availableHT = Assets::realBaseHeight - DEFAULT_BOTTOM_MARGIN;
-    }
-
-    const auto self = weak_from_this().lock();
-    if (!self) {
-        Log::error("MISSIONS POPUP: not owned by a shared_ptr, cannot be put on the stage");
-        return;
-    }
-    // Live again before the texts change; the slide below caches the new content.
-    _cnt->setCached(false);
+    const float band = beginShowing(availableHT);
     fillRows();
-
-    _engine.stage().addChild(self);  // moves it to the top when it is already there
-
-    // Shown again while it slides: the button waits for this slide-in to end.
-    _closeBtn->setEnabled(false);
-    _blackBg->visible = true;
-    fadeBlackBg(BLACK_BG_ALPHA, nullptr);
-
-    _cnt->x = wholePart(Assets::realBaseWidth / 2.0f) - wholePart(_bg->width() / 2.0f);
-    _cnt->y = parkedY();
-    const float shownY = roundPoint(availableHT / 2.0f - _bg->height() / 2.0f);
-    slidePanel(shownY, 1.0f, Ease::BackOut, [this] {
-        _closeBtn->setEnabled(true);
-        _cnt->setCached(false);
-    });
+    slideIn(band);
 }
 
-double MissionsPopup::hidePopup(bool hideBlackBg) {
-    _closeBtn->setEnabled(false);
-    PopupMotion::leave(_engine.tweens(), *this, *_cnt, *_blackBg, parkedY(), PARKED_ALPHA,
-                       SLIDE_TIME * 1000.0, FADE_TIME * 1000.0, hideBlackBg);
-    return HIDE_TIME;
-}
-
-bool MissionsPopup::isOpen() const {
-    return parent() == &_engine.stage();
-}
-
-void MissionsPopup::onClose() {
-    _engine.sound().play("btnClick");
-    hidePopup();
-}
-
-void MissionsPopup::slidePanel(float toY, float toAlpha, Ease ease, std::function<void()> done) {
-    PopupMotion::slide(_engine.tweens(), *_cnt, toY, toAlpha, SLIDE_TIME * 1000.0, ease,
-                       std::move(done));
-}
-
-void MissionsPopup::fadeBlackBg(float toAlpha, std::function<void()> done) {
-    PopupMotion::fade(_engine.tweens(), *_blackBg, toAlpha, FADE_TIME * 1000.0, std::move(done));
-}
-
-void MissionsPopup::dump(nlohmann::json& out) const {
+void MissionsPopup::dumpContents(nlohmann::json& out) const {
     nlohmann::json rows = nlohmann::json::array();
     for (const Row& row : _rows) {
         rows.push_back({{"icon", row.icon->frame() ? row.icon->frame()->name : ""},
@@ -209,21 +115,14 @@ void MissionsPopup::dump(nlohmann::json& out) const {
                         {"descriptionY", row.description->y},
                         {"rewardY", row.reward->y}});
     }
-    out["open"] = isOpen();
     out["rows"] = rows;
     out["close"] = {{"enabled", _closeBtn->enabled()},
                     {"x", _closeBtn->x},
                     {"y", _closeBtn->y},
                     {"width", _closeBtn->width()},
                     {"height", _closeBtn->height()}};
-    out["panelX"] = _cnt->x;
-    out["panelY"] = _cnt->y;
-    out["panelWidth"] = _bg->width();
-    out["panelHeight"] = _bg->height();
-    out["panelAlpha"] = _cnt->alpha;
-    out["cached"] = _cnt->cached();
-    out["dimVisible"] = _blackBg->visible;
-    out["dimAlpha"] = _blackBg->alpha;
+    out["panelWidth"] = background().width();
+    out["panelHeight"] = background().height();
 }
 
 }  // namespace pf

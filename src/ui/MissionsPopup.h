@@ -8,12 +8,10 @@
 #include <string>
 
 #include "engine/Button.h"
-#include "engine/Container.h"
-#include "engine/Ease.h"
 #include "engine/Image.h"
-#include "engine/Quad.h"
 #include "engine/TextField.h"
 #include "progress/MissionLadder.h"
+#include "ui/PanelPopup.h"
 
 namespace pf {
 
@@ -27,7 +25,7 @@ class Engine;
 /// outlive it. The rows are filled from the player record on every showPopup() and do not
 /// follow the record while the popup is open. The close button answers only between the
 /// end of the slide-in and the start of the slide-out; it plays "btnClick" and hides.
-class MissionsPopup : public Container {
+class MissionsPopup : public PanelPopup {
   public:
     /// Each mission's ladder of (target, reward) stages; index 0-3 is mission 1-4:
     /// collect orbs, buy extra life hearts, attack the cancer cell, play games.
@@ -39,39 +37,18 @@ class MissionsPopup : public Container {
     }};
 
     explicit MissionsPopup(Engine& engine);
-    ~MissionsPopup() override;
 
     /// Fills the rows and shows the popup in the band of `availableHT` points from the top
     /// of the screen (-1: the screen height less 50), on top of everything on the stage.
     /// Called while open or sliding out, it refills and slides in again from above.
     void showPopup(float availableHT = -1);
 
-    /// Slides the panel out; with `hideBlackBg` the dimming layer fades too and the popup
-    /// leaves the stage at the end, without it both stay until a later hidePopup(true).
-    /// Returns the seconds after which the popup is out of the way (always 0.4).
-    double hidePopup(bool hideBlackBg = true);
-
-    /// On the stage: from showPopup until a slide-out with the dimming layer has ended.
-    [[nodiscard]] bool isOpen() const;
-
-    /// Adds to `out`: "open", "rows" (four of {"icon", "description", "reward", "iconX",
-    /// "iconY", "descriptionY", "rewardY"}, positions in the panel), "close" (enabled, x,
-    /// y, width, height), "panelX", "panelY", "panelWidth", "panelHeight", "panelAlpha", "cached",
-    /// "dimVisible", "dimAlpha".
-    void dump(nlohmann::json& out) const;
-
     /// The texts of a mission's row for the record as it is now.
     [[nodiscard]] static std::string descriptionText(int missionIndex);
     [[nodiscard]] static std::string rewardText(int missionIndex);
 
-    static constexpr double FADE_TIME = 0.25;
-    static constexpr double SLIDE_TIME = 0.35;
-    /// What hidePopup returns: callers wait this long before their next step.
-    static constexpr double HIDE_TIME = 0.4;
     static constexpr float BLACK_BG_ALPHA = 0.7f;
-    static constexpr float PARKED_ALPHA = 0.2f;
     static constexpr float PANEL_WIDTH = 440.0f;
-    static constexpr float TITLE_Y = 17.0f;
     /// Rows: first icon top, step between rows, icon and text left edges (panel points).
     static constexpr float FIRST_ROW_Y = 55.0f;
     static constexpr float ROW_STEP = 38.0f;
@@ -83,8 +60,6 @@ class MissionsPopup : public Container {
     static constexpr float REWARD_OVERLAP = 7.0f;
     /// The close button's top lies this far above the bottom of the background.
     static constexpr float CLOSE_FROM_BOTTOM = 35.0f;
-    /// Screen height kept free below the band when no band is given.
-    static constexpr float DEFAULT_BOTTOM_MARGIN = 50.0f;
 
   private:
     struct Row {
@@ -93,19 +68,17 @@ class MissionsPopup : public Container {
         std::shared_ptr<TextField> reward;
     };
 
-    [[nodiscard]] float parkedY() const;
+    /// "rows" (four of {"icon", "description", "reward", "iconX", "iconY", "descriptionY",
+    /// "rewardY"}, positions in the panel), "close" (enabled, x, y, width, height),
+    /// "panelWidth", "panelHeight".
+    void dumpContents(nlohmann::json& out) const override;
     void fillRows();
-    void onClose();
-    void slidePanel(float toY, float toAlpha, Ease ease, std::function<void()> done);
-    void fadeBlackBg(float toAlpha, std::function<void()> done);
 
-    Engine& _engine;
-    std::shared_ptr<Quad> _blackBg;
-    std::shared_ptr<Container> _cnt;
-    std::shared_ptr<Image> _bg;
     std::shared_ptr<Image> _title;
     std::array<Row, 4> _rows;
     std::shared_ptr<Button> _closeBtn;
+    /// What the close button runs: hidePopup().
+    std::function<void()> _closeAction;
 };
 
 }  // namespace pf
