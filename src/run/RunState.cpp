@@ -73,6 +73,7 @@ void RunState::layout() {
 void RunState::initialize() {
     AssetRegistry& a = engine().assets();
     _sequence = std::make_unique<RunTimers>(engine().timers(), engine().tweens());
+    _salvos = std::make_unique<RocketSalvos>(*this, *_sequence);
     UserDataManager& record = UserDataManager::getInstance();
     const float V = (layout(), _visibleWidth);
     _cloudMaxYPos = 320;
@@ -618,7 +619,7 @@ void RunState::fly() {
 
     ++_frameCounter;
     runCycle();
-    startNearRockets();
+    _salvos->launchNearby(rightEdge(), _heroSpeed, _visibleWidth);
 
     if (_framesCountToAddMusicNote >= 5) {
         _framesCountToAddMusicNote = 0;
@@ -859,8 +860,6 @@ void stopAnimation(const std::shared_ptr<DisplayObject>& view) {
     }
 }
 
-constexpr int kRocketLanes[8] = {25, 60, 95, 130, 165, 200, 235, 270};
-constexpr int kRocketStaggers[6] = {0, 0, 0, 100, 150, 200};
 constexpr int kCancerFormations[6] = {1, 2, 3, 4, 5, 5};
 /// Angular impulse of the tumble, in kg·points²/s (Box2D takes kg·m²/s).
 constexpr float kSpinImpulse = 300.0f;
@@ -883,8 +882,7 @@ void RunState::makeHazardPools() {
     _groundCancerPool = std::make_unique<ObjectPool<GroundCancer>>(
         [this] { return std::make_shared<GroundCancer>(theme_.acidWidth, theme_.acidHeight); },
         static_cast<std::size_t>(std::max(1, theme_.acidPoolSize)));
-    _rocketPool = std::make_unique<ObjectPool<RocketCancer>>(
-        [] { return std::make_shared<RocketCancer>(); }, 3);
+    _salvos->makePool();
 }
 
 void RunState::releaseFormations() {
@@ -896,13 +894,7 @@ void RunState::releaseFormations() {
         g->kill();
     }
     _groundCancers.clear();
-    for (const RocketRecord& r : _rockets) {
-        engine().timers().cancel(r.sountIntId);
-        r.rocket->setVelocity({});
-        r.rocket->kill();
-        r.line->kill();
-    }
-    _rockets.clear();
+    _salvos->releaseAll();
 }
 
 float RunState::acidY(Random& random) const {
@@ -1019,111 +1011,17 @@ void RunState::removePastCancers() {
     }
     _groundCancers.erase(_groundCancers.begin(),
                          _groundCancers.begin() + static_cast<std::ptrdiff_t>(passed));
-    std::vector<RocketRecord> kept;
-    for (const RocketRecord& r : _rockets) {
-        if (r.rocket->x + RocketCancer::WIDTH + 50.0f < L) {
-            releaseRocket(r);
-        } else {
-            kept.push_back(r);
-        }
-    }
-    _rockets.swap(kept);
+    _salvos->removePassed(L);
 }
 
 // ---------------------------------------------------------------------------------------
 // Rockets.
 
 void RunState::addRocketFormation(double R) {
-    Random& r = engine().random();
-    AssetRegistry& a = engine().assets();
-    const int count = r.rangeInt(1, 3);
-    const int stagger = kRocketStaggers[r.rangeInt(0, 5)];
-    const double W = _heroSpeed * 2.0;
-    const auto start = static_cast<std::int32_t>(
-        std::max(static_cast<double>(_nextFormationX) + 200.0, R + 50.0 + W));
-    _nextFormationX = start;
-    std::vector<int> lanes(std::begin(kRocketLanes), std::end(kRocketLanes));
-    const Frame& linePicture = a.frame("rocketLine");
-    const float lineW = linePicture.width > 0.0f ? linePicture.width : 300.0f;
-    const auto copies =
-        static_cast<int>(std::ceil((Assets::realBaseWidth + 50.0 + W + 400.0) / 300.0));
-    for (int i = 0; i < count; ++i) {
-        const auto pick =
-            static_cast<std::size_t>(r.rangeInt(0, static_cast<int>(lanes.size()) - 1));
-        const int lane = lanes[pick];
-        lanes.erase(lanes.begin() + static_cast<std::ptrdiff_t>(pick));
-
-        auto rocket = _rocketPool->get();
-        auto clip = std::make_shared<MovieClip>(a.animation("rocket_cell_anim"), 15.0);
-        clip->loop = true;
-        clip->play();
-        rocket->setPicture(clip);
-        // The picture, and later its explosion, lies ten points right of the body.
-        rocket->anchor = Point{-10.0f, 0.0f};
-        rocket->setPosition({static_cast<float>(start + stagger * i), static_cast<float>(lane)});
-        rocket->setVelocity({});
-        add(rocket);
-
-        // The strip lies left of its top right corner, which the line's position names.
-        auto strip = std::make_shared<Container>();
-        strip->name = "rocketLine";
-        strip->touchable = false;
-        for (int k = 0; k < copies; ++k) {
-            auto img = picture("rocketLine");
-            img->x = -static_cast<float>(k + 1) * lineW;
-            strip->addChild(img);
-        }
-        strip->alpha = 0.0f;
-        auto line = std::make_shared<MovingSprite>("rocketLine");
-        line->group = 5;
-        line->view = strip;
-        line->holdViewBounds();  // the strip's pictures never move; only its alpha changes
-        line->anchor = Point{static_cast<float>(copies) * lineW / 2.0f, -linePicture.height / 2.0f};
-        line->x = rocket->x + 400.0f;
-        line->y = rocket->y - 13.0f;
-        add(line);
-
-        RocketRecord rec;
-        rec.rocket = rocket;
-        rec.line = line;
-        rec.rocketWarnDistance = W;
-        _rockets.push_back(rec);
-    }
-    _nextFormationX = static_cast<std::int32_t>(_rockets.back().rocket->x) + r.rangeInt(0, 300);
+    const RocketSalvos::Placed placed = _salvos->add(R, _heroSpeed, _nextFormationX);
+    _nextFormationX = placed.nextFormationX;
     _lastFormationFamily = "rocket";
-    _lastFormationNumber = count;
-}
-
-void RunState::launchNearbyRockets() {
-    const double R = rightEdge();
-    for (RocketRecord& rec : _rockets) {
-        const double rx = rec.rocket->x;
-        if (rec.step == 1 && rx <= R + 50.0) {
-            rec.rocket->setVelocity({-static_cast<float>(ROCKET_SPEED), 0.0f});
-            rec.soundInstance = engine().sound().play("rocket");
-            // The time the rocket takes to cross the screen towards the hero.
-            const double t = (Assets::realBaseWidth / SCALE_DIFF) / (_heroSpeed + ROCKET_SPEED);
-            const SoundManager::Instance sound = rec.soundInstance;
-            rec.sountIntId = _sequence->after(
-                t * 1000.0, [this, sound] { engine().sound().fadeOut(sound, 1000.0); });
-            rec.step = 2;
-        } else if (rec.step == 0 && rx <= R + 50.0 + rec.rocketWarnDistance) {
-            DisplayObject* v = rec.line->view.get();
-            _sequence->tweenTo(v, {alphaTo(v, 0.6)}, 0.7, Ease::Linear,
-                               [this] { engine().sound().play("rocketAlert"); });
-            _sequence->tweenTo(v, {alphaTo(v, 0.0)}, 0.5, Ease::Linear, nullptr, 1.5);
-            rec.line->vx = -static_cast<float>(ROCKET_LINE_VELOCITYX);
-            rec.step = 1;
-        }
-    }
-}
-
-void RunState::releaseRocket(const RocketRecord& record) {
-    engine().timers().cancel(record.sountIntId);
-    record.rocket->setVelocity({});
-    _rocketPool->release(record.rocket);
-    record.rocket->kill();
-    record.line->kill();
+    _lastFormationNumber = placed.count;
 }
 
 // ---------------------------------------------------------------------------------------
@@ -1150,7 +1048,7 @@ void RunState::onCancerHit(PhysicsObject& hazard) {
     s.play("cancerHit");
     UserDataManager::getInstance().updateDailyBoobsGain(_score.handOver());
     if (auto* rocket = dynamic_cast<RocketCancer*>(&hazard)) {
-        explodeRocket(*rocket);
+        _salvos->explode(*rocket);
     }
     if (b2Body* body = _hero->body()) {
         const float impulse = kSpinImpulse / (Physics::kPointsPerMeter * Physics::kPointsPerMeter);
@@ -1172,36 +1070,6 @@ void RunState::onCancerHit(PhysicsObject& hazard) {
     _sequence->tweenTo(_whiteFlash.get(), {alphaTo(_whiteFlash.get(), 0.0)}, 0.3, Ease::Linear,
                        [this] { _whiteFlash->removeFromParent(); });
     camera.setTarget(nullptr);
-}
-
-void RunState::explodeRocket(RocketCancer& rocket) {
-    auto clip = std::make_shared<MovieClip>(engine().assets().animation("rocket explode"), 20.0);
-    clip->loop = false;
-    clip->play();
-    rocket.setPicture(clip);
-    rocket.setVelocity({});
-    SoundManager& s = engine().sound();
-    const auto it =
-        std::find_if(_rockets.begin(), _rockets.end(),
-                     [&rocket](const RocketRecord& r) { return r.rocket.get() == &rocket; });
-    if (it != _rockets.end()) {
-        engine().timers().cancel(it->sountIntId);
-        it->sountIntId = 0;
-        if (it->soundInstance != 0) {
-            s.fadeOut(it->soundInstance, 400.0);
-        }
-    }
-    s.play("rocketExplode");
-    RocketCancer* hit = &rocket;
-    _sequence->after(500.0, [this, hit] {
-        const auto found =
-            std::find_if(_rockets.begin(), _rockets.end(),
-                         [hit](const RocketRecord& r) { return r.rocket.get() == hit; });
-        if (found != _rockets.end()) {
-            releaseRocket(*found);
-            _rockets.erase(found);
-        }
-    });
 }
 
 // ---------------------------------------------------------------------------------------
@@ -1418,19 +1286,7 @@ void RunState::clearHazards(double fadeSeconds) {
         }
     }
     _groundCancers.swap(keptAcid);
-    for (const RocketRecord& r : _rockets) {
-        // A rocket sound already playing runs to its end.
-        engine().timers().cancel(r.sountIntId);
-        const auto rocket = r.rocket;
-        fadeAway(rocket, [this, rocket] {
-            rocket->setVelocity({});
-            if (_rocketPool) {
-                _rocketPool->release(rocket);
-            }
-        });
-        fadeAway(r.line, nullptr);
-    }
-    _rockets.clear();
+    _salvos->clear(fadeAway);
 }
 
 void RunState::clearBoobs() {

@@ -19,6 +19,7 @@
 #include "run/FormationPlan.h"
 #include "run/IGamePlayState.h"
 #include "run/RocketRecord.h"
+#include "run/RocketSalvos.h"
 #include "run/RunHost.h"
 #include "run/RunScore.h"
 #include "run/RunTheme.h"
@@ -58,8 +59,8 @@ class RunState : public State, public IGamePlayState {
     static constexpr int CANCER_SIZE = 20;
     static constexpr float TOP_CLOUD2_PARALLAX = 0.85f;
     static constexpr float CLOUD_PARALLAX = 0.7f;
-    static constexpr int ROCKET_LINE_VELOCITYX = 200;
-    static constexpr int ROCKET_SPEED = 150;
+    static constexpr int ROCKET_LINE_VELOCITYX = RocketSalvos::ROCKET_LINE_VELOCITYX;
+    static constexpr int ROCKET_SPEED = RocketSalvos::ROCKET_SPEED;
     static constexpr std::uint32_t kHiderColor = 0x4C64A1;
     /// The game-over step while no game-over sequence runs.
     static constexpr unsigned kNoGameOver = 1000;
@@ -105,7 +106,7 @@ class RunState : public State, public IGamePlayState {
     /// The camera's right edge in run units.
     [[nodiscard]] double rightEdge() const { return cameraLeft() + _visibleWidth; }
     [[nodiscard]] std::int32_t nextFormationX() const { return _nextFormationX; }
-    [[nodiscard]] const std::vector<RocketRecord>& rockets() const { return _rockets; }
+    [[nodiscard]] const std::vector<RocketRecord>& rockets() const { return _salvos->records(); }
 
   protected:
     [[nodiscard]] const RunTheme& theme() const { return theme_; }
@@ -138,10 +139,6 @@ class RunState : public State, public IGamePlayState {
     void removePastBoobs();
     void removePastCancers();
     [[nodiscard]] float acidY(Random& random) const;
-    // Rockets, every frame of the flight.
-    void startNearRockets() { launchNearbyRockets(); }
-    void launchNearbyRockets();
-    void releaseRocket(const RocketRecord& record);
     // Hooks of the later parts of a run, empty until those land.
     void checkThemeScenery() {}  // island and stage scenery, frame 35
     /// Mission 4, play games: one more on each first launch of a run.
@@ -153,7 +150,6 @@ class RunState : public State, public IGamePlayState {
     // Contacts, the hit and the heart.
     void onBoobCollected(PhysicsObject& orb);
     void onCancerHit(PhysicsObject& hazard);
-    void explodeRocket(RocketCancer& rocket);
     void gameOverSteps();
     /// The rolling resistance of the dead hero, every frame from the hit until a revive.
     void slowTheTumble();
@@ -227,8 +223,6 @@ class RunState : public State, public IGamePlayState {
     std::vector<std::shared_ptr<Cancer>> _cancers;
     std::unique_ptr<ObjectPool<GroundCancer>> _groundCancerPool;
     std::vector<std::shared_ptr<GroundCancer>> _groundCancers;
-    std::unique_ptr<ObjectPool<RocketCancer>> _rocketPool;
-    std::vector<RocketRecord> _rockets;
     std::string _lastFormationFamily;
     int _lastFormationNumber = 0;
     int _heartBeatNr = 0;
@@ -241,6 +235,7 @@ class RunState : public State, public IGamePlayState {
     Timers::Id _fightTimer = 0;
     /// The timers and tweens of the run's sequences, cancelled when it ends.
     std::unique_ptr<RunTimers> _sequence;
+    std::unique_ptr<RocketSalvos> _salvos;
     std::unique_ptr<ObjectPool<Cloud>> _cloudPool;
     std::vector<std::shared_ptr<Cloud>> _clouds;
     std::unique_ptr<MusicNoteTrail> _notes;

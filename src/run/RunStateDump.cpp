@@ -97,10 +97,10 @@ void RunState::dump(nlohmann::json& out) const {
     out["cancers"] = at(_cancers);
     out["groundCancers"] = at(_groundCancers);
     nlohmann::json rockets = nlohmann::json::array();
-    for (const RocketRecord& r : _rockets) {
+    for (const RocketRecord& r : _salvos->records()) {
         rockets.push_back({{"x", r.rocket->x},
                            {"y", r.rocket->y},
-                           {"step", r.step},
+                           {"step", static_cast<int>(r.step)},
                            {"vx", r.rocket->velocity().x},
                            {"lineX", r.line->x},
                            {"lineY", r.line->y},
@@ -129,7 +129,7 @@ void RunState::dump(nlohmann::json& out) const {
     out["pools"] = {{"boobs", _boobPool ? _boobPool->size() : 0},
                     {"cancers", _cancerPool ? _cancerPool->size() : 0},
                     {"groundCancers", _groundCancerPool ? _groundCancerPool->size() : 0},
-                    {"rockets", _rocketPool ? _rocketPool->size() : 0}};
+                    {"rockets", _salvos ? _salvos->poolSize() : 0}};
     SoundManager& s = engine().sound();
     out["flySound"] = {{"playing", s.isPlaying("flySound")},
                        {"volume", s.volume("flySound")},
