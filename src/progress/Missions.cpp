@@ -8,7 +8,6 @@
 #include "app/Main.h"
 #include "engine/Log.h"
 #include "progress/UserDataManager.h"
-#include "ui/MissionsPopup.h"
 
 namespace pf {
 
@@ -47,7 +46,7 @@ int checkedIndex(int missionIndex) {
 }
 
 const MissionLadder& ladderOf(int missionIndex) {
-    return MissionsPopup::MISSIONS_INFO[static_cast<std::size_t>(missionIndex)];
+    return Missions::LADDERS[static_cast<std::size_t>(missionIndex)];
 }
 
 double storedValue(const std::string& key) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <functional>
 #include <string>
 
@@ -9,7 +10,7 @@ namespace pf {
 
 /// The four missions' progress, kept in the player record's `missionsData`
 /// ("mission1Stage", "mission1Progress", ... "mission4Progress"), climbed along the ladders
-/// of MissionsPopup::MISSIONS_INFO. Mission indexes are 0-3 (mission numbers 1-4).
+/// of LADDERS. Mission indexes are 0-3 (mission numbers 1-4).
 ///
 /// Stored values are read defensively: a stage is cut toward zero and a stage outside its
 /// ladder (or not finite) counts as stage 0; a negative or non-finite progress counts as 0.
@@ -17,6 +18,16 @@ namespace pf {
 class Missions {
   public:
     static constexpr int COUNT = 4;
+
+    /// Each mission's ladder of (target, reward) stages; index 0-3 is mission 1-4:
+    /// collect orbs, buy extra life hearts, attack the cancer cell, play games. The one
+    /// table of the game: the screens that show the ladders read it from here.
+    static constexpr std::array<MissionLadder, COUNT> LADDERS = {{
+        {{{{100, 100}, {500, 500}, {1000, 1000}, {0, 0}}}, 3},
+        {{{{1, 100}, {10, 500}, {50, 1000}, {0, 0}}}, 3},
+        {{{{250, 250}, {500, 500}, {1000, 1000}, {0, 0}}}, 3},
+        {{{{10, 250}, {25, 1000}, {50, 2500}, {100, 5000}}}, 4},
+    }};
 
     /// Called with the mission index when a stage is completed, before the reward is paid
     /// and before the mission moves on, so that it still reads the completed stage.

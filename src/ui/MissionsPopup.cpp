@@ -24,8 +24,6 @@ float wholePart(float v) {
 constexpr int kBuyHeartsMission = 1;
 }  // namespace
 
-static_assert(MissionsPopup::MISSIONS_INFO.size() == Missions::COUNT);
-
 MissionsPopup::MissionsPopup(Engine& engine) : _engine(engine) {
     name = "MissionsPopup";
     AssetRegistry& assets = engine.assets();
