@@ -116,6 +116,11 @@ void Missions::setCompletionNotice(CompletionNotice notice) {
     completionNotice() = notice ? std::move(notice) : CompletionNotice(showInCurrentRun);
 }
 
+void Missions::creditMission(Mission mission, double amount) {
+    // The enumerators are declared in index order.
+    creditMission(static_cast<int>(mission), amount);
+}
+
 void Missions::creditMission(int missionIndex, double amount) {
     if (!validIndex(missionIndex)) {
         Log::error("MISSIONS: credit to unknown mission index " + std::to_string(missionIndex) +

@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "progress/Mission.h"
 #include "progress/MissionLadder.h"
 
 namespace pf {
@@ -37,8 +38,11 @@ class Missions {
     /// current stage's target: the completion notice runs, the reward goes into the orb
     /// balance, the progress restarts at 0 (any excess is dropped) and the mission moves to
     /// its next stage, after the last one back to stage 0. At most one stage per credit.
-    /// Nothing is saved. An index outside 0-3 or a negative or non-finite amount is logged
-    /// and changes nothing.
+    /// Nothing is saved. A value that is not one of the four missions or a negative or
+    /// non-finite amount is logged and changes nothing.
+    static void creditMission(Mission mission, double amount);
+    /// The same by mission index 0-3, for a caller that holds an index; any other index is
+    /// logged and changes nothing.
     static void creditMission(int missionIndex, double amount);
 
     /// Replaces the completion notice; null restores the default, which shows the banner

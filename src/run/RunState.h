@@ -17,6 +17,7 @@
 #include "engine/Timers.h"
 #include "engine/Tween.h"
 #include "engine/Tweens.h"
+#include "progress/Mission.h"
 #include "run/FormationPlan.h"
 #include "run/RocketRecord.h"
 #include "run/RunTheme.h"
@@ -144,7 +145,7 @@ class RunState : public State, public IGamePlayState {
     void creditGamesPlayedMission();
     /// Every credit of a run goes through here, so that a reward shows in the balance text
     /// at once.
-    void creditMission(int mission, double amount);
+    void creditMission(Mission mission, double amount);
     void refreshBoobsText();
     // Contacts, the hit and the heart.
     void onBoobCollected(PhysicsObject& orb);

@@ -79,6 +79,40 @@ TEST_F(MissionsTest, ACreditClimbsTheLadderOneStageAtATime) {
     EXPECT_TRUE(warnings.empty());
 }
 
+TEST_F(MissionsTest, EachNamedMissionClimbsItsOwnLadderUnderItsOwnKeys) {
+    struct Case {
+        Mission mission;
+        int index;  ///< of its record keys ("mission1Stage" for 0) and of its notice
+        double firstTarget;
+        double firstReward;
+    };
+    const Case cases[] = {
+        {Mission::CollectOrbs, 0, 100, 100},
+        {Mission::BuyHearts, 1, 1, 100},
+        {Mission::AttackCell, 2, 250, 250},
+        {Mission::PlayGames, 3, 10, 250},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("mission index " + std::to_string(c.index));
+        UserDataManager::resetInstance();
+        record().setStoreDir(dir);
+        notices.clear();
+
+        Missions::creditMission(c.mission, c.firstTarget);
+
+        ASSERT_EQ(notices.size(), 1u);
+        EXPECT_EQ(notices[0].mission, c.index);
+        EXPECT_DOUBLE_EQ(record().boobsCollected, c.firstReward);
+        EXPECT_EQ(storedStage(c.index), 1);
+        for (int other = 0; other < Missions::COUNT; ++other) {
+            if (other != c.index) {
+                EXPECT_EQ(storedStage(other), 0) << "mission index " << other;
+                EXPECT_EQ(storedProgress(other), 0) << "mission index " << other;
+            }
+        }
+    }
+}
+
 TEST_F(MissionsTest, EachMissionCountsItsUnitRoundTheWholeLadder) {
     struct Case {
         int mission;
