@@ -4,8 +4,6 @@
 #include <cstdio>
 #include <map>
 
-#include "app/IGamePlayState.h"
-#include "app/Main.h"
 #include "engine/Log.h"
 #include "progress/UserDataManager.h"
 
@@ -13,20 +11,9 @@ namespace pf {
 
 namespace {
 
-/// Shows the banner in the run on screen; off a run (home screen, no Main) only the record
-/// changes.
-void showInCurrentRun(int missionIndex) {
-    Main* main = Main::instance();
-    if (main == nullptr) {
-        return;
-    }
-    if (IGamePlayState* run = main->currentRun()) {
-        run->showMissionCompleted(missionIndex);
-    }
-}
-
+/// Empty until the application root installs one.
 Missions::CompletionNotice& completionNotice() {
-    static Missions::CompletionNotice notice = showInCurrentRun;
+    static Missions::CompletionNotice notice;
     return notice;
 }
 
@@ -113,7 +100,7 @@ int Missions::percent(int missionIndex) {
 }
 
 void Missions::setCompletionNotice(CompletionNotice notice) {
-    completionNotice() = notice ? std::move(notice) : CompletionNotice(showInCurrentRun);
+    completionNotice() = std::move(notice);
 }
 
 void Missions::creditMission(Mission mission, double amount) {

@@ -45,9 +45,9 @@ class Missions {
     /// logged and changes nothing.
     static void creditMission(int missionIndex, double amount);
 
-    /// Replaces the completion notice; null restores the default, which shows the banner
-    /// through the current run's showMissionCompleted() and does nothing without a Main or
-    /// outside a run. For tests.
+    /// Replaces the completion notice; null removes it. There is none until one is set;
+    /// without one a completion still pays and moves on, and nothing is shown. The
+    /// application root sets the one that shows the banner in the run on screen.
     static void setCompletionNotice(CompletionNotice notice);
 
     /// The current stage's index, always inside the mission's ladder.
