@@ -8,6 +8,7 @@
 #include "engine/Image.h"
 #include "engine/Log.h"
 #include "engine/Rounding.h"
+#include "progress/Missions.h"
 #include "progress/UserDataManager.h"
 #include "run/EndGameFight.h"
 #include "run/IGamePlayState.h"
@@ -38,9 +39,18 @@ Main::Main(Engine& engine, std::unique_ptr<GameServices> services,
         throw std::logic_error("Main... there is one application root");
     }
     gInstance = this;
+    // The missions know no screens: a completed stage's banner reaches the run on screen
+    // through this notice, for as long as this root exists.
+    Missions::setCompletionNotice([this](int missionIndex) {
+        if (IGamePlayState* run = currentRun()) {
+            run->showMissionCompleted(missionIndex);
+        }
+    });
 }
 
 Main::~Main() {
+    // The notice holds `this`.
+    Missions::setCompletionNotice(nullptr);
     // The app ends here however it was closed (the close button, the window, the system):
     // what was earned since the last save is kept.
     saveWhenLeaving();

@@ -25,7 +25,8 @@ class Popup;
 /// The application root: start-up, the sound catalogue and music, the switch between the
 /// home screen and a run, the device's events, and the game service and advertising
 /// operations. There is one for the life of the app; everything else reaches it through
-/// instance().
+/// instance(). From its construction to its destruction it is the missions' completion
+/// notice: a completed stage shows its banner in the run on screen, if any.
 class Main : public RunHost {
   public:
     Main(Engine& engine, std::unique_ptr<GameServices> services,

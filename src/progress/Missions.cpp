@@ -4,30 +4,16 @@
 #include <cstdio>
 #include <map>
 
-#include "run/IGamePlayState.h"
-#include "app/Main.h"
 #include "engine/Log.h"
 #include "progress/UserDataManager.h"
-#include "ui/MissionsPopup.h"
 
 namespace pf {
 
 namespace {
 
-/// Shows the banner in the run on screen; off a run (home screen, no Main) only the record
-/// changes.
-void showInCurrentRun(int missionIndex) {
-    Main* main = Main::instance();
-    if (main == nullptr) {
-        return;
-    }
-    if (IGamePlayState* run = main->currentRun()) {
-        run->showMissionCompleted(missionIndex);
-    }
-}
-
+/// Empty until the application root installs one.
 Missions::CompletionNotice& completionNotice() {
-    static Missions::CompletionNotice notice = showInCurrentRun;
+    static Missions::CompletionNotice notice;
     return notice;
 }
 
@@ -47,7 +33,7 @@ int checkedIndex(int missionIndex) {
 }
 
 const MissionLadder& ladderOf(int missionIndex) {
-    return MissionsPopup::MISSIONS_INFO[static_cast<std::size_t>(missionIndex)];
+    return Missions::LADDERS[static_cast<std::size_t>(missionIndex)];
 }
 
 double storedValue(const std::string& key) {
@@ -114,7 +100,12 @@ int Missions::percent(int missionIndex) {
 }
 
 void Missions::setCompletionNotice(CompletionNotice notice) {
-    completionNotice() = notice ? std::move(notice) : CompletionNotice(showInCurrentRun);
+    completionNotice() = std::move(notice);
+}
+
+void Missions::creditMission(Mission mission, double amount) {
+    // The enumerators are declared in index order.
+    creditMission(static_cast<int>(mission), amount);
 }
 
 void Missions::creditMission(int missionIndex, double amount) {

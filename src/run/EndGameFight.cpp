@@ -342,7 +342,7 @@ void EndGameFight::onTap() {
         gorskThrows();
     }
 
-    Missions::creditMission(HITS_MISSION, 1.0);
+    Missions::creditMission(Mission::AttackCell, 1.0);  // one per hit
 
     if (_phase == 1) {
         moveCell();

@@ -88,8 +88,6 @@ class EndGameFight : public Container {
     static constexpr double REPLAY_DELAY_MS = 400.0;
     /// Finished fights per full-screen advertisement.
     static constexpr unsigned FIGHTS_PER_INTERSTITIAL = 2;
-    /// Mission 3, attack the cancer cell, credited with one per hit.
-    static constexpr int HITS_MISSION = 2;
     /// The spectator bobs this many run units up and back, each way over SPECTATOR_BOB_S.
     static constexpr float SPECTATOR_BOB = 7.0f;
     static constexpr double SPECTATOR_BOB_S = 1.2;

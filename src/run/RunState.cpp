@@ -484,10 +484,10 @@ void RunState::checkClouds() {
 }
 
 void RunState::creditGamesPlayedMission() {
-    creditMission(3, 1.0);
+    creditMission(Mission::PlayGames, 1.0);
 }
 
-void RunState::creditMission(int mission, double amount) {
+void RunState::creditMission(Mission mission, double amount) {
     Missions::creditMission(mission, amount);
     refreshBoobsText();  // a completed stage pays its reward into the balance
 }
@@ -1040,7 +1040,7 @@ void RunState::onBoobCollected(PhysicsObject& orb) {
     const double gain = _boobsGainMultiplier;
     _score.collect(gain);
     record.boobsCollected += gain;
-    creditMission(0, gain);
+    creditMission(Mission::CollectOrbs, gain);
 }
 
 void RunState::onCancerHit(PhysicsObject& hazard) {
@@ -1242,7 +1242,7 @@ void RunState::revive() {
                                       },
                                       0.0}},
                        1.0, Ease::Linear, [this] { launchHero(); });
-    creditMission(1, 1.0);
+    creditMission(Mission::BuyHearts, 1.0);
 }
 
 void RunState::clearHazards(double fadeSeconds) {

@@ -16,6 +16,7 @@
 #include "engine/Timers.h"
 #include "engine/Tween.h"
 #include "engine/Tweens.h"
+#include "progress/Mission.h"
 #include "run/FormationPlan.h"
 #include "run/IGamePlayState.h"
 #include "run/RocketRecord.h"
@@ -145,7 +146,7 @@ class RunState : public State, public IGamePlayState {
     void creditGamesPlayedMission();
     /// Every credit of a run goes through here, so that a reward shows in the balance text
     /// at once.
-    void creditMission(int mission, double amount);
+    void creditMission(Mission mission, double amount);
     void refreshBoobsText();
     // Contacts, the hit and the heart.
     void onBoobCollected(PhysicsObject& orb);

@@ -6,10 +6,6 @@
 
 namespace pf {
 
-namespace {
-constexpr int kBuyHeartsMission = 1;
-}  // namespace
-
 static_assert(MissionsPopup::MISSIONS_INFO.size() == Missions::COUNT);
 
 MissionsPopup::MissionsPopup(Engine& engine)
@@ -67,23 +63,23 @@ std::string MissionsPopup::descriptionText(int missionIndex) {
     const MissionLadder::Stage stage = Missions::currentStage(missionIndex);
     const std::string target = std::to_string(stage.target);
     const std::string percent = " (" + std::to_string(Missions::percent(missionIndex)) + "%)";
-    switch (missionIndex) {
-        case 0:
+    // Row i is mission i: the enumerators are declared in index order.
+    switch (static_cast<Mission>(missionIndex)) {
+        case Mission::CollectOrbs:
             return "COLLECT " + target + " ORBS" + percent;
-        case kBuyHeartsMission:
+        case Mission::BuyHearts:
             // Stage 0 asks for one heart: its progress is always 0 between credits.
             if (Missions::stage(missionIndex) == 0) {
                 return "BUY AN EXTRA LIFE HEART (0%)";
             }
             return "BUY " + target + " EXTRA LIFE HEARTS" + percent;
-        case 2:
+        case Mission::AttackCell:
             return "ATTACK THE CANCER CELL " + target + " TIMES" + percent;
-        case 3:
+        case Mission::PlayGames:
             return "PLAY " + target + " GAMES" + percent;
-        default:
-            Log::error("MISSIONS POPUP: no mission with index " + std::to_string(missionIndex));
-            return "";
     }
+    Log::error("MISSIONS POPUP: no mission with index " + std::to_string(missionIndex));
+    return "";
 }
 
 std::string MissionsPopup::rewardText(int missionIndex) {

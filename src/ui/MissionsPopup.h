@@ -12,6 +12,7 @@
 #include "engine/TextField.h"
 #include "progress/MissionLadder.h"
 #include "ui/PanelPopup.h"
+#include "progress/Missions.h"
 
 namespace pf {
 
@@ -27,14 +28,10 @@ class Engine;
 /// end of the slide-in and the start of the slide-out; it plays "btnClick" and hides.
 class MissionsPopup : public PanelPopup {
   public:
-    /// Each mission's ladder of (target, reward) stages; index 0-3 is mission 1-4:
-    /// collect orbs, buy extra life hearts, attack the cancer cell, play games.
-    static constexpr std::array<MissionLadder, 4> MISSIONS_INFO = {{
-        {{{{100, 100}, {500, 500}, {1000, 1000}, {0, 0}}}, 3},
-        {{{{1, 100}, {10, 500}, {50, 1000}, {0, 0}}}, 3},
-        {{{{250, 250}, {500, 500}, {1000, 1000}, {0, 0}}}, 3},
-        {{{{10, 250}, {25, 1000}, {50, 2500}, {100, 5000}}}, 4},
-    }};
+    /// The missions table, Missions::LADDERS under the name the screens know it by: an alias,
+    /// not a copy.
+    static constexpr const std::array<MissionLadder, Missions::COUNT>& MISSIONS_INFO =
+        Missions::LADDERS;
 
     explicit MissionsPopup(Engine& engine);
 

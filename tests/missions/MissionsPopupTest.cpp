@@ -18,6 +18,9 @@ namespace {
 
 using nlohmann::json;
 
+// The popup's table is the missions' own: a copy could drift from the ladders that pay.
+static_assert(&MissionsPopup::MISSIONS_INFO == &Missions::LADDERS);
+
 /// A harness with the generated assets, a fresh record and one missions popup. "btnClick"
 /// is not registered here, so every attempt to play it leaves one log line naming it.
 class MissionsPopupTest : public MissionRecordFixture {

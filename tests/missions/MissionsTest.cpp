@@ -79,6 +79,40 @@ TEST_F(MissionsTest, ACreditClimbsTheLadderOneStageAtATime) {
     EXPECT_TRUE(warnings.empty());
 }
 
+TEST_F(MissionsTest, EachNamedMissionClimbsItsOwnLadderUnderItsOwnKeys) {
+    struct Case {
+        Mission mission;
+        int index;  ///< of its record keys ("mission1Stage" for 0) and of its notice
+        double firstTarget;
+        double firstReward;
+    };
+    const Case cases[] = {
+        {Mission::CollectOrbs, 0, 100, 100},
+        {Mission::BuyHearts, 1, 1, 100},
+        {Mission::AttackCell, 2, 250, 250},
+        {Mission::PlayGames, 3, 10, 250},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("mission index " + std::to_string(c.index));
+        UserDataManager::resetInstance();
+        record().setStoreDir(dir);
+        notices.clear();
+
+        Missions::creditMission(c.mission, c.firstTarget);
+
+        ASSERT_EQ(notices.size(), 1u);
+        EXPECT_EQ(notices[0].mission, c.index);
+        EXPECT_DOUBLE_EQ(record().boobsCollected, c.firstReward);
+        EXPECT_EQ(storedStage(c.index), 1);
+        for (int other = 0; other < Missions::COUNT; ++other) {
+            if (other != c.index) {
+                EXPECT_EQ(storedStage(other), 0) << "mission index " << other;
+                EXPECT_EQ(storedProgress(other), 0) << "mission index " << other;
+            }
+        }
+    }
+}
+
 TEST_F(MissionsTest, EachMissionCountsItsUnitRoundTheWholeLadder) {
     struct Case {
         int mission;
@@ -256,7 +290,7 @@ class BannerRun : public State, public IGamePlayState {
     std::vector<int> banners;
 };
 
-TEST_F(MissionsTest, ByDefaultTheBannerGoesToTheRunOnScreenAndNowhereElse) {
+TEST_F(MissionsTest, MainShowsTheBannerInTheRunOnScreenAndNowhereElse) {
     Missions::setCompletionNotice(nullptr);
 
     // No application root: only the record changes.
@@ -288,6 +322,51 @@ TEST_F(MissionsTest, ByDefaultTheBannerGoesToTheRunOnScreenAndNowhereElse) {
 
     main.reset();
     EXPECT_TRUE(warnings.empty());
+}
+
+/// A run on screen under a live or a departed application root, the missions' notice left
+/// to what the root did with it.
+class MissionsWithoutANoticeTest : public MissionsTest {
+  protected:
+    void showRun() {
+        run = std::make_shared<BannerRun>();
+        h.engine().setState(run);
+        h.frames(1);  // a switch takes effect at the next frame
+        ASSERT_EQ(h.engine().state(), run.get());
+    }
+    /// Completes mission 4's stage 0 (ten games, 250 orbs).
+    void completeAStage() {
+        setMission(3, 0, 9);
+        Missions::creditMission(Mission::PlayGames, 1);
+    }
+    void expectPaidAndShownNowhere() {
+        EXPECT_EQ(storedStage(3), 1);
+        EXPECT_EQ(storedProgress(3), 0);
+        EXPECT_DOUBLE_EQ(record().boobsCollected, 250);
+        EXPECT_TRUE(run->banners.empty());
+        EXPECT_TRUE(notices.empty());
+        EXPECT_TRUE(warnings.empty());
+    }
+
+    Harness h{PINKFLIGHT_ASSET_ROOT};
+    std::shared_ptr<BannerRun> run;
+};
+
+TEST_F(MissionsWithoutANoticeTest, ARemovedNoticeLeavesNoWayToTheRunOnScreen) {
+    ASSERT_TRUE(h.started());
+    Main main{h.engine(), nullptr, nullptr, ServiceSettings{}};
+    showRun();
+    Missions::setCompletionNotice(nullptr);
+    completeAStage();
+    expectPaidAndShownNowhere();
+}
+
+TEST_F(MissionsWithoutANoticeTest, MainTakesItsNoticeWithItWhenItGoes) {
+    ASSERT_TRUE(h.started());
+    std::make_unique<Main>(h.engine(), nullptr, nullptr, ServiceSettings{}).reset();
+    showRun();
+    completeAStage();
+    expectPaidAndShownNowhere();
 }
 
 }  // namespace
