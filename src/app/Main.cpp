@@ -3,7 +3,7 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "app/Assets.h"
+#include "engine/Assets.h"
 #include "app/SoundCatalogue.h"
 #include "engine/Image.h"
 #include "engine/Log.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/Assets.h"
+#include "engine/Assets.h"
 #include "engine/AssetRegistry.h"
 #include "engine/Engine.h"
 #include "engine/NumberText.h"

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "app/Assets.h"
+#include "engine/Assets.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Tweens.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "app/Assets.h"
+#include "engine/Assets.h"
 #include "app/Main.h"
 #include "engine/Harness.h"
 #include "engine/Log.h"

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "MissionRecordFixture.h"
-#include "app/Assets.h"
+#include "engine/Assets.h"
 #include "engine/Harness.h"
 #include "engine/Image.h"
 #include "ui/Popup.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "app/Assets.h"
+#include "engine/Assets.h"
 #include "engine/Harness.h"
 #include "engine/LocalStore.h"
 #include "engine/Log.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/Assets.h"
+#include "engine/Assets.h"
 #include "engine/Engine.h"
 #include "engine/Harness.h"
 #include "engine/Log.h"

@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "app/Assets.h"
+#include "engine/Assets.h"
 #include "engine/Button.h"
 #include "engine/Harness.h"
 #include "engine/Image.h"
