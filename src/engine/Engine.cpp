@@ -1,13 +1,7 @@
 #include "Engine.h"
 
-#include <SDL_image.h>
-
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
-
-#include "Log.h"
-#include "RenderContext.h"
 
 namespace pf {
 
@@ -17,10 +11,11 @@ Engine::Engine(EngineConfig config)
       random_(config_.seed),
       timers_(clock_),
       tweens_(clock_),
-      stage_(std::make_shared<Stage>(config_.baseWidth, config_.baseHeight)) {
-    computeScales(config_.widthPx, config_.heightPx);
-    outputWidthPx_ = widthPx_;
-    outputHeightPx_ = heightPx_;
+      stage_(std::make_shared<Stage>(config_.baseWidth, config_.baseHeight)),
+      platform_(config_),
+      router_(*stage_, platform_) {
+    router_.setRecorder([this](ScriptEvent::Kind kind, float x, float y) { note(kind, x, y); });
+    adoptPicture();
 }
 
 Engine::~Engine() {
@@ -31,21 +26,11 @@ Engine::~Engine() {
     }
     pending_.reset();
     stage_->removeChildren();
-    if (recordFile_ != nullptr) {
-        std::fclose(recordFile_);
-    }
+    // What holds textures and sounds goes before the renderer and SDL do.
     sound_.reset();
     assets_.reset();
-    if (renderer_ != nullptr) {
-        SDL_DestroyRenderer(renderer_);
-    }
-    if (window_ != nullptr) {
-        SDL_DestroyWindow(window_);
-    }
-    if (sdlStarted_) {
+    if (platform_.started()) {
         SoundManager::closeAudio();
-        IMG_Quit();
-        SDL_Quit();
     }
 }
 
@@ -59,76 +44,22 @@ int Engine::assetScaleFor(float contentScale) {
     return 4;
 }
 
-void Engine::computeScales(int wPx, int hPx) {
-    widthPx_ = std::max(1, wPx);
-    heightPx_ = std::max(1, hPx);
-    // The whole screen shows the game: the design space fits the shorter way, the other way
-    // shows more points.
-    contentScale_ = std::min(static_cast<float>(widthPx_) / config_.baseWidth,
-                             static_cast<float>(heightPx_) / config_.baseHeight);
-    if (contentScale_ <= 0.0f) {
-        contentScale_ = 1.0f;
-    }
+void Engine::adoptPicture() {
+    const float scale = platform_.contentScale();
     if (assets_ == nullptr) {
         assetScale_ =
-            config_.forcedAssetScale != 0 ? config_.forcedAssetScale : assetScaleFor(contentScale_);
+            config_.forcedAssetScale != 0 ? config_.forcedAssetScale : assetScaleFor(scale);
     }
-    stage_->setSize(std::ceil(static_cast<float>(widthPx_) / contentScale_ - 1e-4f),
-                    std::ceil(static_cast<float>(heightPx_) / contentScale_ - 1e-4f));
+    stage_->setSize(std::ceil(static_cast<float>(platform_.widthPx()) / scale - 1e-4f),
+                    std::ceil(static_cast<float>(platform_.heightPx()) / scale - 1e-4f));
 }
 
 bool Engine::start() {
-    if (config_.headless) {
-        SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
-        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-        SDL_setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 1);
-        SDL_SetHint("SDL_AUDIODRIVER", "dummy");
-        SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
-    }
-    // Touches and the mouse stay apart: each is handled once.
-    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
-    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
-    SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
-        Log::error(std::string("SDL could not start: ") + SDL_GetError());
+    if (!platform_.start()) {
         return false;
     }
-    sdlStarted_ = true;
-    IMG_Init(IMG_INIT_PNG);
-
-    Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI;
-    if (config_.fullScreen) {
-        flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    } else if (!config_.headless) {
-        flags |= SDL_WINDOW_RESIZABLE;
-    }
-    window_ = SDL_CreateWindow(config_.title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                               config_.widthPx, config_.heightPx, flags);
-    if (window_ == nullptr) {
-        Log::error(std::string("No window: ") + SDL_GetError());
-        return false;
-    }
-    if (!config_.headless) {
-        renderer_ = SDL_CreateRenderer(
-            window_, -1,
-            SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE);
-    }
-    if (renderer_ == nullptr) {
-        renderer_ =
-            SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
-    }
-    if (renderer_ == nullptr) {
-        Log::error(std::string("No renderer: ") + SDL_GetError());
-        return false;
-    }
-    int w = 0;
-    int h = 0;
-    SDL_GetRendererOutputSize(renderer_, &w, &h);
-    computeScales(w, h);
-    // The picture is fixed from here on; later outputs show it letterboxed.
-    outputWidthPx_ = widthPx_;
-    outputHeightPx_ = heightPx_;
-    assets_ = std::make_unique<AssetRegistry>(renderer_, static_cast<float>(assetScale_));
+    adoptPicture();
+    assets_ = std::make_unique<AssetRegistry>(renderer(), static_cast<float>(assetScale_));
     SoundManager::openAudio();
     sound_ = std::make_unique<SoundManager>(*assets_, clock_);
     return true;
@@ -148,82 +79,22 @@ AssetRegistry::LoadReport Engine::loadAssets() {
     return total;
 }
 
-void Engine::keepAwake(bool on) {
-    if (on) {
-        SDL_DisableScreenSaver();
-    } else {
-        SDL_EnableScreenSaver();
-    }
-}
-
 void Engine::setFullscreen(bool on) {
-    if (window_ == nullptr || on == fullscreen()) {
-        return;
+    if (platform_.setFullscreen(on)) {
+        outputChanged();
     }
-    if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
-        Log::warning(std::string("Full screen could not change: ") + SDL_GetError());
-    }
-    fitOutput();  // where the change is at once; elsewhere SDL's size event follows
-}
-
-bool Engine::fullscreen() const {
-    return window_ != nullptr && (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
 }
 
 void Engine::resizeWindow(int w, int h) {
-    if (window_ == nullptr || w <= 0 || h <= 0) {
-        return;
+    if (platform_.resizeWindow(w, h)) {
+        outputChanged();
     }
-    SDL_SetWindowSize(window_, w, h);
-    fitOutput();
 }
 
-void Engine::fitOutput() {
-    if (renderer_ == nullptr) {
-        return;
-    }
-    int w = 0;
-    int h = 0;
-    SDL_GetRendererOutputSize(renderer_, &w, &h);
-    w = std::max(1, w);
-    h = std::max(1, h);
-    if (w == outputWidthPx_ && h == outputHeightPx_) {
-        return;
-    }
-    outputWidthPx_ = w;
-    outputHeightPx_ = h;
-    fitScale_ = std::min(static_cast<float>(w) / static_cast<float>(widthPx_),
-                         static_cast<float>(h) / static_cast<float>(heightPx_));
-    fitOffset_ = Point{std::round((static_cast<float>(w) - widthPx_ * fitScale_) / 2.0f),
-                       std::round((static_cast<float>(h) - heightPx_ * fitScale_) / 2.0f)};
-    int ww = 0;
-    int wh = 0;
-    SDL_GetWindowSize(window_, &ww, &wh);
-    note(ScriptEvent::Kind::Resize, static_cast<float>(ww), static_cast<float>(wh));
-    resized.notify(w, h);
-}
-
-Point Engine::windowToOutput(float x, float y) const {
-    int ww = 0;
-    int wh = 0;
-    if (window_ != nullptr) {
-        SDL_GetWindowSize(window_, &ww, &wh);
-    }
-    // High-density screens have more device pixels than window coordinates.
-    const float sx = ww > 0 ? static_cast<float>(outputWidthPx_) / static_cast<float>(ww) : 1.0f;
-    const float sy = wh > 0 ? static_cast<float>(outputHeightPx_) / static_cast<float>(wh) : 1.0f;
-    return Point{x * sx, y * sy};
-}
-
-Point Engine::outputToStage(Point px) const {
-    const float toPoints = 1.0f / (contentScale_ * fitScale_);
-    return Point{(px.x - fitOffset_.x) * toPoints, (px.y - fitOffset_.y) * toPoints};
-}
-
-bool Engine::onPicture(Point px) const {
-    return px.x >= fitOffset_.x && px.y >= fitOffset_.y &&
-           px.x <= fitOffset_.x + widthPx_ * fitScale_ &&
-           px.y <= fitOffset_.y + heightPx_ * fitScale_;
+void Engine::outputChanged() {
+    const SDL_Point window = platform_.windowSize();
+    note(ScriptEvent::Kind::Resize, static_cast<float>(window.x), static_cast<float>(window.y));
+    resized.notify(platform_.outputWidthPx(), platform_.outputHeightPx());
 }
 
 void Engine::setState(std::shared_ptr<State> state) {
@@ -267,55 +138,20 @@ void Engine::setPlaying(bool playing, bool endTouches) {
     }
     playing_ = playing;
     if (endTouches) {
-        stage_->cancelTouches();
-        pointerDown_ = false;
+        router_.cancelTouches();
     }
-}
-
-void Engine::note(ScriptEvent::Kind kind, float x, float y) {
-    if (recordFile_ == nullptr) {
-        return;
-    }
-    ScriptEvent e{frame_, kind, x, y};
-    std::fprintf(recordFile_, "%s\n", e.format().c_str());
-    std::fflush(recordFile_);
-}
-
-bool Engine::record(const std::filesystem::path& path) {
-    recordFile_ = std::fopen(path.string().c_str(), "w");
-    if (recordFile_ == nullptr) {
-        Log::error("Cannot write the record file " + path.string());
-        return false;
-    }
-    return true;
 }
 
 void Engine::pointerDown(float x, float y) {
-    note(ScriptEvent::Kind::Down, x, y);
-    if (pointerDown_) {
-        stage_->touch(0, TouchPhase::Ended, pointer_);
-    }
-    pointerDown_ = true;
-    pointer_ = Point{x, y};
-    stage_->touch(0, TouchPhase::Began, pointer_);
+    router_.pointerDown(x, y);
 }
 
 void Engine::pointerMove(float x, float y) {
-    if (!pointerDown_) {
-        return;
-    }
-    note(ScriptEvent::Kind::Move, x, y);
-    pointer_ = Point{x, y};
-    stage_->touch(0, TouchPhase::Moved, pointer_);
+    router_.pointerMove(x, y);
 }
 
 void Engine::pointerUp() {
-    if (!pointerDown_) {
-        return;
-    }
-    note(ScriptEvent::Kind::Up);
-    pointerDown_ = false;
-    stage_->touch(0, TouchPhase::Ended, pointer_);
+    router_.pointerUp();
 }
 
 void Engine::pressBack() {
@@ -329,8 +165,7 @@ void Engine::deactivate() {
     }
     note(ScriptEvent::Kind::Deactivate);
     active_ = false;
-    stage_->cancelTouches();
-    pointerDown_ = false;
+    router_.cancelTouches();
     clock_.suspend();
     deactivated.notify();
 }
@@ -346,135 +181,51 @@ void Engine::activate() {
     activated.notify();
 }
 
-void Engine::handleEvent(const SDL_Event& e) {
-    switch (e.type) {
-        case SDL_QUIT:
+void Engine::act(InputRouter::Request request) {
+    switch (request) {
+        case InputRouter::Request::None:
+            break;
+        case InputRouter::Request::Quit:
             quitting_ = true;
             break;
-        case SDL_APP_WILLENTERBACKGROUND:
-        case SDL_APP_DIDENTERBACKGROUND:
+        case InputRouter::Request::Deactivate:
             deactivate();
             break;
-        case SDL_APP_DIDENTERFOREGROUND:
+        case InputRouter::Request::Activate:
             activate();
             break;
-        case SDL_WINDOWEVENT:
-            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
-                deactivate();
-            } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
-                activate();
-            } else if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
-                fitOutput();
-            }
+        case InputRouter::Request::Back:
+            pressBack();
             break;
-        case SDL_KEYDOWN:
-            if (e.key.repeat == 0 &&
-                (e.key.keysym.sym == SDLK_F11 ||
-                 ((e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER) &&
-                  (e.key.keysym.mod & KMOD_ALT) != 0))) {
-                setFullscreen(!fullscreen());
-            }
-            break;
-        case SDL_KEYUP:
-            // The back key acts when it is let go (Android's back; Escape or Backspace on the
-            // desktop). SDL keeps it from closing the app.
-            if (e.key.keysym.scancode == SDL_SCANCODE_AC_BACK || e.key.keysym.sym == SDLK_ESCAPE ||
-                e.key.keysym.sym == SDLK_BACKSPACE) {
-                pressBack();
-            }
-            break;
-        case SDL_APP_TERMINATING:
+        case InputRouter::Request::ExitNotice:
             exitNotice.notify();
             break;
-        case SDL_MOUSEBUTTONDOWN:
-            if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID) {
-                // A press on a bar touches nothing; its moves and release are then ignored.
-                const Point px =
-                    windowToOutput(static_cast<float>(e.button.x), static_cast<float>(e.button.y));
-                if (onPicture(px)) {
-                    const Point p = outputToStage(px);
-                    pointerDown(p.x, p.y);
-                }
+        case InputRouter::Request::FitOutput:
+            if (platform_.fitOutput()) {
+                outputChanged();
             }
             break;
-        case SDL_MOUSEMOTION:
-            if (pointerDown_ && e.motion.which != SDL_TOUCH_MOUSEID) {
-                // Off the picture the pointer goes on beyond the stage's edge, as off the
-                // window: what it pressed sees it leave, and the release still ends it.
-                const Point p = outputToStage(
-                    windowToOutput(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
-                pointerMove(p.x, p.y);
-            }
-            break;
-        case SDL_MOUSEBUTTONUP:
-            if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID) {
-                pointerUp();
-            }
-            break;
-        case SDL_FINGERDOWN:
-        case SDL_FINGERMOTION:
-        case SDL_FINGERUP: {
-            // Finger positions are fractions of the window. Fingers beyond the first get
-            // their own ids; the first acts as the pointer, so a recorded play replays the
-            // same. A finger that comes down on a bar is left out until it lifts.
-            const Point px{e.tfinger.x * static_cast<float>(outputWidthPx_),
-                           e.tfinger.y * static_cast<float>(outputHeightPx_)};
-            if (e.type == SDL_FINGERDOWN && !onPicture(px)) {
-                barFingers_.insert(e.tfinger.fingerId);
-                break;
-            }
-            if (barFingers_.count(e.tfinger.fingerId) != 0) {
-                if (e.type == SDL_FINGERUP) {
-                    barFingers_.erase(e.tfinger.fingerId);
-                }
-                break;
-            }
-            const Point p = outputToStage(px);
-            const int id = static_cast<int>(e.tfinger.fingerId % 1000) + 1;
-            if (e.type == SDL_FINGERDOWN) {
-                if (!pointerDown_) {
-                    pointerDown(p.x, p.y);
-                } else {
-                    stage_->touch(id, TouchPhase::Began, p);
-                }
-            } else if (e.type == SDL_FINGERMOTION) {
-                if (stage_->fingersDown() > 0) {
-                    stage_->touch(id, TouchPhase::Moved, p);
-                }
-                pointerMove(p.x, p.y);
-            } else {
-                stage_->touch(id, TouchPhase::Ended, p);
-                if (stage_->fingersDown() <= 1) {
-                    pointerUp();
-                }
-            }
-            break;
-        }
-        default:
+        case InputRouter::Request::ToggleFullscreen:
+            setFullscreen(!fullscreen());
             break;
     }
 }
 
 void Engine::pollEvents() {
-    if (!sdlStarted_) {
-        return;
-    }
     SDL_Event e;
-    while (SDL_PollEvent(&e) != 0) {
-        handleEvent(e);
+    while (platform_.pollEvent(e)) {
+        act(router_.route(e));
     }
 }
 
 void Engine::playScript() {
-    while (!script_.empty() && script_.front().frame <= frame_) {
-        const ScriptEvent e = script_.front();
-        script_.pop_front();
-        switch (e.kind) {
+    while (const auto e = automation_.nextDue(frame_)) {
+        switch (e->kind) {
             case ScriptEvent::Kind::Down:
-                pointerDown(e.x, e.y);
+                pointerDown(e->x, e->y);
                 break;
             case ScriptEvent::Kind::Move:
-                pointerMove(e.x, e.y);
+                pointerMove(e->x, e->y);
                 break;
             case ScriptEvent::Kind::Up:
                 pointerUp();
@@ -489,7 +240,7 @@ void Engine::playScript() {
                 activate();
                 break;
             case ScriptEvent::Kind::Resize:
-                resizeWindow(static_cast<int>(e.x), static_cast<int>(e.y));
+                resizeWindow(static_cast<int>(e->x), static_cast<int>(e->y));
                 break;
         }
     }
@@ -553,25 +304,12 @@ bool Engine::step() {
         render();
     }
 
-    for (auto [it, end] = shots_.equal_range(frame_); it != end; ++it) {
-        screenshot(it->second);
-    }
-    for (auto [it, end] = dumps_.equal_range(frame_); it != end; ++it) {
-        std::FILE* f = std::fopen(it->second.string().c_str(), "w");
-        if (f == nullptr) {
-            Log::error("Cannot write the dump " + it->second.string());
-            continue;
-        }
-        const std::string text = dump().dump(2);
-        std::fwrite(text.data(), 1, text.size(), f);
-        std::fputc('\n', f);
-        std::fclose(f);
-    }
-    if (renderer_ != nullptr) {
-        SDL_RenderPresent(renderer_);
-    }
+    automation_.capture(
+        frame_, [this](const std::filesystem::path& path) { return screenshot(path); },
+        [this] { return dump(); });
+    platform_.present();
     frameShown.notify();
-    if (frameLimit_ != 0 && frame_ >= frameLimit_) {
+    if (automation_.limitReached(frame_)) {
         quitting_ = true;
     }
     return !quitting_;
@@ -600,45 +338,6 @@ void Engine::run() {
     }
 }
 
-void Engine::render() {
-    if (renderer_ == nullptr) {
-        return;
-    }
-    SDL_SetRenderTarget(renderer_, nullptr);
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
-    RenderContext ctx(renderer_, contentScale_ * fitScale_);
-    if (outputWidthPx_ != widthPx_ || outputHeightPx_ != heightPx_) {
-        ctx.placeOnScreen(
-            SDL_FPoint{fitOffset_.x, fitOffset_.y},
-            Rect{fitOffset_.x, fitOffset_.y, widthPx_ * fitScale_, heightPx_ * fitScale_});
-    }
-    stage_->render(ctx, Affine{}, 1.0f);
-}
-
-bool Engine::screenshot(const std::filesystem::path& path) {
-    if (renderer_ == nullptr) {
-        return false;
-    }
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, outputWidthPx_, outputHeightPx_, 32,
-                                                    SDL_PIXELFORMAT_RGBA32);
-    if (s == nullptr) {
-        return false;
-    }
-    // The rectangle, not the whole viewport: a size change SDL has seen before the engine
-    // has must not write past the surface.
-    const SDL_Rect whole{0, 0, s->w, s->h};
-    bool ok =
-        SDL_RenderReadPixels(renderer_, &whole, SDL_PIXELFORMAT_RGBA32, s->pixels, s->pitch) == 0;
-    ok = ok && IMG_SavePNG(s, path.string().c_str()) == 0;
-    SDL_FreeSurface(s);
-    if (!ok) {
-        Log::error("Could not save the screenshot " + path.string() + ": " + SDL_GetError());
-    }
-    return ok;
-}
-
 nlohmann::json Engine::dump() const {
     nlohmann::json out;
     out["frame"] = frame_;
@@ -646,8 +345,8 @@ nlohmann::json Engine::dump() const {
     out["playing"] = playing_;
     out["active"] = active_;
     out["stage"] = {{"width", stage_->stageWidth()}, {"height", stage_->stageHeight()}};
-    out["output"] = {{"width", outputWidthPx_}, {"height", outputHeightPx_}};
-    out["contentScale"] = contentScale_;
+    out["output"] = {{"width", platform_.outputWidthPx()}, {"height", platform_.outputHeightPx()}};
+    out["contentScale"] = platform_.contentScale();
     out["assetScale"] = assetScale_;
     nlohmann::json children = nlohmann::json::array();
     for (std::size_t i = 0; i < stage_->numChildren(); ++i) {

@@ -3,17 +3,18 @@
 #include <SDL.h>
 #include <nlohmann/json.hpp>
 
-#include <deque>
 #include <filesystem>
 #include <functional>
 #include <memory>
-#include <set>
 #include <string>
 
 #include "AssetRegistry.h"
+#include "Automation.h"
 #include "Clock.h"
 #include "EngineConfig.h"
+#include "InputRouter.h"
 #include "LocalStore.h"
+#include "Platform.h"
 #include "Random.h"
 #include "ScriptEvent.h"
 #include "Signal.h"
@@ -31,6 +32,11 @@ namespace pf {
 /// virtual clock), timers, tweens, sounds and animations, end-of-frame removal, drawing.
 /// The playing flag stops the current state's update and physics only. The platform calls
 /// step() (a plain loop on the desktop via run()); nothing inside it blocks.
+///
+/// The engine holds the states, the playing flag and the device's notices, and owns its
+/// helpers: the Platform (SDL, window, renderer, the letterboxed picture), the InputRouter
+/// (SDL's events to touches and requests the engine acts on) and the Automation (script,
+/// recorder, screenshots and dumps by frame, the frame limit).
 class Engine {
   public:
     explicit Engine(EngineConfig config);
@@ -50,19 +56,19 @@ class Engine {
     Stage& stage() { return *stage_; }
     AssetRegistry& assets() { return *assets_; }
     SoundManager& sound() { return *sound_; }
-    [[nodiscard]] SDL_Renderer* renderer() const { return renderer_; }
+    [[nodiscard]] SDL_Renderer* renderer() const { return platform_.renderer(); }
 
     /// Device pixels per point of the picture, fixed at start-up (the layouts' scale).
-    [[nodiscard]] float contentScale() const { return contentScale_; }
+    [[nodiscard]] float contentScale() const { return platform_.contentScale(); }
     /// The artwork set in use: 1, 2 or 4.
     [[nodiscard]] int assetScale() const { return assetScale_; }
     /// The picture's size in device pixels: the output's size at start-up, never changed.
-    [[nodiscard]] int widthPx() const { return widthPx_; }
-    [[nodiscard]] int heightPx() const { return heightPx_; }
+    [[nodiscard]] int widthPx() const { return platform_.widthPx(); }
+    [[nodiscard]] int heightPx() const { return platform_.heightPx(); }
     /// The renderer's output now, in device pixels. When it is not the picture's size, the
     /// picture is drawn letterboxed: scaled uniformly to fit, centred, black bars around.
-    [[nodiscard]] int outputWidthPx() const { return outputWidthPx_; }
-    [[nodiscard]] int outputHeightPx() const { return outputHeightPx_; }
+    [[nodiscard]] int outputWidthPx() const { return platform_.outputWidthPx(); }
+    [[nodiscard]] int outputHeightPx() const { return platform_.outputHeightPx(); }
     /// Where local stores live: --store-dir, or SDL's preference folder for the app.
     [[nodiscard]] std::filesystem::path storeDir() const {
         return config_.storeDir.empty() ? LocalStore::defaultDir() : config_.storeDir;
@@ -99,11 +105,11 @@ class Engine {
     [[nodiscard]] bool active() const { return active_; }
     void quit() { quitting_ = true; }
     [[nodiscard]] bool quitting() const { return quitting_; }
-    void keepAwake(bool on);
+    void keepAwake(bool on) { Platform::keepAwake(on); }
     /// Desktop full screen (SDL_WINDOW_FULLSCREEN_DESKTOP) on or off; F11 and Alt+Enter
     /// toggle it.
     void setFullscreen(bool on);
-    [[nodiscard]] bool fullscreen() const;
+    [[nodiscard]] bool fullscreen() const { return platform_.fullscreen(); }
     /// Gives the window `w` × `h` (window coordinates, like --size) and fits the picture to
     /// the new output at once.
     void resizeWindow(int w, int h);
@@ -117,18 +123,16 @@ class Engine {
     void activate();
 
     // Automation.
-    void setScript(std::vector<ScriptEvent> events) {
-        script_.assign(events.begin(), events.end());
-    }
+    void setScript(std::vector<ScriptEvent> events) { automation_.setScript(events); }
     /// Writes every input event from here on to `path`.
-    bool record(const std::filesystem::path& path);
+    bool record(const std::filesystem::path& path) { return automation_.record(path); }
     void screenshotAt(std::uint64_t frame, std::filesystem::path path) {
-        shots_.emplace(frame, std::move(path));
+        automation_.screenshotAt(frame, std::move(path));
     }
     void dumpAt(std::uint64_t frame, std::filesystem::path path) {
-        dumps_.emplace(frame, std::move(path));
+        automation_.dumpAt(frame, std::move(path));
     }
-    void stopAfter(std::uint64_t frames) { frameLimit_ = frames; }
+    void stopAfter(std::uint64_t frames) { automation_.stopAfter(frames); }
     /// Off: step() runs the frames' logic but draws nothing (screenshots then show the last
     /// frame drawn). For measurements that only need the game to move on.
     void setDrawing(bool on) { drawing_ = on; }
@@ -144,30 +148,28 @@ class Engine {
     [[nodiscard]] nlohmann::json dump() const;
     /// PNG of what the last frame drew: the whole output, bars and all, so an output that
     /// was never resized gives exactly the picture. False (logged) on failure.
-    bool screenshot(const std::filesystem::path& path);
+    bool screenshot(const std::filesystem::path& path) { return platform_.screenshot(path); }
     /// Draws the display list now (step() does this itself).
-    void render();
+    void render() { platform_.render(*stage_); }
 
     static constexpr double kFrameMs = 1000.0 / 60.0;
 
   private:
     void pollEvents();
-    void handleEvent(const SDL_Event& e);
+    /// Does what an SDL event asked for beyond touches.
+    void act(InputRouter::Request request);
     void playScript();
-    void note(ScriptEvent::Kind kind, float x = 0.0f, float y = 0.0f);
+    void note(ScriptEvent::Kind kind, float x = 0.0f, float y = 0.0f) {
+        automation_.note(frame_, kind, x, y);
+    }
     void applyPendingState();
     void fixedUpdate();
     void afterFrame();
-    void computeScales(int wPx, int hPx);
-    /// Reads the renderer's output size and places the picture in it; on a change, notes it
-    /// and tells `resized`.
-    void fitOutput();
-    /// A position in window coordinates (a mouse event's) in device pixels of the output.
-    [[nodiscard]] Point windowToOutput(float x, float y) const;
-    /// A position in device pixels of the output in stage points, through the letterbox.
-    [[nodiscard]] Point outputToStage(Point px) const;
-    /// Whether a position in device pixels of the output lies on the picture, not a bar.
-    [[nodiscard]] bool onPicture(Point px) const;
+    /// Takes the artwork set (while no assets are loaded) and the stage's size in points from
+    /// the platform's picture.
+    void adoptPicture();
+    /// Notes a new output size (the window's size, for the record) and tells `resized`.
+    void outputChanged();
 
     EngineConfig config_;
     Clock clock_;
@@ -175,22 +177,12 @@ class Engine {
     Timers timers_;
     Tweens tweens_;
     std::shared_ptr<Stage> stage_;
+    Platform platform_;
+    InputRouter router_;
+    Automation automation_;
     std::unique_ptr<AssetRegistry> assets_;
     std::unique_ptr<SoundManager> sound_;
-
-    SDL_Window* window_ = nullptr;
-    SDL_Renderer* renderer_ = nullptr;
-    bool sdlStarted_ = false;
-    int widthPx_ = 0;
-    int heightPx_ = 0;
-    float contentScale_ = 1.0f;
     int assetScale_ = 1;
-    int outputWidthPx_ = 0;
-    int outputHeightPx_ = 0;
-    /// The letterbox: output pixels per picture pixel, and where the picture's top-left
-    /// sits in the output (whole pixels).
-    float fitScale_ = 1.0f;
-    Point fitOffset_;
 
     std::shared_ptr<State> state_;
     std::shared_ptr<State> pending_;
@@ -202,17 +194,7 @@ class Engine {
     std::uint64_t frame_ = 0;
     double lastRealMs_ = -1.0;
     double accumulatorMs_ = 0.0;
-    std::uint64_t frameLimit_ = 0;
     bool drawing_ = true;
-    bool pointerDown_ = false;
-    Point pointer_;
-    /// Fingers that came down on a bar: none of their events reach the stage.
-    std::set<SDL_FingerID> barFingers_;
-
-    std::deque<ScriptEvent> script_;
-    std::FILE* recordFile_ = nullptr;
-    std::multimap<std::uint64_t, std::filesystem::path> shots_;
-    std::multimap<std::uint64_t, std::filesystem::path> dumps_;
 };
 
 }  // namespace pf

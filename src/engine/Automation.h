@@ -1,0 +1,72 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include <cstdint>
+#include <cstdio>
+#include <deque>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <optional>
+#include <vector>
+
+#include "ScriptEvent.h"
+
+namespace pf {
+
+/// Drives and records a session from outside, frame by frame: the input script, the
+/// recorder, the screenshots and dumps asked for by frame, and the frame limit. It knows
+/// nothing of the engine: the engine asks it what is due and does the work itself.
+/// Frames are counted as the engine counts them, the first step being frame 1.
+class Automation {
+  public:
+    Automation() = default;
+    /// Closes the record file.
+    ~Automation();
+    Automation(const Automation&) = delete;
+    Automation& operator=(const Automation&) = delete;
+
+    /// Replaces the script; events are played in the order given (ScriptEvent::parseAll
+    /// sorts them by frame).
+    void setScript(const std::vector<ScriptEvent>& events) {
+        script_.assign(events.begin(), events.end());
+    }
+    /// Takes the script's next event if it is due at `frame` (or late), so that a caller
+    /// plays every due event, in order, by calling until nullopt.
+    std::optional<ScriptEvent> nextDue(std::uint64_t frame);
+
+    /// Writes every event noted from here on to `path`, one script line each, flushed at
+    /// once. False (logged) when the file cannot be written.
+    bool record(const std::filesystem::path& path);
+    /// An input event of `frame`, for the record; nothing without one.
+    void note(std::uint64_t frame, ScriptEvent::Kind kind, float x = 0.0f, float y = 0.0f);
+
+    void screenshotAt(std::uint64_t frame, std::filesystem::path path) {
+        shots_.emplace(frame, std::move(path));
+    }
+    void dumpAt(std::uint64_t frame, std::filesystem::path path) {
+        dumps_.emplace(frame, std::move(path));
+    }
+    /// Takes the screenshots due at `frame` with `shoot`, then writes the dumps due then
+    /// with what `dump` returns, as indented JSON. A dump that cannot be written is logged.
+    void capture(std::uint64_t frame,
+                 const std::function<bool(const std::filesystem::path&)>& shoot,
+                 const std::function<nlohmann::json()>& dump) const;
+
+    /// Ends the session after `frames` frames; 0 never ends it.
+    void stopAfter(std::uint64_t frames) { frameLimit_ = frames; }
+    /// Whether the session should end after `frame`.
+    [[nodiscard]] bool limitReached(std::uint64_t frame) const {
+        return frameLimit_ != 0 && frame >= frameLimit_;
+    }
+
+  private:
+    std::deque<ScriptEvent> script_;
+    std::FILE* recordFile_ = nullptr;
+    std::multimap<std::uint64_t, std::filesystem::path> shots_;
+    std::multimap<std::uint64_t, std::filesystem::path> dumps_;
+    std::uint64_t frameLimit_ = 0;
+};
+
+}  // namespace pf

@@ -1,0 +1,162 @@
+#include "InputRouter.h"
+
+#include "Platform.h"
+#include "Stage.h"
+
+namespace pf {
+
+InputRouter::Request InputRouter::route(const SDL_Event& e) {
+    switch (e.type) {
+        case SDL_QUIT:
+            return Request::Quit;
+        case SDL_APP_WILLENTERBACKGROUND:
+        case SDL_APP_DIDENTERBACKGROUND:
+            return Request::Deactivate;
+        case SDL_APP_DIDENTERFOREGROUND:
+            return Request::Activate;
+        case SDL_WINDOWEVENT:
+            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+                return Request::Deactivate;
+            }
+            if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
+                return Request::Activate;
+            }
+            if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+                return Request::FitOutput;
+            }
+            return Request::None;
+        case SDL_KEYDOWN:
+            if (e.key.repeat == 0 &&
+                (e.key.keysym.sym == SDLK_F11 ||
+                 ((e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER) &&
+                  (e.key.keysym.mod & KMOD_ALT) != 0))) {
+                return Request::ToggleFullscreen;
+            }
+            return Request::None;
+        case SDL_KEYUP:
+            // The back key acts when it is let go (Android's back; Escape or Backspace on the
+            // desktop). SDL keeps it from closing the app.
+            if (e.key.keysym.scancode == SDL_SCANCODE_AC_BACK || e.key.keysym.sym == SDLK_ESCAPE ||
+                e.key.keysym.sym == SDLK_BACKSPACE) {
+                return Request::Back;
+            }
+            return Request::None;
+        case SDL_APP_TERMINATING:
+            return Request::ExitNotice;
+        case SDL_MOUSEBUTTONDOWN:
+            if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID) {
+                const Point px = platform_.windowToOutput(static_cast<float>(e.button.x),
+                                                          static_cast<float>(e.button.y));
+                if (onPicture(px)) {
+                    const Point p = outputToStage(px);
+                    pointerDown(p.x, p.y);
+                }
+            }
+            return Request::None;
+        case SDL_MOUSEMOTION:
+            if (pointerDown_ && e.motion.which != SDL_TOUCH_MOUSEID) {
+                // Off the picture the pointer goes on beyond the stage's edge, as off the
+                // window: what it pressed sees it leave, and the release still ends it.
+                const Point p =
+                    windowToStage(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y));
+                pointerMove(p.x, p.y);
+            }
+            return Request::None;
+        case SDL_MOUSEBUTTONUP:
+            if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID) {
+                pointerUp();
+            }
+            return Request::None;
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP:
+            routeFinger(e.tfinger, e.type);
+            return Request::None;
+        default:
+            return Request::None;
+    }
+}
+
+void InputRouter::routeFinger(const SDL_TouchFingerEvent& f, Uint32 type) {
+    // Finger positions are fractions of the window. Fingers beyond the first get their own
+    // ids; the first acts as the pointer, so a recorded play replays the same. A finger that
+    // comes down on a bar is left out until it lifts.
+    const Point px{f.x * static_cast<float>(platform_.outputWidthPx()),
+                   f.y * static_cast<float>(platform_.outputHeightPx())};
+    if (type == SDL_FINGERDOWN && !onPicture(px)) {
+        barFingers_.insert(f.fingerId);
+        return;
+    }
+    if (barFingers_.count(f.fingerId) != 0) {
+        if (type == SDL_FINGERUP) {
+            barFingers_.erase(f.fingerId);
+        }
+        return;
+    }
+    const Point p = outputToStage(px);
+    const int id = static_cast<int>(f.fingerId % 1000) + 1;
+    if (type == SDL_FINGERDOWN) {
+        if (!pointerDown_) {
+            pointerDown(p.x, p.y);
+        } else {
+            stage_.touch(id, TouchPhase::Began, p);
+        }
+    } else if (type == SDL_FINGERMOTION) {
+        if (stage_.fingersDown() > 0) {
+            stage_.touch(id, TouchPhase::Moved, p);
+        }
+        pointerMove(p.x, p.y);
+    } else {
+        stage_.touch(id, TouchPhase::Ended, p);
+        if (stage_.fingersDown() <= 1) {
+            pointerUp();
+        }
+    }
+}
+
+void InputRouter::pointerDown(float x, float y) {
+    note(ScriptEvent::Kind::Down, x, y);
+    if (pointerDown_) {
+        stage_.touch(0, TouchPhase::Ended, pointer_);
+    }
+    pointerDown_ = true;
+    pointer_ = Point{x, y};
+    stage_.touch(0, TouchPhase::Began, pointer_);
+}
+
+void InputRouter::pointerMove(float x, float y) {
+    if (!pointerDown_) {
+        return;
+    }
+    note(ScriptEvent::Kind::Move, x, y);
+    pointer_ = Point{x, y};
+    stage_.touch(0, TouchPhase::Moved, pointer_);
+}
+
+void InputRouter::pointerUp() {
+    if (!pointerDown_) {
+        return;
+    }
+    note(ScriptEvent::Kind::Up);
+    pointerDown_ = false;
+    stage_.touch(0, TouchPhase::Ended, pointer_);
+}
+
+void InputRouter::cancelTouches() {
+    stage_.cancelTouches();
+    pointerDown_ = false;
+}
+
+Point InputRouter::windowToStage(float x, float y) const {
+    return outputToStage(platform_.windowToOutput(x, y));
+}
+
+Point InputRouter::outputToStage(Point px) const {
+    return platform_.letterbox().toStage(px, platform_.contentScale());
+}
+
+bool InputRouter::onPicture(Point px) const {
+    return platform_.letterbox().onPicture(px);
+}
+
+}  // namespace pf

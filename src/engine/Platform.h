@@ -1,0 +1,83 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <filesystem>
+
+#include "EngineConfig.h"
+#include "Letterbox.h"
+#include "Point.h"
+
+namespace pf {
+
+class Stage;
+
+/// SDL's video side for the engine: start-up and shut-down of SDL, the window and the
+/// renderer, full screen, and the picture.
+///
+/// The picture is the stage drawn at contentScale() device pixels per point; its size is the
+/// renderer's output at start() (the configured size before that) and never changes. When
+/// the output later has another size, the picture is drawn letterboxed into it (see
+/// letterbox()). Without a renderer (before start(), or when it failed) drawing, presenting
+/// and screenshots do nothing; before SDL is initialised no events are polled.
+class Platform {
+  public:
+    explicit Platform(const EngineConfig& config);
+    /// Destroys the renderer and the window, and quits SDL if start() initialised it.
+    ~Platform();
+    Platform(const Platform&) = delete;
+    Platform& operator=(const Platform&) = delete;
+
+    /// Initialises SDL (the offscreen driver and the dummy audio driver when headless), opens
+    /// the window and the renderer and takes the picture's size from the output. False, with
+    /// a log line, when something cannot be made.
+    bool start();
+    /// SDL was initialised: events can be polled.
+    [[nodiscard]] bool started() const { return sdlStarted_; }
+    [[nodiscard]] SDL_Renderer* renderer() const { return renderer_; }
+
+    /// The picture's size in device pixels, and device pixels per stage point.
+    [[nodiscard]] int widthPx() const { return letterbox_.pictureWidthPx(); }
+    [[nodiscard]] int heightPx() const { return letterbox_.pictureHeightPx(); }
+    [[nodiscard]] float contentScale() const { return contentScale_; }
+    /// The renderer's output in device pixels as last read, and the picture's place in it.
+    [[nodiscard]] int outputWidthPx() const { return letterbox_.outputWidthPx(); }
+    [[nodiscard]] int outputHeightPx() const { return letterbox_.outputHeightPx(); }
+    [[nodiscard]] const Letterbox& letterbox() const { return letterbox_; }
+
+    /// Reads the renderer's output size and fits the picture into it. True when it changed.
+    bool fitOutput();
+    /// Desktop full screen on or off, then fitOutput(); true when the output changed.
+    bool setFullscreen(bool on);
+    [[nodiscard]] bool fullscreen() const;
+    /// Gives the window `w` × `h` window coordinates, then fitOutput(); true when the
+    /// output changed.
+    bool resizeWindow(int w, int h);
+    /// The window's size in window coordinates; zero without a window.
+    [[nodiscard]] SDL_Point windowSize() const;
+    /// A position in window coordinates (a mouse event's) in device pixels of the output.
+    [[nodiscard]] Point windowToOutput(float x, float y) const;
+    static void keepAwake(bool on);
+
+    /// The next event from SDL's queue; false when there is none or SDL is not started.
+    bool pollEvent(SDL_Event& e);
+    /// Clears the output to black and draws `stage` as the picture, letterboxed.
+    void render(Stage& stage);
+    void present();
+    /// PNG of what the last frame drew: the whole output, bars and all. False (logged) on
+    /// failure.
+    bool screenshot(const std::filesystem::path& path);
+
+  private:
+    /// Takes `wPx` × `hPx` (at least one each way) as the picture and as the output.
+    void adoptPicture(int wPx, int hPx);
+
+    EngineConfig config_;
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    bool sdlStarted_ = false;
+    float contentScale_ = 1.0f;
+    Letterbox letterbox_{1, 1, 1, 1};
+};
+
+}  // namespace pf
