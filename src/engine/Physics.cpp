@@ -22,11 +22,13 @@ b2BodyType toB2(BodyType t) {
 
 Physics::Physics(float gravityY) : world_(b2Vec2(0.0f, toMeters(gravityY))), listener_(*this) {
     world_.SetContactListener(&listener_);
+    world_.SetDestructionListener(&listener_);
     categories_["default"] = 1;
 }
 
 Physics::~Physics() {
     world_.SetContactListener(nullptr);
+    world_.SetDestructionListener(nullptr);
 }
 
 void Physics::setGravity(float x, float y) {
@@ -95,15 +97,34 @@ void Physics::destroyBody(b2Body* body) {
 
 void Physics::step() {
     world_.Step(kStep, 8, 3);
+    dispatchContacts();
+}
+
+void Physics::dispatchContacts() {
+    // By index: a handler that destroys a body clears later pairs in place.
+    for (std::size_t i = 0; i < began_.size(); ++i) {
+        const Began pair = began_[i];
+        if (pair.a != nullptr && onBeginContact_) {
+            onBeginContact_(pair.a->GetUserData().pointer, pair.b->GetUserData().pointer);
+        }
+    }
+    began_.clear();
 }
 
 void Physics::Listener::BeginContact(b2Contact* contact) {
-    if (!owner_.onBeginContact_) {
-        return;
+    if (owner_.onBeginContact_) {
+        owner_.began_.push_back(
+            Began{contact->GetFixtureA()->GetBody(), contact->GetFixtureB()->GetBody()});
     }
-    const std::uintptr_t a = contact->GetFixtureA()->GetBody()->GetUserData().pointer;
-    const std::uintptr_t b = contact->GetFixtureB()->GetBody()->GetUserData().pointer;
-    owner_.onBeginContact_(a, b);
+}
+
+void Physics::Listener::SayGoodbye(b2Fixture* fixture) {
+    const b2Body* body = fixture->GetBody();
+    for (Began& pair : owner_.began_) {
+        if (pair.a == body || pair.b == body) {
+            pair = Began{nullptr, nullptr};
+        }
+    }
 }
 
 Point Physics::position(const b2Body* b) {

@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "PhysicsBodyDef.h"
 #include "Point.h"
@@ -20,9 +21,12 @@ class Physics {
     static constexpr float kPointsPerMeter = 30.0f;
     static constexpr float kStep = 1.0f / 60.0f;
 
-    /// Called when two shapes start to touch, during step(); the arguments are the bodies'
-    /// user ids. A handler must not create or destroy bodies: it marks objects for removal
-    /// at the end of the frame instead.
+    /// Called for two shapes that started to touch, with their bodies' user ids. step()
+    /// collects the pairs while Box2D steps and calls the handler for each, in the order they
+    /// began, once the world's step has returned: the world is not locked, so a handler may
+    /// set velocities, apply impulses or change bodies, and that acts from the next step on.
+    /// A pair one of whose bodies is destroyed before its turn (by an earlier handler, say)
+    /// is dropped. A handler must not call step().
     using ContactHandler = std::function<void(std::uintptr_t a, std::uintptr_t b)>;
 
     explicit Physics(float gravityY = 0.0f);
@@ -43,6 +47,7 @@ class Physics {
 
     void setContactHandler(ContactHandler handler) { onBeginContact_ = std::move(handler); }
 
+    /// One world step of kStep, then the begin-contact handler for the pairs it began.
     void step();
     [[nodiscard]] int bodyCount() const { return world_.GetBodyCount(); }
     [[nodiscard]] b2World& world() { return world_; }
@@ -62,18 +67,30 @@ class Physics {
     static void setMaterial(b2Body* b, const PhysicsMaterial& m);
 
   private:
-    class Listener : public b2ContactListener {
+    /// Box2D's callbacks: pairs that begin touching are queued, and a body that goes takes
+    /// its queued pairs with it.
+    class Listener : public b2ContactListener, public b2DestructionListener {
       public:
         explicit Listener(Physics& owner) : owner_(owner) {}
         void BeginContact(b2Contact* contact) override;
+        void SayGoodbye(b2Fixture* fixture) override;
+        void SayGoodbye(b2Joint* joint) override { (void)joint; }
 
       private:
         Physics& owner_;
     };
+    /// Two bodies that began touching in the current step; null once either is destroyed.
+    struct Began {
+        b2Body* a;
+        b2Body* b;
+    };
+
+    void dispatchContacts();
 
     b2World world_;
     Listener listener_;
     ContactHandler onBeginContact_;
+    std::vector<Began> began_;  ///< in the order Box2D reported them
     std::map<std::string, std::uint16_t> categories_;
 };
 

@@ -26,7 +26,8 @@ class PhysicsObject : public SceneObject {
     [[nodiscard]] Point velocity() const;
     void setVelocity(Point v);
 
-    /// Another object's body started touching this one's.
+    /// Another object's body started touching this one's in the last world step; called once
+    /// that step has returned (see Physics::ContactHandler).
     virtual void beginContact(PhysicsObject& other) { (void)other; }
 
     void addedTo(State& state) override;

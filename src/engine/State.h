@@ -58,7 +58,8 @@ class State : public Container {
 
     // Driven by the engine.
     void attach(Engine& engine) { engine_ = &engine; }
-    /// One fixed step of the world, then every body's object takes its new place.
+    /// One fixed step of the world, then the contacts it began are handed to their objects
+    /// (the world unlocked), then every body's object takes its new place.
     void stepPhysics();
     void endOfFrame();
     void placeViews();

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
+#include <tuple>
+#include <vector>
 
 #include "engine/ObjectPool.h"
 #include "engine/Physics.h"
@@ -82,6 +86,130 @@ TEST(PhysicsTest, GravityAndImpulsesWorkInPointsAndKinematicBodiesIgnoreGravity)
     EXPECT_NEAR(falling->y, 300.0f, 10.0f);
     EXPECT_NEAR(floating->x, 620.0f, 0.5f);
     EXPECT_NEAR(floating->y, 0.0f, 1e-3f);
+}
+
+/// Three fliers crossing a field of sensors, several meeting in the same step, built the
+/// same way in any world it is given. User ids: fliers 1 to 3, sensors 10 and up.
+void buildField(Physics& world) {
+    for (int i = 0; i < 3; ++i) {
+        const float y = 60.0f * static_cast<float>(i);
+        b2Body* flier = world.createBody(box(BodyType::Dynamic, 0, y, "Character", {}, false),
+                                         static_cast<std::uintptr_t>(1 + i));
+        Physics::setVelocity(flier, {600.0f + 120.0f * static_cast<float>(i), 0.0f});
+    }
+    int id = 10;
+    for (const float x : {40.0f, 41.0f, 90.0f}) {
+        for (const float y : {-8.0f, 8.0f, 60.0f, 120.0f}) {
+            world.createBody(box(BodyType::Kinematic, x, y, "Item", {"Character"}, true),
+                             static_cast<std::uintptr_t>(id++));
+        }
+    }
+}
+
+/// One begin contact: the step it followed and the two user ids.
+using Began = std::tuple<int, std::uintptr_t, std::uintptr_t>;
+
+/// Box2D's own report, straight from inside the step.
+class BeganRecorder : public b2ContactListener {
+  public:
+    void BeginContact(b2Contact* c) override {
+        seen.emplace_back(step, c->GetFixtureA()->GetBody()->GetUserData().pointer,
+                          c->GetFixtureB()->GetBody()->GetUserData().pointer);
+    }
+    int step = 0;
+    std::vector<Began> seen;
+};
+
+TEST(PhysicsContactsTest, PairsAreHandedOverAfterTheStepInTheOrderBox2DBeganThem) {
+    BeganRecorder box2d;
+    Physics reference(0.0f);
+    buildField(reference);
+    reference.world().SetContactListener(&box2d);
+
+    Physics physics(0.0f);
+    buildField(physics);
+    int step = 0;
+    std::vector<Began> handed;
+    int insideStep = 0;
+    physics.setContactHandler([&](std::uintptr_t a, std::uintptr_t b) {
+        insideStep += physics.world().IsLocked() ? 1 : 0;
+        handed.emplace_back(step, a, b);
+    });
+    for (; step < 20; ++step) {
+        box2d.step = step;
+        reference.step();
+        physics.step();
+    }
+    EXPECT_EQ(insideStep, 0);
+    EXPECT_EQ(handed, box2d.seen);
+    // The field is one where order shows: some step begins several pairs.
+    std::map<int, int> perStep;
+    for (const auto& [s, a, b] : box2d.seen) {
+        ++perStep[s];
+    }
+    EXPECT_GE(std::max_element(perStep.begin(), perStep.end(),
+                               [](auto l, auto r) { return l.second < r.second; })
+                  ->second,
+              3);
+}
+
+TEST(PhysicsContactsTest, APairWhoseBodyGoesBeforeItsTurnIsDropped) {
+    // A flier meets two sensors in the same step; the handler of the first pair destroys the
+    // other sensor.
+    Physics physics(0.0f);
+    b2Body* flier = physics.createBody(box(BodyType::Dynamic, 0, 0, "Character", {}, false), 1);
+    Physics::setVelocity(flier, {600.0f, 0.0f});
+    std::map<std::uintptr_t, b2Body*> sensors;
+    for (const std::uintptr_t id : {10u, 11u}) {
+        sensors[id] = physics.createBody(
+            box(BodyType::Kinematic, 40, id == 10u ? -8.0f : 8.0f, "Item", {"Character"}, true),
+            id);
+    }
+    std::vector<std::uintptr_t> met;
+    physics.setContactHandler([&](std::uintptr_t a, std::uintptr_t b) {
+        const std::uintptr_t sensor = a == 1 ? b : a;
+        met.push_back(sensor);
+        const std::uintptr_t other = sensor == 10u ? 11u : 10u;
+        if (sensors.count(other) != 0) {
+            physics.destroyBody(sensors[other]);
+            sensors.erase(other);
+        }
+    });
+    for (int i = 0; i < 10 && met.empty(); ++i) {
+        physics.step();
+    }
+    ASSERT_EQ(met.size(), 1u);
+    for (int i = 0; i < 10; ++i) {
+        physics.step();
+    }
+    EXPECT_EQ(met.size(), 1u);
+    EXPECT_EQ(physics.bodyCount(), 2);
+}
+
+/// Moves whatever it meets to x = 500 through its body only.
+class Mover : public PhysicsObject {
+  public:
+    using PhysicsObject::PhysicsObject;
+    void beginContact(PhysicsObject& other) override {
+        Physics::setPosition(other.body(), {500.0f, 0.0f});
+    }
+};
+
+TEST(PhysicsContactsTest, ObjectsTakeTheirPlacesAfterTheirContactHandlersRan) {
+    State state("test");
+    state.enablePhysics(0.0f);
+    std::set<std::string> hits;
+    auto flier = std::make_shared<Probe>(
+        "flier", box(BodyType::Dynamic, 0, 0, "Character", {}, false), hits);
+    auto mover = std::make_shared<Mover>(
+        "mover", box(BodyType::Kinematic, 15, 0, "Item", {"Character"}, true));
+    state.add(flier);
+    state.add(mover);
+    for (int i = 0; i < 3 && hits.empty(); ++i) {
+        state.stepPhysics();
+    }
+    ASSERT_EQ(hits, (std::set<std::string>{"flier>mover"}));
+    EXPECT_FLOAT_EQ(flier->x, 500.0f);  // the step that met it shows where the handler put it
 }
 
 TEST(ObjectPoolTest, GrowsByExactlyOneWhenEmptyAndReusesReleasedObjects) {
