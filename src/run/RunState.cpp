@@ -4,8 +4,8 @@
 #include <cmath>
 #include <cstdio>
 
-#include "engine/Assets.h"
 #include "engine/AssetRegistry.h"
+#include "engine/Assets.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/NumberText.h"
@@ -536,6 +536,7 @@ void RunState::launchFromFirstTouch() {
         Physics::setType(b, BodyType::Dynamic);
         Physics::setVelocity(b, {static_cast<float>(_heroSpeed), -100.0f});
     }
+    _flightVy = -100.0f;
     _gameStarted = true;
     // A run paused before its first touch is set going by that touch, which goes on lifting
     // until it ends: the change of the playing flag keeps it.
@@ -551,6 +552,7 @@ void RunState::launchHero() {
         Physics::setType(b, BodyType::Dynamic);
         Physics::setVelocity(b, {static_cast<float>(_heroSpeed), -150.0f});
     }
+    _flightVy = -150.0f;
     _hero->reset();
     _gameStarted = true;
     _gameOverStep = kNoGameOver;
@@ -616,6 +618,7 @@ void RunState::fly() {
         _framesCountToAddMusicNote = 4;
     }
     Physics::setVelocity(body, v);
+    _flightVy = v.y;
 
     ++_frameCounter;
     runCycle();
@@ -1025,8 +1028,8 @@ void RunState::addRocketFormation(double R) {
 }
 
 // ---------------------------------------------------------------------------------------
-// Contacts and scoring. Both handlers run inside the physics step: they change velocities,
-// pictures and timers, never bodies.
+// Contacts and scoring. Both handlers run just after the physics step that made the contact:
+// what they change of velocities acts from the next step on.
 
 void RunState::onBoobCollected(PhysicsObject& orb) {
     auto* b = dynamic_cast<Boob*>(&orb);
@@ -1052,7 +1055,9 @@ void RunState::onCancerHit(PhysicsObject& hazard) {
     }
     if (b2Body* body = _hero->body()) {
         const float impulse = kSpinImpulse / (Physics::kPointsPerMeter * Physics::kPointsPerMeter);
-        Physics::applyAngularImpulse(body, Physics::velocity(body).y < 0.0f ? -impulse : impulse);
+        // Up or down as the hero flew into the step of the hit: after the step a hero
+        // pressed against the ceiling or the floor has lost its vertical speed.
+        Physics::applyAngularImpulse(body, _flightVy < 0.0f ? -impulse : impulse);
     }
     _gameStarted = false;
     _gameOverStep = 0;

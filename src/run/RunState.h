@@ -202,6 +202,8 @@ class RunState : public State, public IGamePlayState {
     std::int32_t _cloudMinYPos = 0;
     std::int32_t _cloudMaxYPos = 320;
     double _targetHeroRotation = 0.0;
+    /// The vertical velocity the flight last gave the hero, points per second.
+    float _flightVy = 0.0f;
     /// Engine frame and finger of the last moving touch: an end in the same frame from
     /// another finger is part of one touch event and does not release.
     std::uint64_t _lastMoveFrame = 0;
