@@ -78,3 +78,23 @@ TEST_F(TumbleTest, AtAnySpeedTheHeroComesToRestOnTheFloorInsideTheStoppedView) {
 
 }  // namespace
 }  // namespace pf::test
+
+namespace pf::test {
+namespace {
+
+TEST_F(TumbleTest, AHeroHeldAgainstTheCeilingSpinsAsOneFlyingUp) {
+    // Pressed against the ceiling the body has no vertical speed left after the step; the
+    // finger still lifts it, so it tumbles as a hero flying up does.
+    startRun();
+    run()->holdFormations(true);
+    launch();
+    harness->frames(150);
+    ASSERT_LT(figures()["hero"]["y"].get<float>(), 30.0f);
+    hitACell();
+    ASSERT_EQ(figures()["phase"], "gameOver");
+    harness->frames(1);
+    EXPECT_LT(figures()["heroAngularVelocity"].get<float>(), 0.0f);
+}
+
+}  // namespace
+}  // namespace pf::test
