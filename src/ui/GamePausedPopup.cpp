@@ -5,6 +5,7 @@
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/Rounding.h"
 #include "progress/Missions.h"
 #include "progress/UserDataManager.h"
 
@@ -62,7 +63,7 @@ GamePausedPopup::GamePausedPopup(Engine& engine)
 
     _titleTexture = "gameOverTitle";
     _title = std::make_shared<Image>(&assets.frame(_titleTexture));
-    _title->x = roundPoint(background().width() / 2.0f - _title->width() / 2.0f);
+    _title->x = roundHalfUp(background().width() / 2.0f - _title->width() / 2.0f);
     _title->y = TITLE_Y;
     _title->touchable = false;
     panel().addChild(_title);
@@ -135,13 +136,13 @@ void GamePausedPopup::placeFigureRow(FigureRow& row, float y, bool visible) {
 
 void GamePausedPopup::placeOrbIcon() {
     const Rect value = _orbs.value->bounds();
-    _orbIcon->x = roundPoint(value.x + value.w + ORB_ICON_GAP);
-    _orbIcon->y = roundPoint(value.y + value.h / 2.0f - _orbIcon->height() / 2.0f);
+    _orbIcon->x = roundHalfUp(value.x + value.w + ORB_ICON_GAP);
+    _orbIcon->y = roundHalfUp(value.y + value.h / 2.0f - _orbIcon->height() / 2.0f);
 }
 
 void GamePausedPopup::buildMissionRows() {
     AssetRegistry& assets = engine().assets();
-    const float g = roundPoint((background().width() - MISSION_COUNT * MISSION_ICON_W) / 5.0f);
+    const float g = roundHalfUp((background().width() - MISSION_COUNT * MISSION_ICON_W) / 5.0f);
     float x = g;
     for (int i = 0; i < MISSION_COUNT; ++i) {
         MissionRow& m = _missions[static_cast<std::size_t>(i)];
@@ -149,7 +150,7 @@ void GamePausedPopup::buildMissionRows() {
         m.row->name = "mission" + std::to_string(i + 1) + "Row";
         m.row->x = x;
         m.row->y = MISSIONS_Y_BUILT;
-        x = roundPoint(x + MISSION_ICON_W + g);
+        x = roundHalfUp(x + MISSION_ICON_W + g);
 
         m.icon = std::make_shared<Image>(&assets.frame("mission" + std::to_string(i + 1)));
         m.icon->name = "missionIcon";
@@ -191,7 +192,7 @@ void GamePausedPopup::refreshMissionRows() {
         target += std::to_string(Missions::currentStage(i).target);
         m.target->setText(target);
         m.percent->setText(std::to_string(Missions::percent(i)) + "%");
-        m.percent->x = roundPoint(m.icon->width() / 2.0f - m.percent->width() / 2.0f);
+        m.percent->x = roundHalfUp(m.icon->width() / 2.0f - m.percent->width() / 2.0f);
     }
 }
 
@@ -236,7 +237,7 @@ void GamePausedPopup::showPopup(float availableHT, const std::string& title,
         _title->visible = false;
     } else {
         _title->setFrame(&engine().assets().frame(title));
-        _title->x = roundPoint(background().width() / 2.0f - _title->width() / 2.0f);
+        _title->x = roundHalfUp(background().width() / 2.0f - _title->width() / 2.0f);
         _title->visible = true;
     }
 
@@ -314,8 +315,8 @@ void GamePausedPopup::placeButtons() {
     if (_btn1->visible && _btn2->visible) {
         const float g =
             std::trunc((bgW - 2.0f * BUTTON_MARGIN - _btn1->width() - _btn2->width()) / 3.0f);
-        _btn1->x = roundPoint(BUTTON_MARGIN + g);
-        _btn2->x = roundPoint(_btn1->x + _btn1->width() + g);
+        _btn1->x = roundHalfUp(BUTTON_MARGIN + g);
+        _btn2->x = roundHalfUp(_btn1->x + _btn1->width() + g);
         return;
     }
     const float half = std::trunc(bgW / 2.0f);

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/Assets.h"
 #include "engine/AssetRegistry.h"
+#include "engine/Assets.h"
 #include "engine/Engine.h"
 #include "engine/NumberText.h"
 #include "engine/Rounding.h"

@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/Rounding.h"
 #include "progress/Missions.h"
 
 namespace pf {
@@ -18,7 +19,7 @@ MissionsPopup::MissionsPopup(Engine& engine)
     const float panelW = background().width();
 
     _title = std::make_shared<Image>(&assets.frame("missionsTitle"));
-    _title->x = roundPoint(panelW / 2.0f - _title->width() / 2.0f);
+    _title->x = roundHalfUp(panelW / 2.0f - _title->width() / 2.0f);
     _title->y = TITLE_Y;
     panel().addChild(_title);
 
@@ -52,7 +53,7 @@ MissionsPopup::MissionsPopup(Engine& engine)
 
     _closeBtn = std::make_shared<Button>(&assets.frame("popupCloseBtn"),
                                          &assets.frame("popupCloseBtnDown"));
-    _closeBtn->x = roundPoint(panelW / 2.0f - _closeBtn->width() / 2.0f);
+    _closeBtn->x = roundHalfUp(panelW / 2.0f - _closeBtn->width() / 2.0f);
     _closeBtn->y = background().height() - CLOSE_FROM_BOTTOM;
     _closeAction = [this] { hidePopup(); };
     addPanelButton(_closeBtn, _closeAction);

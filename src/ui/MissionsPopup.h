@@ -11,8 +11,8 @@
 #include "engine/Image.h"
 #include "engine/TextField.h"
 #include "progress/MissionLadder.h"
-#include "ui/PanelPopup.h"
 #include "progress/Missions.h"
+#include "ui/PanelPopup.h"
 
 namespace pf {
 

@@ -5,6 +5,7 @@
 #include "engine/Assets.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/Rounding.h"
 #include "engine/Tweens.h"
 
 namespace pf {
@@ -43,10 +44,6 @@ PanelPopup::~PanelPopup() {
     for (const std::shared_ptr<Button>& button : _buttons) {
         button->triggered.removeAll();
     }
-}
-
-float PanelPopup::roundPoint(float v) {
-    return std::floor(v + 0.5f);
 }
 
 float PanelPopup::parkedY() const {
@@ -114,7 +111,7 @@ void PanelPopup::slideIn(float band) {
 
     _cnt->x = std::floor(Assets::realBaseWidth / 2.0f) - std::floor(_bg->width() / 2.0f);
     _cnt->y = parkedY();
-    const float shownY = roundPoint(band / 2.0f - _bg->height() / 2.0f);
+    const float shownY = roundHalfUp(band / 2.0f - _bg->height() / 2.0f);
     slidePanel(shownY, 1.0f, Ease::BackOut, [this] {
         _cnt->setCached(false);
         setInteractive(true);

@@ -109,9 +109,6 @@ class PanelPopup : public Container {
     [[nodiscard]] static nlohmann::json dumpButton(const Button& button,
                                                    const std::string& picture);
 
-    /// Nearest whole point, halves upward (also for negative values).
-    [[nodiscard]] static float roundPoint(float v);
-
     [[nodiscard]] Engine& engine() const { return _engine; }
     [[nodiscard]] Container& panel() { return *_cnt; }
     [[nodiscard]] const Image& background() const { return *_bg; }

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/Engine.h"
+#include "engine/Rounding.h"
 
 namespace pf {
 
@@ -14,7 +15,7 @@ Popup::Popup(Engine& engine)
     AssetRegistry& assets = engine.assets();
 
     _titleBg = std::make_shared<Image>(&assets.frame("popupTitleBg"));
-    _titleBg->x = roundPoint(background().width() / 2.0f - _titleBg->width() / 2.0f);
+    _titleBg->x = roundHalfUp(background().width() / 2.0f - _titleBg->width() / 2.0f);
     _titleBg->y = TITLE_Y;
     panel().addChild(_titleBg);
 
