@@ -644,26 +644,32 @@ void RunState::runCycle() {
     switch (_frameCounter) {
         case 10:
             updateDistanceTf();
-            removePassedBoobs();
+            removePastBoobs();
             break;
         case 20:
             updateDistanceTf();
-            removePassedHazards();
+            removePastCancers();
             break;
         case 30:
-            placeFormationIfDue();
+            checkToAddFormation();
             updateDistanceTf();
             break;
         case 35:
-            checkThemeScenery();
+            sceneryFrame(35);
             break;
         case 40:
             updateDistanceTf();
-            checkClouds();
+            sceneryFrame(40);
             _frameCounter = 0;
             break;
         default:
             break;
+    }
+}
+
+void RunState::sceneryFrame(int frame) {
+    if (frame == 40) {
+        checkClouds();
     }
 }
 

@@ -111,6 +111,9 @@ class RunState : public State, public IGamePlayState {
 
   protected:
     [[nodiscard]] const RunTheme& theme() const { return theme_; }
+    /// The theme's scenery work in the 40-frame cycle, at frames 35 and 40. The default sky
+    /// manages its clouds at 40; a theme with other scenery overrides it.
+    virtual void sceneryFrame(int frame);
 
   private:
     // Set-up.
@@ -133,15 +136,10 @@ class RunState : public State, public IGamePlayState {
     // Formations, frames 10, 20 and 30 of the cycle.
     void makeHazardPools();
     void releaseFormations();
-    void removePassedBoobs() { removePastBoobs(); }
-    void removePassedHazards() { removePastCancers(); }
-    void placeFormationIfDue() { checkToAddFormation(); }
     void checkToAddFormation();
     void removePastBoobs();
     void removePastCancers();
     [[nodiscard]] float acidY(Random& random) const;
-    // Hooks of the later parts of a run, empty until those land.
-    void checkThemeScenery() {}  // island and stage scenery, frame 35
     /// Mission 4, play games: one more on each first launch of a run.
     void creditGamesPlayedMission();
     /// Every credit of a run goes through here, so that a reward shows in the balance text
@@ -163,8 +161,7 @@ class RunState : public State, public IGamePlayState {
     void clearHazards(double fadeSeconds);
     void clearBoobs();
     void toTheFight();
-    /// The end-of-run fight panel takes over here; it is not part of the game yet, so the
-    /// run stays under the faded hider.
+    /// Puts the end-of-run fight panel on top and fades it in.
     void showEndGameFight();
     void showPausePopup(double metres);
     // Helpers.
