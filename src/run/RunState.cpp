@@ -13,6 +13,7 @@
 #include "engine/TweenProps.h"
 #include "progress/Missions.h"
 #include "progress/UserDataManager.h"
+#include "run/CloudScenery.h"
 #include "run/Distance.h"
 #include "run/EndGameFight.h"
 #include "run/Formations.h"
@@ -113,9 +114,7 @@ void RunState::initialize() {
         static_cast<std::int32_t>(std::floor(_floors.front()->y - kStripHeight / 2.0f - band));
 
     _boobs.clear();
-    _cloudPool = std::make_unique<ObjectPool<Cloud>>(
-        [this] { return std::make_shared<Cloud>(picture(theme_.cloud)); }, 5);
-    _clouds.clear();
+    _clouds = std::make_unique<CloudScenery>(*this, theme_.cloud);
     _notes = std::make_unique<MusicNoteTrail>(*this, a);
 
     camera.setTarget(_hero.get());
@@ -353,7 +352,7 @@ void RunState::startNewGame() {
         f->setActiveState();
     }
 
-    releaseClouds();
+    _clouds->release();
 
     _hero->setPosition(kHeroWaiting);
     _hero->setActiveState();
@@ -382,7 +381,7 @@ void RunState::startNewGame() {
     _distanceTf->setText(Distance::text(0.0));
     refreshBoobsText();
 
-    placeFirstClouds();
+    _clouds->placeFirst(_visibleWidth, _cloudMinYPos, _cloudMaxYPos);
 
     if (_initContactFloor) {
         _initContactFloor->setPosition({_hero->x - 1000.0f, _initContactFloor->y});
@@ -412,75 +411,6 @@ void RunState::startNewGame() {
     bringToTop(*_tapToFly);
     _tapToFly->play();
     fade(*_tapToFly, 1.0, 0.25, 0.6, nullptr);
-}
-
-void RunState::placeFirstClouds() {
-    Random& r = engine().random();
-    const int y = r.rangeInt(_cloudMinYPos, _cloudMaxYPos);
-    const int x = r.rangeInt(50, static_cast<int>(_visibleWidth - 100.0f));
-    const int n = r.rangeInt(1, 3);
-    for (int i = 0; i < n; ++i) {
-        auto c = _cloudPool->get();
-        c->picture().setFrame(&engine().assets().frame(theme_.cloud));
-        c->picture().scaleX = c->picture().scaleY = 1.0f;
-        c->picture().alpha = 1.0f;
-        c->parallax = CLOUD_PARALLAX;
-        c->x = static_cast<float>(x + 40 * i);
-        c->y = static_cast<float>(y + r.rangeInt(-10, 10));
-        add(c);
-        _clouds.push_back(c);
-    }
-}
-
-void RunState::releaseClouds() {
-    for (const auto& c : _clouds) {
-        _cloudPool->release(c);
-        c->kill();
-    }
-    _clouds.clear();
-}
-
-void RunState::checkClouds() {
-    const float L = cameraLeft();
-    const float R = L + _visibleWidth;
-    std::size_t passed = 0;
-    while (passed < _clouds.size()) {
-        const Cloud& c = *_clouds[passed];
-        if (!(c.x / c.parallax + c.picture().width() < L)) {
-            break;
-        }
-        ++passed;
-    }
-    for (std::size_t i = 0; i < passed; ++i) {
-        _cloudPool->release(_clouds[i]);
-        _clouds[i]->kill();
-    }
-    _clouds.erase(_clouds.begin(), _clouds.begin() + static_cast<std::ptrdiff_t>(passed));
-
-    Random& r = engine().random();
-    const double scale = 0.8 + r.next() * 0.4;
-    const double p = 0.7 + (0.9 - 0.7) * (scale - 0.8) / (1.2 - 0.8);
-    double next = R * p + 150.0;
-    if (!_clouds.empty()) {
-        const Cloud& newest = *_clouds.back();
-        next = std::max(next, static_cast<double>(newest.x) / newest.parallax * p +
-                                  Cloud::NOMINAL_WIDTH + r.rangeInt(300, 1000));
-    }
-    if (next < (R + 1000.0) * p) {
-        const int y = r.rangeInt(0, 320);
-        const int n = r.rangeInt(1, 3);
-        for (int i = 0; i < n; ++i) {
-            auto c = _cloudPool->get();
-            c->picture().setFrame(&engine().assets().frame(theme_.cloud));
-            c->picture().scaleX = c->picture().scaleY = static_cast<float>(scale);
-            c->picture().alpha = static_cast<float>(p);
-            c->parallax = static_cast<float>(p);
-            c->x = static_cast<float>(next + 40.0 * i);
-            c->y = static_cast<float>(y + r.rangeInt(-10, 10));
-            add(c);
-            _clouds.push_back(c);
-        }
-    }
 }
 
 void RunState::creditGamesPlayedMission() {
@@ -669,7 +599,7 @@ void RunState::runCycle() {
 
 void RunState::sceneryFrame(int frame) {
     if (frame == 40) {
-        checkClouds();
+        _clouds->check(cameraLeft(), cameraLeft() + _visibleWidth);
     }
 }
 

@@ -17,6 +17,7 @@
 #include "engine/Tween.h"
 #include "engine/Tweens.h"
 #include "progress/Mission.h"
+#include "run/CloudScenery.h"
 #include "run/FormationPlan.h"
 #include "run/IGamePlayState.h"
 #include "run/RocketRecord.h"
@@ -59,7 +60,7 @@ class RunState : public State, public IGamePlayState {
     static constexpr int BOOB_SIZE = 23;
     static constexpr int CANCER_SIZE = 20;
     static constexpr float TOP_CLOUD2_PARALLAX = 0.85f;
-    static constexpr float CLOUD_PARALLAX = 0.7f;
+    static constexpr float CLOUD_PARALLAX = CloudScenery::CLOUD_PARALLAX;
     static constexpr int ROCKET_LINE_VELOCITYX = RocketSalvos::ROCKET_LINE_VELOCITYX;
     static constexpr int ROCKET_SPEED = RocketSalvos::ROCKET_SPEED;
     static constexpr std::uint32_t kHiderColor = 0x4C64A1;
@@ -129,10 +130,6 @@ class RunState : public State, public IGamePlayState {
     void fly();
     void runCycle();
     void recycleStrips();
-    // The default scenery.
-    void checkClouds();
-    void placeFirstClouds();
-    void releaseClouds();
     // Formations, frames 10, 20 and 30 of the cycle.
     void makeHazardPools();
     void releaseFormations();
@@ -236,8 +233,7 @@ class RunState : public State, public IGamePlayState {
     /// The timers and tweens of the run's sequences, cancelled when it ends.
     std::unique_ptr<RunTimers> _sequence;
     std::unique_ptr<RocketSalvos> _salvos;
-    std::unique_ptr<ObjectPool<Cloud>> _cloudPool;
-    std::vector<std::shared_ptr<Cloud>> _clouds;
+    std::unique_ptr<CloudScenery> _clouds;
     std::unique_ptr<MusicNoteTrail> _notes;
     std::shared_ptr<Button> _pauseBtn;
     std::shared_ptr<Quad> _hider;

@@ -72,7 +72,7 @@ void RunState::dump(nlohmann::json& out) const {
     out["topClouds"] = xs(_topClouds);
     out["musicNotes"] = _notes->notes().size();
     out["notePoolSize"] = _notes->poolSize();
-    out["clouds"] = _clouds.size();
+    out["clouds"] = _clouds->size();
     out["boobsText"] = _boobsTf->text();
     out["distanceText"] = _distanceTf->text();
     out["pauseBtn"] = {{"x", _pauseBtn->x},
