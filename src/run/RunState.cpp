@@ -22,7 +22,6 @@
 #include "run/items/Boob.h"
 #include "run/items/Cancer.h"
 #include "run/items/Character.h"
-#include "run/items/Cloud.h"
 #include "run/items/Floor.h"
 #include "run/items/GroundCancer.h"
 #include "run/items/MovingSprite.h"

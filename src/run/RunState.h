@@ -39,7 +39,6 @@ class Character;
 class GroundCancer;
 class LevelSensor;
 class RocketCancer;
-class Cloud;
 class Floor;
 class MusicNoteTrail;
 class PhysicsObject;
