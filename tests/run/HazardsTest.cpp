@@ -15,14 +15,6 @@ namespace {
 /// A run in flight whose random formations are held, so each test places what it needs.
 class HazardsTest : public RunFixture {
   protected:
-    void flyHeld(double balance = 0.0) {
-        startRun();
-        UserDataManager::getInstance().boobsCollected = balance;
-        run()->holdFormations(true);
-        launch();
-        harness->frames(2);
-    }
-
     /// Places objects at offsets from the hero, in this order, keeping `_nextFormationX`.
     void placeAtHero(std::vector<std::pair<FormationObject::Kind, Point>> objects) {
         const auto f = figures();

@@ -16,14 +16,6 @@ namespace {
 /// hit's shake. Formations are held, so each test places what it needs.
 class RunDisplayTest : public RunFixture {
   protected:
-    void flyHeld(double balance = 0.0) {
-        startRun();
-        UserDataManager::getInstance().boobsCollected = balance;
-        run()->holdFormations(true);
-        launch();
-        harness->frames(2);
-    }
-
     void cellAtHero() {
         hitACell();
         ASSERT_EQ(figures()["phase"], "gameOver");

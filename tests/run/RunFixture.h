@@ -44,6 +44,16 @@ class RunFixture : public GameFixture {
         ASSERT_EQ(figures()["phase"], "flying");
     }
 
+    /// A run flying with the random formations held, so that a test places what it needs,
+    /// and `balance` orbs in the record.
+    void flyHeld(double balance = 0.0) {
+        startRun();
+        UserDataManager::getInstance().boobsCollected = balance;
+        run()->holdFormations(true);
+        launch();
+        harness->frames(2);
+    }
+
     /// A cancer cell where the hero is, and the frame in which the hero meets it.
     void hitACell() {
         const auto f = figures();
