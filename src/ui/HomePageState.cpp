@@ -45,11 +45,19 @@ void fitText(TextField& tf, const std::vector<std::string>& texts, float width, 
         const float full = textWidth(tf, texts[i], size);
         float fitted = size;
         if (full > width) {
-            // Bitmap text widens in proportion to its size.
-            fitted = size * width / full;
-            while (fitted > 0.0f && textWidth(tf, texts[i], fitted) > width) {
-                fitted = std::nextafter(fitted, 0.0f);
+            // Bitmap text widens about in proportion to its size; the glyphs' rounding is
+            // settled by halving, a bounded number of layouts whatever the box.
+            float fits = 0.0f;
+            float wide = size * width / full;
+            if (textWidth(tf, texts[i], wide) <= width) {
+                fits = wide;
+            } else {
+                for (int step = 0; step < 24; ++step) {
+                    const float mid = (fits + wide) / 2.0f;
+                    (textWidth(tf, texts[i], mid) <= width ? fits : wide) = mid;
+                }
             }
+            fitted = fits;
         }
         if (fitted >= minSize || i + 1 == texts.size()) {
             tf.setFont(tf.font(), fitted);
