@@ -19,6 +19,7 @@
 #include "run/Formations.h"
 #include "run/MissionBanner.h"
 #include "run/MusicNoteTrail.h"
+#include "run/RunStrips.h"
 #include "run/items/Boob.h"
 #include "run/items/Cancer.h"
 #include "run/items/Character.h"
@@ -31,8 +32,6 @@ namespace pf {
 
 namespace {
 
-constexpr float kStripWidth = 480.0f;
-constexpr float kStripHeight = 10.0f;
 constexpr float kHeroWidth = 47.0f;
 constexpr float kHeroHeight = 41.0f;
 constexpr Point kHeroWaiting{-50.0f, 150.0f};
@@ -105,12 +104,14 @@ void RunState::initialize() {
     _hero->cancerHit.add([this](PhysicsObject& o) { onCancerHit(o); });
     add(_hero);
 
-    buildStrips();
-    const float band = static_cast<float>(std::max(BOOB_SIZE, CANCER_SIZE)) / 2.0f;
-    _boobMinYPos =
-        static_cast<std::int32_t>(std::ceil(_ceilings.front()->y + kStripHeight / 2.0f + band));
-    _boobMaxYPos =
-        static_cast<std::int32_t>(std::floor(_floors.front()->y - kStripHeight / 2.0f - band));
+    _strips = std::make_unique<RunStrips>(*this, theme_);
+    _strips->build(V, kShakeMargin);
+    const float band =
+        static_cast<float>(std::max(Formations::BOOB_SIZE, Formations::CANCER_SIZE)) / 2.0f;
+    _boobMinYPos = static_cast<std::int32_t>(
+        std::ceil(_strips->ceiling().y + RunStrips::STRIP_HEIGHT / 2.0f + band));
+    _boobMaxYPos = static_cast<std::int32_t>(
+        std::floor(_strips->floor().y - RunStrips::STRIP_HEIGHT / 2.0f - band));
 
     _boobs.clear();
     _clouds = std::make_unique<CloudScenery>(*this, theme_.cloud);
@@ -186,40 +187,6 @@ void RunState::buildScoreBar() {
     _distanceTf = text("0 m", 143.0f, "distanceTf");
 }
 
-void RunState::buildStrips() {
-    const int n = std::max(
-        3, static_cast<int>(std::ceil((_visibleWidth + 2.0f * kShakeMargin) / 479.0f)) + 1);
-    auto strip = [this](const std::string& frame) { return picture(frame); };
-    for (int i = 0; i < n; ++i) {
-        auto top = std::make_shared<SceneObject>("topCloud");
-        top->x = 240.0f + 479.0f * static_cast<float>(i);
-        top->y = -5.0f;
-        top->group = 4;
-        top->parallax = TOP_CLOUD2_PARALLAX;
-        top->view = strip(theme_.topCloud);
-        top->view->name = "topCloud";
-        top->anchor = Point{0.0f, theme_.topCloudAnchorY};
-        add(top);
-        _topClouds.push_back(top);
-    }
-    for (int i = 0; i < n; ++i) {
-        auto c = std::make_shared<Floor>("ceiling", 240.0f + 479.0f * static_cast<float>(i), -5.0f,
-                                         kStripWidth, kStripHeight, strip(theme_.ceiling));
-        c->group = 8;
-        c->anchor = Point{0.0f, theme_.ceilingAnchorY};
-        add(c);
-        _ceilings.push_back(c);
-    }
-    for (int i = 0; i < n; ++i) {
-        auto f = std::make_shared<Floor>("floor", 240.0f + 479.0f * static_cast<float>(i), 315.0f,
-                                         kStripWidth, kStripHeight, strip(theme_.floor));
-        f->group = 8;
-        f->anchor = Point{0.0f, theme_.floorAnchorY};
-        add(f);
-        _floors.push_back(f);
-    }
-}
-
 void RunState::buildOverlays() {
     AssetRegistry& a = engine().assets();
     const float V = _visibleWidth;
@@ -256,7 +223,7 @@ void RunState::buildOverlays() {
 void RunState::makeBoobPool() {
     _boobPool = std::make_unique<ObjectPool<Boob>>(
         [this] {
-            auto orb = std::make_shared<Boob>("boob", static_cast<float>(BOOB_SIZE),
+            auto orb = std::make_shared<Boob>("boob", static_cast<float>(Formations::BOOB_SIZE),
                                               picture("blue tit bigger"));
             orb->onDisposed = [this](Boob& b) { boobDeadAnimCompleted(b); };
             return orb;
@@ -266,11 +233,12 @@ void RunState::makeBoobPool() {
 
 void RunState::makeWarmUpObjects() {
     const Point h{_hero->x, _hero->y};
-    _initContactFloor = std::make_shared<Floor>("initContactFloor", h.x - 240.0f, h.y, kStripWidth,
-                                                kStripHeight, picture("pinksOfSky_topCloud1"));
+    _initContactFloor =
+        std::make_shared<Floor>("initContactFloor", h.x - 240.0f, h.y, RunStrips::STRIP_WIDTH,
+                                RunStrips::STRIP_HEIGHT, picture("pinksOfSky_topCloud1"));
     _initContactFloor->group = 8;
     add(_initContactFloor);
-    _initBoob = std::make_shared<Boob>("init_boob", static_cast<float>(BOOB_SIZE),
+    _initBoob = std::make_shared<Boob>("init_boob", static_cast<float>(Formations::BOOB_SIZE),
                                        picture("blue tit bigger"));
     _initBoob->setPosition(h);
     _initBoob->group = 7;
@@ -347,9 +315,7 @@ void RunState::startNewGame() {
     x = 0.0f;
     y = 0.0f;
     _shakeCount = 0;
-    for (const auto& f : _floors) {
-        f->setActiveState();
-    }
+    _strips->setFlying();
 
     _clouds->release();
 
@@ -369,12 +335,7 @@ void RunState::startNewGame() {
     camera.reset();
     _nextFormationX = 0;
 
-    for (std::size_t i = 0; i < _floors.size(); ++i) {
-        const float x = 240.0f + kStripWidth * static_cast<float>(i);
-        _floors[i]->setPosition({x, _floors[i]->y});
-        _ceilings[i]->setPosition({x, _ceilings[i]->y});
-        _topClouds[i]->x = x;
-    }
+    _strips->placeForNewRun();
 
     _notes->clear();
     _distanceTf->setText(Distance::text(0.0));
@@ -501,7 +462,7 @@ void RunState::resumeGame() {
 void RunState::update(double seconds) {
     State::update(seconds);
     _notes->update(cameraLeft());
-    recycleStrips();
+    _strips->recycle(cameraLeft(), kShakeMargin);
     if (_gameStarted) {
         fly();
     } else if (_gameOverStep != kNoGameOver) {
@@ -600,27 +561,6 @@ void RunState::sceneryFrame(int frame) {
     if (frame == 40) {
         _clouds->check(cameraLeft(), cameraLeft() + _visibleWidth);
     }
-}
-
-void RunState::recycleStrips() {
-    // A strip moves on once it is a shake's reach left of the view.
-    const float L = cameraLeft() - kShakeMargin;
-    auto recycle = [](auto& strips, float left, auto move) {
-        while (!strips.empty() && strips.front()->x + kStripWidth / 2.0f < left) {
-            auto first = strips.front();
-            strips.pop_front();
-            move(*first, strips.empty() ? first->x : strips.back()->x + kStripWidth - 1.0f);
-            strips.push_back(first);
-            if (strips.size() == 1) {
-                break;
-            }
-        }
-    };
-    auto moveBody = [](Floor& f, float x) { f.setPosition({x, f.y}); };
-    recycle(_floors, L, moveBody);
-    recycle(_ceilings, L, moveBody);
-    recycle(_topClouds, cameraLeft() * TOP_CLOUD2_PARALLAX - kShakeMargin,
-            [](SceneObject& o, float x) { o.x = x; });
 }
 
 double RunState::updateDistanceTf() {
@@ -836,7 +776,7 @@ void RunState::releaseFormations() {
 }
 
 float RunState::acidY(Random& random) const {
-    const Floor& floor = *_floors.front();
+    const Floor& floor = _strips->floor();
     return theme_.acidY(floor.y, floor.height(), random);
 }
 
@@ -921,7 +861,8 @@ void RunState::placeFormation(const FormationPlan& plan) {
 void RunState::removePastBoobs() {
     const float L = cameraLeft();
     std::size_t passed = 0;
-    while (passed < _boobs.size() && _boobs[passed]->x + static_cast<float>(BOOB_SIZE) / 2.0f < L) {
+    while (passed < _boobs.size() &&
+           _boobs[passed]->x + static_cast<float>(Formations::BOOB_SIZE) / 2.0f < L) {
         const auto& b = _boobs[passed];
         b->stopTween();
         _boobPool->release(b);
@@ -934,7 +875,8 @@ void RunState::removePastBoobs() {
 void RunState::removePastCancers() {
     const float L = cameraLeft();
     std::size_t passed = 0;
-    while (passed < _cancers.size() && _cancers[passed]->x + static_cast<float>(CANCER_SIZE) < L) {
+    while (passed < _cancers.size() &&
+           _cancers[passed]->x + static_cast<float>(Formations::CANCER_SIZE) < L) {
         _cancerPool->release(_cancers[passed]);
         _cancers[passed]->kill();
         ++passed;
@@ -1030,9 +972,7 @@ void RunState::gameOverSteps() {
     }
     if (_gameOverStep == 20) {
         _hero->setKilledState();
-        for (const auto& f : _floors) {
-            f->setKilledState();
-        }
+        _strips->setKilled();
         bringToTop(*_hider);
         _hider->visible = true;
         fade(*_hider, 0.8, 0.4, 0.0, [this] { showHeart(); });

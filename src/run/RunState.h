@@ -42,6 +42,7 @@ class RocketCancer;
 class Floor;
 class MusicNoteTrail;
 class PhysicsObject;
+class RunStrips;
 
 /// The screen of a flight and of every replay after it, shared by the three scenery
 /// themes. The world is 320 points high, y downward, drawn scaled by SCALE_DIFF so that it
@@ -55,13 +56,6 @@ class RunState : public State, public IGamePlayState {
 
     static constexpr unsigned HERO_INIT_SPEED = 200;
     static constexpr double MAX_HERO_ROTATION = 0.6981317007977318;  ///< 40°
-    static constexpr int METER_IN_PIXELS = 17;
-    static constexpr int BOOB_SIZE = 23;
-    static constexpr int CANCER_SIZE = 20;
-    static constexpr float TOP_CLOUD2_PARALLAX = 0.85f;
-    static constexpr float CLOUD_PARALLAX = CloudScenery::CLOUD_PARALLAX;
-    static constexpr int ROCKET_LINE_VELOCITYX = RocketSalvos::ROCKET_LINE_VELOCITYX;
-    static constexpr int ROCKET_SPEED = RocketSalvos::ROCKET_SPEED;
     static constexpr std::uint32_t kHiderColor = 0x4C64A1;
     /// The game-over step while no game-over sequence runs.
     static constexpr unsigned kNoGameOver = 1000;
@@ -119,7 +113,6 @@ class RunState : public State, public IGamePlayState {
     // Set-up.
     void layout();
     void buildScoreBar();
-    void buildStrips();
     void buildOverlays();
     void makeBoobPool();
     void makeWarmUpObjects();
@@ -128,7 +121,6 @@ class RunState : public State, public IGamePlayState {
     void launchFromFirstTouch();
     void fly();
     void runCycle();
-    void recycleStrips();
     // Formations, frames 10, 20 and 30 of the cycle.
     void makeHazardPools();
     void releaseFormations();
@@ -207,9 +199,6 @@ class RunState : public State, public IGamePlayState {
     std::shared_ptr<TextField> _boobsTf;
     std::shared_ptr<TextField> _distanceTf;
     std::shared_ptr<Character> _hero;
-    std::deque<std::shared_ptr<SceneObject>> _topClouds;
-    std::deque<std::shared_ptr<Floor>> _ceilings;
-    std::deque<std::shared_ptr<Floor>> _floors;
     std::shared_ptr<Floor> _initContactFloor;
     std::shared_ptr<Boob> _initBoob;
     std::unique_ptr<ObjectPool<Boob>> _boobPool;
@@ -233,6 +222,7 @@ class RunState : public State, public IGamePlayState {
     std::unique_ptr<RunTimers> _sequence;
     std::unique_ptr<RocketSalvos> _salvos;
     std::unique_ptr<CloudScenery> _clouds;
+    std::unique_ptr<RunStrips> _strips;
     std::unique_ptr<MusicNoteTrail> _notes;
     std::shared_ptr<Button> _pauseBtn;
     std::shared_ptr<Quad> _hider;

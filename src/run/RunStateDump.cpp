@@ -5,6 +5,7 @@
 #include "run/EndGameFight.h"
 #include "run/MissionBanner.h"
 #include "run/MusicNoteTrail.h"
+#include "run/RunStrips.h"
 #include "run/items/Boob.h"
 #include "run/items/Cancer.h"
 #include "run/items/Character.h"
@@ -60,16 +61,7 @@ void RunState::dump(nlohmann::json& out) const {
                           {"lift2", _liftMultiplier2},
                           {"gravity", _multipliers.gravity}};
     out["boobBand"] = {_boobMinYPos, _boobMaxYPos};
-    auto xs = [](const auto& strips) {
-        nlohmann::json a = nlohmann::json::array();
-        for (const auto& s : strips) {
-            a.push_back(s->x);
-        }
-        return a;
-    };
-    out["floors"] = xs(_floors);
-    out["ceilings"] = xs(_ceilings);
-    out["topClouds"] = xs(_topClouds);
+    _strips->dump(out);
     out["musicNotes"] = _notes->notes().size();
     out["notePoolSize"] = _notes->poolSize();
     out["clouds"] = _clouds->size();
