@@ -19,6 +19,7 @@
 #include "run/Formations.h"
 #include "run/MissionBanner.h"
 #include "run/MusicNoteTrail.h"
+#include "run/PlacedFormations.h"
 #include "run/RunStrips.h"
 #include "run/items/Boob.h"
 #include "run/items/Cancer.h"
@@ -72,7 +73,6 @@ void RunState::layout() {
 void RunState::initialize() {
     AssetRegistry& a = engine().assets();
     _sequence = std::make_unique<RunTimers>(engine().timers(), engine().tweens());
-    _salvos = std::make_unique<RocketSalvos>(*this, *_sequence);
     UserDataManager& record = UserDataManager::getInstance();
     const float V = (layout(), _visibleWidth);
     _cloudMaxYPos = 320;
@@ -108,12 +108,12 @@ void RunState::initialize() {
     _strips->build(V, kShakeMargin);
     const float band =
         static_cast<float>(std::max(Formations::BOOB_SIZE, Formations::CANCER_SIZE)) / 2.0f;
-    _boobMinYPos = static_cast<std::int32_t>(
-        std::ceil(_strips->ceiling().y + RunStrips::STRIP_HEIGHT / 2.0f + band));
-    _boobMaxYPos = static_cast<std::int32_t>(
-        std::floor(_strips->floor().y - RunStrips::STRIP_HEIGHT / 2.0f - band));
+    _formations = std::make_unique<PlacedFormations>(*this, theme_, *_sequence, _strips->floor());
+    _formations->setBand(static_cast<std::int32_t>(std::ceil(
+                             _strips->ceiling().y + RunStrips::STRIP_HEIGHT / 2.0f + band)),
+                         static_cast<std::int32_t>(std::floor(
+                             _strips->floor().y - RunStrips::STRIP_HEIGHT / 2.0f - band)));
 
-    _boobs.clear();
     _clouds = std::make_unique<CloudScenery>(*this, theme_.cloud);
     _notes = std::make_unique<MusicNoteTrail>(*this, a);
 
@@ -220,17 +220,6 @@ void RunState::buildOverlays() {
     _whiteFlash->touchable = false;
 }
 
-void RunState::makeBoobPool() {
-    _boobPool = std::make_unique<ObjectPool<Boob>>(
-        [this] {
-            auto orb = std::make_shared<Boob>("boob", static_cast<float>(Formations::BOOB_SIZE),
-                                              picture("blue tit bigger"));
-            orb->onDisposed = [this](Boob& b) { boobDeadAnimCompleted(b); };
-            return orb;
-        },
-        10);
-}
-
 void RunState::makeWarmUpObjects() {
     const Point h{_hero->x, _hero->y};
     _initContactFloor =
@@ -282,23 +271,7 @@ void RunState::startNewGame() {
     _screenTouching = false;
     _targetHeroRotation = 0.0;
 
-    for (const auto& orb : _boobs) {
-        orb->setVelocity({});
-        if (_boobPool) {
-            _boobPool->release(orb);
-        }
-        orb->kill();
-    }
-    _boobs.clear();
-    for (const auto& orb : _fadedBoobs) {
-        orb->kill();
-    }
-    _fadedBoobs.clear();
-    makeBoobPool();
-    releaseFormations();
-    makeHazardPools();
-    _lastFormationFamily.clear();
-    _lastFormationNumber = 0;
+    _formations->resetForNewRun();
     _toTheFight = false;
 
     // What a hit may have left behind.
@@ -333,7 +306,6 @@ void RunState::startNewGame() {
     _gameOverStep = kNoGameOver;
     camera.setTarget(_hero.get());
     camera.reset();
-    _nextFormationX = 0;
 
     _strips->placeForNewRun();
 
@@ -512,7 +484,7 @@ void RunState::fly() {
 
     ++_frameCounter;
     runCycle();
-    _salvos->launchNearby(rightEdge(), _heroSpeed, _visibleWidth);
+    _formations->salvos().launchNearby(rightEdge(), _heroSpeed, _visibleWidth);
 
     if (_framesCountToAddMusicNote >= 5) {
         _framesCountToAddMusicNote = 0;
@@ -534,14 +506,14 @@ void RunState::runCycle() {
     switch (_frameCounter) {
         case 10:
             updateDistanceTf();
-            removePastBoobs();
+            _formations->removePastBoobs(cameraLeft());
             break;
         case 20:
             updateDistanceTf();
-            removePastCancers();
+            _formations->removePastHazards(cameraLeft());
             break;
         case 30:
-            checkToAddFormation();
+            _formations->checkToAdd(rightEdge(), _heroSpeed);
             updateDistanceTf();
             break;
         case 35:
@@ -650,16 +622,7 @@ void RunState::showMissionCompleted(int mission) {
 }
 
 void RunState::boobDeadAnimCompleted(Boob& boob) {
-    const auto it = std::find_if(_boobs.begin(), _boobs.end(),
-                                 [&boob](const auto& b) { return b.get() == &boob; });
-    if (it == _boobs.end()) {
-        return;
-    }
-    if (_boobPool) {
-        _boobPool->release(*it);
-    }
-    (*it)->kill();
-    _boobs.erase(it);
+    _formations->boobGone(boob);
 }
 
 void RunState::destroy() {
@@ -703,11 +666,8 @@ void RunState::destroy() {
     if (_sequence) {
         _sequence->cancelAll();
     }
-    for (const auto* list : {&_boobs, &_fadedBoobs}) {
-        for (const auto& o : *list) {
-            o->stopTween();
-            o->onDisposed = nullptr;
-        }
+    if (_formations) {
+        _formations->detach();
     }
     if (_hero) {
         tw.stopTarget(_hero.get());
@@ -732,13 +692,6 @@ const char* RunState::phase() const {
 
 namespace {
 
-void stopAnimation(const std::shared_ptr<DisplayObject>& view) {
-    if (auto* clip = dynamic_cast<MovieClip*>(view.get())) {
-        clip->pause();
-    }
-}
-
-constexpr int kCancerFormations[6] = {1, 2, 3, 4, 5, 5};
 /// Angular impulse of the tumble, in kg·points²/s (Box2D takes kg·m²/s).
 constexpr float kSpinImpulse = 300.0f;
 /// Shares of the tumbling hero's horizontal speed and spin kept from one frame to the next,
@@ -751,157 +704,24 @@ constexpr double kReviveCost = 1000.0;
 
 }  // namespace
 
-// ---------------------------------------------------------------------------------------
-// Formations.
-
-void RunState::makeHazardPools() {
-    _cancerPool =
-        std::make_unique<ObjectPool<Cancer>>([] { return std::make_shared<Cancer>(); }, 10);
-    _groundCancerPool = std::make_unique<ObjectPool<GroundCancer>>(
-        [this] { return std::make_shared<GroundCancer>(theme_.acidWidth, theme_.acidHeight); },
-        static_cast<std::size_t>(std::max(1, theme_.acidPoolSize)));
-    _salvos->makePool();
-}
-
-void RunState::releaseFormations() {
-    for (const auto& c : _cancers) {
-        c->kill();
-    }
-    _cancers.clear();
-    for (const auto& g : _groundCancers) {
-        g->kill();
-    }
-    _groundCancers.clear();
-    _salvos->releaseAll();
-}
-
-float RunState::acidY(Random& random) const {
-    const Floor& floor = _strips->floor();
-    return theme_.acidY(floor.y, floor.height(), random);
-}
-
-void RunState::checkToAddFormation() {
-    const double R = rightEdge();
-    if (_formationsHeld || _nextFormationX > R + 700.0) {
-        return;
-    }
-    Random& r = engine().random();
-    const double c = r.next();
-    Formations formations(r, _boobMinYPos, _boobMaxYPos,
-                          [this](Random& random) { return acidY(random); });
-    if (c < 0.7) {
-        if (!_cancers.empty() && _cancers.back()->x > R + 500.0) {
-            return;
-        }
-        placeFormation(
-            formations.cancerFormation(kCancerFormations[r.rangeInt(0, 5)], R, _nextFormationX));
-    } else if (c < 0.85) {
-        if (!_boobs.empty() && _boobs.back()->x > R + 500.0) {
-            return;
-        }
-        placeFormation(formations.boobFormation(r.rangeInt(0, 5) + 1, R, _nextFormationX));
-    } else {
-        addRocketFormation(R);
-    }
-}
-
 void RunState::placeFormation(const FormationPlan& plan) {
-    AssetRegistry& a = engine().assets();
-    _nextFormationX = plan.start;
-    for (const FormationObject& o : plan.objects) {
-        switch (o.kind) {
-            case FormationObject::Kind::Boob: {
-                auto b = _boobPool->get();
-                b->collected = false;
-                b->setPicture(picture("blue tit bigger"));
-                b->setPosition({o.x, o.y});
-                b->setVelocity({});
-                add(b);
-                _boobs.push_back(b);
-                if (o.bobs) {
-                    b->move(o.bobDelay, o.bobY, o.bobX);
-                }
-                break;
-            }
-            case FormationObject::Kind::Cancer: {
-                auto c = _cancerPool->get();
-                auto clip = std::make_shared<MovieClip>(a.animation(plan.cellAnimation), 3.0);
-                clip->loop = true;
-                clip->play();
-                c->setPicture(clip);
-                c->setPosition({o.x, o.y});
-                add(c);
-                _cancers.push_back(c);
-                break;
-            }
-            case FormationObject::Kind::Acid: {
-                auto g = _groundCancerPool->get();
-                auto clip =
-                    std::make_shared<MovieClip>(a.animation(theme_.acidAnimation), theme_.acidFps);
-                clip->loop = true;
-                clip->play();
-                // Standing acid is drawn 73 units up from its body, so that the pool at the
-                // bottom of its picture lies on the body and the vapour rises above it;
-                // hovering acid is centred on its body.
-                const float lift = theme_.acidHovers ? 0.0f : 73.0f;
-                g->setPicture(clip);
-                g->anchor = Point{0.0f, lift};
-                g->setPosition({o.x, o.y});
-                add(g);
-                _groundCancers.push_back(g);
-                break;
-            }
-        }
-    }
-    _nextFormationX = plan.nextFormationX;
-    _lastFormationFamily = plan.family;
-    _lastFormationNumber = plan.number;
+    _formations->place(plan);
 }
-
-void RunState::removePastBoobs() {
-    const float L = cameraLeft();
-    std::size_t passed = 0;
-    while (passed < _boobs.size() &&
-           _boobs[passed]->x + static_cast<float>(Formations::BOOB_SIZE) / 2.0f < L) {
-        const auto& b = _boobs[passed];
-        b->stopTween();
-        _boobPool->release(b);
-        b->kill();
-        ++passed;
-    }
-    _boobs.erase(_boobs.begin(), _boobs.begin() + static_cast<std::ptrdiff_t>(passed));
-}
-
-void RunState::removePastCancers() {
-    const float L = cameraLeft();
-    std::size_t passed = 0;
-    while (passed < _cancers.size() &&
-           _cancers[passed]->x + static_cast<float>(Formations::CANCER_SIZE) < L) {
-        _cancerPool->release(_cancers[passed]);
-        _cancers[passed]->kill();
-        ++passed;
-    }
-    _cancers.erase(_cancers.begin(), _cancers.begin() + static_cast<std::ptrdiff_t>(passed));
-    passed = 0;
-    while (passed < _groundCancers.size() &&
-           _groundCancers[passed]->x + _groundCancers[passed]->width() + 50.0f < L) {
-        _groundCancerPool->release(_groundCancers[passed]);
-        _groundCancers[passed]->kill();
-        ++passed;
-    }
-    _groundCancers.erase(_groundCancers.begin(),
-                         _groundCancers.begin() + static_cast<std::ptrdiff_t>(passed));
-    _salvos->removePassed(L);
-}
-
-// ---------------------------------------------------------------------------------------
-// Rockets.
 
 void RunState::addRocketFormation(double R) {
-    const RocketSalvos::Placed placed = _salvos->add(R, _heroSpeed, _nextFormationX);
-    _nextFormationX = placed.nextFormationX;
-    _lastFormationFamily = "rocket";
-    _lastFormationNumber = placed.count;
+    _formations->addRockets(R, _heroSpeed);
+}
+
+void RunState::holdFormations(bool hold) {
+    _formations->hold(hold);
+}
+
+std::int32_t RunState::nextFormationX() const {
+    return _formations->nextFormationX();
+}
+
+const std::vector<RocketRecord>& RunState::rockets() const {
+    return _formations->salvos().records();
 }
 
 // ---------------------------------------------------------------------------------------
@@ -928,7 +748,7 @@ void RunState::onCancerHit(PhysicsObject& hazard) {
     s.play("cancerHit");
     UserDataManager::getInstance().updateDailyBoobsGain(_score.handOver());
     if (auto* rocket = dynamic_cast<RocketCancer*>(&hazard)) {
-        _salvos->explode(*rocket);
+        _formations->salvos().explode(*rocket);
     }
     if (b2Body* body = _hero->body()) {
         const float impulse = kSpinImpulse / (Physics::kPointsPerMeter * Physics::kPointsPerMeter);
@@ -1127,61 +947,8 @@ void RunState::revive() {
 
 void RunState::clearHazards(double fadeSeconds) {
     const double L = cameraLeft();
-    const double limit = std::max(L + _visibleWidth + 250.0, static_cast<double>(_hero->x) + 550.0);
-    auto fadeAway = [this, fadeSeconds](const std::shared_ptr<SceneObject>& o,
-                                        std::function<void()> release) {
-        DisplayObject* v = o->view.get();
-        _sequence->tweenTo(v, {alphaTo(v, 0.0)}, fadeSeconds, Ease::Linear,
-                           [o, release = std::move(release)] {
-                               stopAnimation(o->view);
-                               if (release) {
-                                   release();
-                               }
-                               o->kill();
-                           });
-    };
-    std::vector<std::shared_ptr<Cancer>> keptCells;
-    for (const auto& c : _cancers) {
-        if (c->x < limit) {
-            fadeAway(c, [this, c] {
-                if (_cancerPool) {
-                    _cancerPool->release(c);
-                }
-            });
-        } else {
-            keptCells.push_back(c);
-        }
-    }
-    _cancers.swap(keptCells);
-    std::vector<std::shared_ptr<GroundCancer>> keptAcid;
-    for (const auto& g : _groundCancers) {
-        if (g->x < limit) {
-            fadeAway(g, [this, g] {
-                if (_groundCancerPool) {
-                    _groundCancerPool->release(g);
-                }
-            });
-        } else {
-            keptAcid.push_back(g);
-        }
-    }
-    _groundCancers.swap(keptAcid);
-    _salvos->clear(fadeAway);
-}
-
-void RunState::clearBoobs() {
-    const double limit = cameraLeft() + _visibleWidth + 100.0;
-    std::vector<std::shared_ptr<Boob>> kept;
-    for (const auto& b : _boobs) {
-        if (b->x < limit) {
-            DisplayObject* v = b->view.get();
-            _sequence->tweenTo(v, {alphaTo(v, 0.0)}, 0.35, Ease::Linear, [b] { b->stopTween(); });
-            _fadedBoobs.push_back(b);
-        } else {
-            kept.push_back(b);
-        }
-    }
-    _boobs.swap(kept);
+    _formations->clearHazards(
+        std::max(L + _visibleWidth + 250.0, static_cast<double>(_hero->x) + 550.0), fadeSeconds);
 }
 
 void RunState::toTheFight() {
@@ -1189,7 +956,7 @@ void RunState::toTheFight() {
     listenToHeart(false);
     hideHeart();
     clearHazards(0.35);
-    clearBoobs();
+    _formations->clearBoobs(cameraLeft() + _visibleWidth + 100.0);
     fade(_hero->picture(), 0.0, 0.35, 0.0, nullptr);
     fade(*_pauseBtn, 0.0, 0.35, 0.0, nullptr);
     fade(*_hider, 0.0, 0.35, 0.0, [this] { showEndGameFight(); });

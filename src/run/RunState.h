@@ -8,7 +8,6 @@
 #include "engine/Button.h"
 #include "engine/Image.h"
 #include "engine/MovieClip.h"
-#include "engine/ObjectPool.h"
 #include "engine/Quad.h"
 #include "engine/Random.h"
 #include "engine/State.h"
@@ -21,7 +20,6 @@
 #include "run/FormationPlan.h"
 #include "run/IGamePlayState.h"
 #include "run/RocketRecord.h"
-#include "run/RocketSalvos.h"
 #include "run/RunHost.h"
 #include "run/RunScore.h"
 #include "run/RunTheme.h"
@@ -42,6 +40,7 @@ class RocketCancer;
 class Floor;
 class MusicNoteTrail;
 class PhysicsObject;
+class PlacedFormations;
 class RunStrips;
 
 /// The screen of a flight and of every replay after it, shared by the three scenery
@@ -86,22 +85,22 @@ class RunState : public State, public IGamePlayState {
     [[nodiscard]] bool gameStarted() const { return _gameStarted; }
     [[nodiscard]] const UpgradeMultipliers& multipliers() const { return _multipliers; }
 
-    /// Places the objects of a built formation and moves `_nextFormationX` on: orbs from
+    /// Places the objects of a built formation and moves the next formation's x on: orbs from
     /// the orb pool with a fresh picture and their bobbing, cells with the plan's animation,
     /// acid with the theme's.
     void placeFormation(const FormationPlan& plan);
     /// Puts a salvo of one to three rockets on free lanes beyond the right edge `R`.
     void addRocketFormation(double R);
-    /// While held, checkToAddFormation places nothing: for long scripted flights (soak tests,
-    /// benchmarks) that are about the flight itself. A new run keeps the setting.
-    void holdFormations(bool hold) { _formationsHeld = hold; }
+    /// While held, no formation comes at frame 30 of the cycle: for long scripted flights (soak
+    /// tests, benchmarks) that are about the flight itself. A new run keeps the setting.
+    void holdFormations(bool hold);
     /// Sets the flight's speed in points per second, as if the run had lasted long enough to
     /// reach it: for tests and benchmarks of late flights, which would take minutes.
     void setHeroSpeed(std::int32_t speed);
     /// The camera's right edge in run units.
     [[nodiscard]] double rightEdge() const { return cameraLeft() + _visibleWidth; }
-    [[nodiscard]] std::int32_t nextFormationX() const { return _nextFormationX; }
-    [[nodiscard]] const std::vector<RocketRecord>& rockets() const { return _salvos->records(); }
+    [[nodiscard]] std::int32_t nextFormationX() const;
+    [[nodiscard]] const std::vector<RocketRecord>& rockets() const;
 
   protected:
     [[nodiscard]] const RunTheme& theme() const { return theme_; }
@@ -114,20 +113,12 @@ class RunState : public State, public IGamePlayState {
     void layout();
     void buildScoreBar();
     void buildOverlays();
-    void makeBoobPool();
     void makeWarmUpObjects();
     // Touches and flight.
     void onHiderTouch(const Touch& t);
     void launchFromFirstTouch();
     void fly();
     void runCycle();
-    // Formations, frames 10, 20 and 30 of the cycle.
-    void makeHazardPools();
-    void releaseFormations();
-    void checkToAddFormation();
-    void removePastBoobs();
-    void removePastCancers();
-    [[nodiscard]] float acidY(Random& random) const;
     /// Mission 4, play games: one more on each first launch of a run.
     void creditGamesPlayedMission();
     /// Every credit of a run goes through here, so that a reward shows in the balance text
@@ -147,7 +138,6 @@ class RunState : public State, public IGamePlayState {
     void hideHeart();
     void revive();
     void clearHazards(double fadeSeconds);
-    void clearBoobs();
     void toTheFight();
     /// Puts the end-of-run fight panel on top and fades it in.
     void showEndGameFight();
@@ -181,9 +171,6 @@ class RunState : public State, public IGamePlayState {
     std::uint32_t _gameOverStep = kNoGameOver;
     std::uint32_t _shakeCount = 0;
     bool _screenTouching = false;
-    std::int32_t _nextFormationX = 0;
-    std::int32_t _boobMinYPos = 0;
-    std::int32_t _boobMaxYPos = 320;
     std::int32_t _cloudMinYPos = 0;
     std::int32_t _cloudMaxYPos = 320;
     double _targetHeroRotation = 0.0;
@@ -201,18 +188,8 @@ class RunState : public State, public IGamePlayState {
     std::shared_ptr<Character> _hero;
     std::shared_ptr<Floor> _initContactFloor;
     std::shared_ptr<Boob> _initBoob;
-    std::unique_ptr<ObjectPool<Boob>> _boobPool;
-    std::vector<std::shared_ptr<Boob>> _boobs;
-    std::vector<std::shared_ptr<Boob>> _fadedBoobs;  ///< cleared before the fight, invisible
-    std::unique_ptr<ObjectPool<Cancer>> _cancerPool;
-    std::vector<std::shared_ptr<Cancer>> _cancers;
-    std::unique_ptr<ObjectPool<GroundCancer>> _groundCancerPool;
-    std::vector<std::shared_ptr<GroundCancer>> _groundCancers;
-    std::string _lastFormationFamily;
-    int _lastFormationNumber = 0;
     int _heartBeatNr = 0;
     bool _toTheFight = false;
-    bool _formationsHeld = false;
     std::string _heartState = "hidden";
     bool _heartListening = false;
     Signal<const Touch&>::Id _heartListener = 0;
@@ -220,9 +197,9 @@ class RunState : public State, public IGamePlayState {
     Timers::Id _fightTimer = 0;
     /// The timers and tweens of the run's sequences, cancelled when it ends.
     std::unique_ptr<RunTimers> _sequence;
-    std::unique_ptr<RocketSalvos> _salvos;
     std::unique_ptr<CloudScenery> _clouds;
     std::unique_ptr<RunStrips> _strips;
+    std::unique_ptr<PlacedFormations> _formations;
     std::unique_ptr<MusicNoteTrail> _notes;
     std::shared_ptr<Button> _pauseBtn;
     std::shared_ptr<Quad> _hider;

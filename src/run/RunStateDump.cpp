@@ -5,6 +5,7 @@
 #include "run/EndGameFight.h"
 #include "run/MissionBanner.h"
 #include "run/MusicNoteTrail.h"
+#include "run/PlacedFormations.h"
 #include "run/RunStrips.h"
 #include "run/items/Boob.h"
 #include "run/items/Cancer.h"
@@ -60,7 +61,6 @@ void RunState::dump(nlohmann::json& out) const {
                           {"lift1", _liftMultiplier1},
                           {"lift2", _liftMultiplier2},
                           {"gravity", _multipliers.gravity}};
-    out["boobBand"] = {_boobMinYPos, _boobMaxYPos};
     _strips->dump(out);
     out["musicNotes"] = _notes->notes().size();
     out["notePoolSize"] = _notes->poolSize();
@@ -78,30 +78,7 @@ void RunState::dump(nlohmann::json& out) const {
     out["tapToFly"] = {{"shown", _tapToFly->parent() != nullptr},
                        {"x", _tapToFly->x},
                        {"alpha", _tapToFly->alpha}};
-    auto at = [](const auto& list) {
-        nlohmann::json a = nlohmann::json::array();
-        for (const auto& o : list) {
-            a.push_back({o->x, o->y});
-        }
-        return a;
-    };
-    out["boobs"] = at(_boobs);
-    out["cancers"] = at(_cancers);
-    out["groundCancers"] = at(_groundCancers);
-    nlohmann::json rockets = nlohmann::json::array();
-    for (const RocketRecord& r : _salvos->records()) {
-        rockets.push_back({{"x", r.rocket->x},
-                           {"y", r.rocket->y},
-                           {"step", static_cast<int>(r.step)},
-                           {"vx", r.rocket->velocity().x},
-                           {"lineX", r.line->x},
-                           {"lineY", r.line->y},
-                           {"lineAlpha", r.line->view->alpha},
-                           {"rocketWarnDistance", r.rocketWarnDistance}});
-    }
-    out["rockets"] = rockets;
-    out["_nextFormationX"] = _nextFormationX;
-    out["lastFormation"] = {{"kind", _lastFormationFamily}, {"number", _lastFormationNumber}};
+    _formations->dump(out);
     out["_thisGameScore"] = _score.thisGame();
     out["_sessionScore"] = _score.uncounted();
     const UserDataManager& record = UserDataManager::getInstance();
@@ -118,10 +95,6 @@ void RunState::dump(nlohmann::json& out) const {
     out["cameraFollows"] = camera.target() != nullptr;
     out["heroAngularVelocity"] =
         _hero->body() != nullptr ? _hero->body()->GetAngularVelocity() : 0.0f;
-    out["pools"] = {{"boobs", _boobPool ? _boobPool->size() : 0},
-                    {"cancers", _cancerPool ? _cancerPool->size() : 0},
-                    {"groundCancers", _groundCancerPool ? _groundCancerPool->size() : 0},
-                    {"rockets", _salvos ? _salvos->poolSize() : 0}};
     SoundManager& s = engine().sound();
     out["flySound"] = {{"playing", s.isPlaying("flySound")},
                        {"volume", s.volume("flySound")},
