@@ -17,6 +17,7 @@
 #include "run/Distance.h"
 #include "run/EndGameFight.h"
 #include "run/Formations.h"
+#include "run/HitSequence.h"
 #include "run/MissionBanner.h"
 #include "run/MusicNoteTrail.h"
 #include "run/PlacedFormations.h"
@@ -197,27 +198,9 @@ void RunState::buildOverlays() {
     _tapToFly->x = roundHalfUp(V / 2.0f - 20.0f);
     _tapToFly->y = roundHalfUp(160.0f - _tapToFly->height() / 2.0f);
 
-    _heart = std::make_shared<Container>();
-    _heart->name = "heart";
-    auto life = picture("life");
-    life->name = "life";
-    life->pivotX = life->width() / 2.0f;
-    life->pivotY = life->height() / 2.0f;
-    life->touchable = true;  // the heart is tapped on its picture
-    _heart->addChild(life);
-    auto beat = picture("lifeHeart");
-    beat->name = "lifeHeart";
-    beat->pivotX = beat->width() / 2.0f;
-    beat->pivotY = beat->height() / 2.0f;
-    beat->x = -2.0f;
-    beat->y = -13.0f;
-    _heart->addChild(beat);
-
-    _whiteFlash = std::make_shared<Quad>(V + 2.0f * kShakeMargin, 320.0f + 2.0f * kShakeMargin,
-                                         Color::hex(0xFFFFFF));
-    _whiteFlash->x = _whiteFlash->y = -kShakeMargin;
-    _whiteFlash->name = "whiteFlash";
-    _whiteFlash->touchable = false;
+    HitSequence::Run& self = *this;
+    _hit = std::make_unique<HitSequence>(engine(), *_sequence, self);
+    _hit->build(V, kShakeMargin);
 }
 
 void RunState::makeWarmUpObjects() {
@@ -272,22 +255,12 @@ void RunState::startNewGame() {
     _targetHeroRotation = 0.0;
 
     _formations->resetForNewRun();
-    _toTheFight = false;
 
     // What a hit may have left behind.
-    _sequence->cancel(_heartBeatTimer);
-    _sequence->cancel(_fightTimer);
-    listenToHeart(false);
-    engine().tweens().stopTarget(_heart.get());
-    _heart->removeFromParent();
-    _heartState = "hidden";
-    _heartBeatNr = 0;
-    engine().tweens().stopTarget(_whiteFlash.get());
-    _whiteFlash->removeFromParent();
+    _hit->reset();
     engine().tweens().stopTarget(_hero.get());
     x = 0.0f;
     y = 0.0f;
-    _shakeCount = 0;
     _strips->setFlying();
 
     _clouds->release();
@@ -303,7 +276,6 @@ void RunState::startNewGame() {
     _hero->pictureRotation = 0.0f;
     _hero->reset();
 
-    _gameOverStep = kNoGameOver;
     camera.setTarget(_hero.get());
     camera.reset();
 
@@ -371,7 +343,7 @@ void RunState::onHiderTouch(const Touch& t) {
                     s.setVolume("flySound", 0.9f);
                 }
                 _screenTouching = true;
-            } else if (_gameOverStep == kNoGameOver) {
+            } else if (!_hit->running()) {
                 launchFromFirstTouch();
             }
             break;
@@ -417,7 +389,7 @@ void RunState::launchHero() {
     _flightVy = -150.0f;
     _hero->reset();
     _gameStarted = true;
-    _gameOverStep = kNoGameOver;
+    _hit->relaunched();
     if (!_hiderListening) {
         _hiderListener = _hider->touched.add([this](const Touch& t) { onHiderTouch(t); });
         _hiderListening = true;
@@ -437,10 +409,8 @@ void RunState::update(double seconds) {
     _strips->recycle(cameraLeft(), kShakeMargin);
     if (_gameStarted) {
         fly();
-    } else if (_gameOverStep != kNoGameOver) {
-        if (_gameOverStep < 31) {
-            gameOverSteps();
-        }
+    } else if (_hit->running()) {
+        _hit->step();
         slowTheTumble();
     }
 }
@@ -545,7 +515,7 @@ void RunState::pauseIfRunning() {
     if (_leaving) {
         return;  // fading to the home screen: nothing of this run may be shown again
     }
-    if (!_gameStarted && _gameOverStep != kNoGameOver) {
+    if (!_gameStarted && _hit->running()) {
         // After a hit the steps, the heart and the way to the fight run on; no popup is
         // shown then, and a stopped frame update would freeze the tumbling hero.
         return;
@@ -607,7 +577,7 @@ void RunState::rescale() {
     _pauseBtn->x = roundHalfUp(V - _pauseBtn->width() - 10.0f);
     _bg->setWidth(V + 2.0f * kShakeMargin);
     _hider->w = V + 2.0f * kShakeMargin;
-    _whiteFlash->w = V + 2.0f * kShakeMargin;
+    _hit->rescale(V, kShakeMargin);
     _tapToFly->x = roundHalfUp(V / 2.0f - 20.0f);
 }
 
@@ -650,18 +620,8 @@ void RunState::destroy() {
         _hider->touched.removeAll();
         _hiderListening = false;
     }
-    if (_heart) {
-        _heart->touched.removeAll();
-        _heartListening = false;
-        tw.stopTarget(_heart.get());
-    }
-    if (_whiteFlash) {
-        tw.stopTarget(_whiteFlash.get());
-    }
-    Timers& timers = engine().timers();
-    for (Timers::Id* id : {&_heartBeatTimer, &_fightTimer}) {
-        timers.cancel(*id);
-        *id = 0;
+    if (_hit) {
+        _hit->destroy();
     }
     if (_sequence) {
         _sequence->cancelAll();
@@ -684,10 +644,10 @@ const char* RunState::phase() const {
     if (_gameStarted) {
         return engine().playing() ? "flying" : "paused";
     }
-    if (_gameOverStep == kNoGameOver) {
+    if (!_hit->running()) {
         return "waiting";
     }
-    return _toTheFight ? "fight" : "gameOver";
+    return _hit->towardsTheFight() ? "fight" : "gameOver";
 }
 
 namespace {
@@ -700,7 +660,6 @@ constexpr float kTumbleAirKeep = 0.92f;
 constexpr float kTumbleGroundKeep = 0.85f;
 constexpr float kTumbleSpinKeep = 0.85f;
 constexpr float kTumbleRestSpeed = 5.0f;
-constexpr double kReviveCost = 1000.0;
 
 }  // namespace
 
@@ -757,7 +716,6 @@ void RunState::onCancerHit(PhysicsObject& hazard) {
         Physics::applyAngularImpulse(body, _flightVy < 0.0f ? -impulse : impulse);
     }
     _gameStarted = false;
-    _gameOverStep = 0;
     if (_hiderListening) {
         _hider->touched.remove(_hiderListener);
         _hiderListening = false;
@@ -766,37 +724,24 @@ void RunState::onCancerHit(PhysicsObject& hazard) {
         s.fadeOut("flySound", 300.0);
     }
     _screenTouching = false;
-    _shakeCount = 0;
-    _whiteFlash->alpha = 1.0f;
-    bringToTop(*_whiteFlash);
-    _sequence->tweenTo(_whiteFlash.get(), {alphaTo(_whiteFlash.get(), 0.0)}, 0.3, Ease::Linear,
-                       [this] { _whiteFlash->removeFromParent(); });
+    _hit->start();
     camera.setTarget(nullptr);
 }
 
 // ---------------------------------------------------------------------------------------
 // After a hit: the shake, the dimming, the heart, the revive and the way to the fight.
 
-void RunState::gameOverSteps() {
-    ++_gameOverStep;
-    if (_shakeCount < 30) {
-        ++_shakeCount;
-        if (_shakeCount == 30) {
-            x = 0.0f;
-            y = 0.0f;
-        } else {
-            Random& r = engine().random();
-            x = static_cast<float>(r.next() * 10.0 - 5.0);
-            y = static_cast<float>(r.next() * 10.0 - 5.0);
-        }
-    }
-    if (_gameOverStep == 20) {
-        _hero->setKilledState();
-        _strips->setKilled();
-        bringToTop(*_hider);
-        _hider->visible = true;
-        fade(*_hider, 0.8, 0.4, 0.0, [this] { showHeart(); });
-    }
+void RunState::shakeTo(float dx, float dy) {
+    x = dx;
+    y = dy;
+}
+
+void RunState::heroDown(std::function<void()> dimmed) {
+    _hero->setKilledState();
+    _strips->setKilled();
+    bringToTop(*_hider);
+    _hider->visible = true;
+    fade(*_hider, 0.8, 0.4, 0.0, std::move(dimmed));
 }
 
 void RunState::slowTheTumble() {
@@ -826,96 +771,8 @@ void RunState::slowTheTumble() {
     }
 }
 
-void RunState::showHeart() {
-    _heart->alpha = 0.0f;
-    _heart->scaleX = _heart->scaleY = 0.2f;
-    _heart->x = roundHalfUp(_visibleWidth / 2.0f);
-    _heart->y = 160.0f;
-    if (auto inner = _heart->childByName("lifeHeart")) {
-        inner->scaleX = inner->scaleY = 1.0f;
-    }
-    bringToTop(*_heart);
-    _heartState = "growing";
-    Container* h = _heart.get();
-    std::vector<TweenProperty> grow = scaleTo(h, 1.0);
-    grow.push_back(alphaTo(h, 1.0));
-    _sequence->tweenTo(h, std::move(grow), 0.35, Ease::BackOut, [this] {
-        _heartState = "tappable";
-        listenToHeart(true);
-    });
-    _sequence->tweenTo(
-        h,
-        {TweenProperty{[h] { return static_cast<double>(h->y); },
-                       [h](double v) { h->y = static_cast<float>(v); }, 160.0 - 50.0}},
-        3.0, Ease::Linear, nullptr);
-    _sequence->cancel(_fightTimer);
-    _fightTimer = _sequence->after(3200.0, [this] {
-        _fightTimer = 0;
-        toTheFight();
-    });
-    _heartBeatNr = 0;
-    _sequence->cancel(_heartBeatTimer);
-    _heartBeatTimer = _sequence->after(700.0, [this] { heartBeat(); });
-}
-
-void RunState::heartBeat() {
-    engine().sound().play("heartBeat");
-    auto inner = _heart->childByName("lifeHeart");
-    if (inner) {
-        inner->scaleX = inner->scaleY = 1.2f;
-    }
-    _heartBeatTimer = _sequence->after(100.0, [this, inner] {
-        if (inner) {
-            inner->scaleX = inner->scaleY = 1.0f;
-        }
-        ++_heartBeatNr;
-        _heartBeatTimer = _heartBeatNr < 4 ? _sequence->after(700.0, [this] { heartBeat(); }) : 0;
-    });
-}
-
-void RunState::listenToHeart(bool on) {
-    if (on && !_heartListening) {
-        _heartListener = _heart->touched.add([this](const Touch& t) { onHeartTouch(t); });
-        _heartListening = true;
-    } else if (!on && _heartListening) {
-        _heart->touched.remove(_heartListener);
-        _heartListening = false;
-    }
-}
-
-void RunState::onHeartTouch(const Touch& t) {
-    if (t.phase != TouchPhase::Began) {
-        return;
-    }
-    listenToHeart(false);  // one tap per heart
-    if (UserDataManager::getInstance().boobsCollected < kReviveCost) {
-        _heartState = "deaf";
-        return;
-    }
-    revive();
-}
-
-void RunState::hideHeart() {
-    _heartState = "leaving";
-    Container* h = _heart.get();
-    std::vector<TweenProperty> shrink = scaleTo(h, 0.1);
-    shrink.push_back(alphaTo(h, 0.0));
-    _sequence->tweenTo(h, std::move(shrink), 0.35, Ease::BackIn, [this] {
-        _heart->removeFromParent();
-        if (_heartState == "leaving") {
-            _heartState = "hidden";
-        }
-    });
-}
-
-void RunState::revive() {
-    engine().sound().play("revive");
-    _sequence->cancel(_fightTimer);
-    _sequence->cancel(_heartBeatTimer);
-    UserDataManager& record = UserDataManager::getInstance();
-    record.boobsCollected -= kReviveCost;
+void RunState::riseAgain() {
     refreshBoobsText();
-    hideHeart();
     fade(*_hider, 0.0, 0.35, 0.0, nullptr);
     camera.setTarget(_hero.get());
     _hero->setActiveState();
@@ -951,10 +808,7 @@ void RunState::clearHazards(double fadeSeconds) {
         std::max(L + _visibleWidth + 250.0, static_cast<double>(_hero->x) + 550.0), fadeSeconds);
 }
 
-void RunState::toTheFight() {
-    _toTheFight = true;
-    listenToHeart(false);
-    hideHeart();
+void RunState::leaveForTheFight() {
     clearHazards(0.35);
     _formations->clearBoobs(cameraLeft() + _visibleWidth + 100.0);
     fade(_hero->picture(), 0.0, 0.35, 0.0, nullptr);

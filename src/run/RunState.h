@@ -18,6 +18,7 @@
 #include "progress/Mission.h"
 #include "run/CloudScenery.h"
 #include "run/FormationPlan.h"
+#include "run/HitSequence.h"
 #include "run/IGamePlayState.h"
 #include "run/RocketRecord.h"
 #include "run/RunHost.h"
@@ -47,7 +48,7 @@ class RunStrips;
 /// themes. The world is 320 points high, y downward, drawn scaled by SCALE_DIFF so that it
 /// fills the screen above the banner; V = screen width / SCALE_DIFF is its visible width.
 /// The hider dims or hides the run and is the touch surface of the flight.
-class RunState : public State, public IGamePlayState {
+class RunState : public State, public IGamePlayState, private HitSequence::Run {
   public:
     /// `host` outlives the state.
     RunState(std::string stateName, RunTheme theme, RunHost& host);
@@ -56,8 +57,6 @@ class RunState : public State, public IGamePlayState {
     static constexpr unsigned HERO_INIT_SPEED = 200;
     static constexpr double MAX_HERO_ROTATION = 0.6981317007977318;  ///< 40°
     static constexpr std::uint32_t kHiderColor = 0x4C64A1;
-    /// The game-over step while no game-over sequence runs.
-    static constexpr unsigned kNoGameOver = 1000;
 
     void initialize() override;
     void update(double seconds) override;
@@ -80,7 +79,7 @@ class RunState : public State, public IGamePlayState {
     double updateDistanceTf();
 
     [[nodiscard]] float scaleDiff() const { return SCALE_DIFF; }
-    [[nodiscard]] float visibleWidth() const { return _visibleWidth; }
+    [[nodiscard]] float visibleWidth() const override { return _visibleWidth; }
     [[nodiscard]] int heroSpeed() const { return _heroSpeed; }
     [[nodiscard]] bool gameStarted() const { return _gameStarted; }
     [[nodiscard]] const UpgradeMultipliers& multipliers() const { return _multipliers; }
@@ -128,17 +127,14 @@ class RunState : public State, public IGamePlayState {
     // Contacts, the hit and the heart.
     void onBoobCollected(PhysicsObject& orb);
     void onCancerHit(PhysicsObject& hazard);
-    void gameOverSteps();
+    // The run's part in the hit sequence.
+    void shakeTo(float dx, float dy) override;
+    void heroDown(std::function<void()> dimmed) override;
+    void riseAgain() override;
+    void leaveForTheFight() override;
+    void clearHazards(double fadeSeconds);
     /// The rolling resistance of the dead hero, every frame from the hit until a revive.
     void slowTheTumble();
-    void showHeart();
-    void heartBeat();
-    void onHeartTouch(const Touch& t);
-    void listenToHeart(bool on);
-    void hideHeart();
-    void revive();
-    void clearHazards(double fadeSeconds);
-    void toTheFight();
     /// Puts the end-of-run fight panel on top and fades it in.
     void showEndGameFight();
     void showPausePopup(double metres);
@@ -146,7 +142,7 @@ class RunState : public State, public IGamePlayState {
     std::shared_ptr<Image> picture(const std::string& frame);
     void fade(DisplayObject& o, double to, double seconds, double delaySeconds,
               std::function<void()> done);
-    void bringToTop(DisplayObject& o);
+    void bringToTop(DisplayObject& o) override;
     [[nodiscard]] float cameraLeft() const { return camera.x(); }
     [[nodiscard]] const char* phase() const;
 
@@ -168,8 +164,6 @@ class RunState : public State, public IGamePlayState {
     int _frameCounter = 0;
     int _framesCountToAddMusicNote = 0;
     bool _gameStarted = false;
-    std::uint32_t _gameOverStep = kNoGameOver;
-    std::uint32_t _shakeCount = 0;
     bool _screenTouching = false;
     std::int32_t _cloudMinYPos = 0;
     std::int32_t _cloudMaxYPos = 320;
@@ -188,24 +182,16 @@ class RunState : public State, public IGamePlayState {
     std::shared_ptr<Character> _hero;
     std::shared_ptr<Floor> _initContactFloor;
     std::shared_ptr<Boob> _initBoob;
-    int _heartBeatNr = 0;
-    bool _toTheFight = false;
-    std::string _heartState = "hidden";
-    bool _heartListening = false;
-    Signal<const Touch&>::Id _heartListener = 0;
-    Timers::Id _heartBeatTimer = 0;
-    Timers::Id _fightTimer = 0;
     /// The timers and tweens of the run's sequences, cancelled when it ends.
     std::unique_ptr<RunTimers> _sequence;
     std::unique_ptr<CloudScenery> _clouds;
     std::unique_ptr<RunStrips> _strips;
     std::unique_ptr<PlacedFormations> _formations;
+    std::unique_ptr<HitSequence> _hit;
     std::unique_ptr<MusicNoteTrail> _notes;
     std::shared_ptr<Button> _pauseBtn;
     std::shared_ptr<Quad> _hider;
     std::shared_ptr<MovieClip> _tapToFly;
-    std::shared_ptr<Container> _heart;
-    std::shared_ptr<Quad> _whiteFlash;
     Signal<const Touch&>::Id _hiderListener = 0;
     bool _hiderListening = false;
     bool _leaving = false;

@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "progress/UserDataManager.h"
 #include "run/EndGameFight.h"
+#include "run/HitSequence.h"
 #include "run/MissionBanner.h"
 #include "run/MusicNoteTrail.h"
 #include "run/PlacedFormations.h"
@@ -42,7 +43,6 @@ void RunState::dump(nlohmann::json& out) const {
     out["phase"] = phase();
     out["_heroSpeed"] = _heroSpeed;
     out["_gameStarted"] = _gameStarted;
-    out["_gameOverStep"] = _gameOverStep;
     out["_frameCounter"] = _frameCounter;
     out["_screenTouching"] = _screenTouching;
     out["_framesCountToAddMusicNote"] = _framesCountToAddMusicNote;
@@ -74,7 +74,6 @@ void RunState::dump(nlohmann::json& out) const {
     out["hiderTouchable"] = _hider->touchable && _hiderListening;
     out["hiderWidth"] = _hider->w;
     out["backgroundWidth"] = _bg->width();
-    out["whiteFlashWidth"] = _whiteFlash->w;
     out["tapToFly"] = {{"shown", _tapToFly->parent() != nullptr},
                        {"x", _tapToFly->x},
                        {"alpha", _tapToFly->alpha}};
@@ -84,14 +83,8 @@ void RunState::dump(nlohmann::json& out) const {
     const UserDataManager& record = UserDataManager::getInstance();
     out["balance"] = record.boobsCollected;
     out["daily"] = record.dailyBoobsCollectData.toJson();
-    out["heart"] = {{"state", _heartState},         {"shown", _heart->parent() != nullptr},
-                    {"listening", _heartListening}, {"alpha", _heart->alpha},
-                    {"scale", _heart->scaleX},      {"y", _heart->y},
-                    {"_heartBeatNr", _heartBeatNr}};
-    out["_shakeCount"] = _shakeCount;
+    _hit->dump(out);
     out["screenOffset"] = {x, y};
-    out["whiteFlash"] = {{"shown", _whiteFlash->parent() != nullptr},
-                         {"alpha", _whiteFlash->alpha}};
     out["cameraFollows"] = camera.target() != nullptr;
     out["heroAngularVelocity"] =
         _hero->body() != nullptr ? _hero->body()->GetAngularVelocity() : 0.0f;
