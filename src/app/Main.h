@@ -54,8 +54,6 @@ class Main : public RunHost {
     static inline std::map<std::string, float> bgMusicVolumes;
     /// Game overs since the last full-screen advertisement.
     static inline unsigned gameplaysCount = 0;
-    static constexpr bool DEBUG_MODE = false;
-    static constexpr bool SHOW_STATS = false;
 
     /// Starts the selected track, once, when the record is loaded and the tracks are ready.
     void playBgMusic();

@@ -4,7 +4,7 @@
 
 namespace pf {
 
-/// The run over the island. Its mountains and volcanoes join the default scenery later.
+/// The run over the island: its own backdrop, strips and clouds over the shared run.
 class GameplayStateIsland : public RunState {
   public:
     explicit GameplayStateIsland(RunHost& host)

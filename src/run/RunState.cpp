@@ -22,6 +22,7 @@
 #include "run/MusicNoteTrail.h"
 #include "run/PlacedFormations.h"
 #include "run/RunStrips.h"
+#include "run/RunTimers.h"
 #include "run/items/Boob.h"
 #include "run/items/Cancer.h"
 #include "run/items/Character.h"
@@ -81,9 +82,6 @@ void RunState::initialize() {
     _skin = record.selectedSkin.empty() ? "character_normal" : record.selectedSkin;
 
     _multipliers = UpgradeMultipliers::fromLevels(record.upgradesData);
-    _boobsGainMultiplier = _multipliers.boobsGain;
-    _liftMultiplier1 = _multipliers.lift1;
-    _liftMultiplier2 = _multipliers.lift2;
 
     Physics& world = enablePhysics(static_cast<float>(_multipliers.gravity));
     world.category("Character");
@@ -441,9 +439,9 @@ void RunState::fly() {
     body->SetAngularVelocity(0.0f);
     if (_screenTouching) {
         if (v.y > 0.0f) {
-            v.y -= static_cast<float>(60.0 * _liftMultiplier1);
+            v.y -= static_cast<float>(60.0 * _multipliers.lift1);
         } else {
-            v.y -= static_cast<float>(25.0 * _liftMultiplier2);
+            v.y -= static_cast<float>(25.0 * _multipliers.lift2);
         }
         ++_framesCountToAddMusicNote;
     } else {
@@ -696,7 +694,7 @@ void RunState::onBoobCollected(PhysicsObject& orb) {
     engine().sound().play("boobCollectedSound");
     b->showDisposeAnim();
     UserDataManager& record = UserDataManager::getInstance();
-    const double gain = _boobsGainMultiplier;
+    const double gain = _multipliers.boobsGain;
     _score.collect(gain);
     record.boobsCollected += gain;
     creditMission(Mission::CollectOrbs, gain);

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <deque>
 #include <memory>
 #include <vector>
 
@@ -9,14 +8,9 @@
 #include "engine/Image.h"
 #include "engine/MovieClip.h"
 #include "engine/Quad.h"
-#include "engine/Random.h"
 #include "engine/State.h"
 #include "engine/TextField.h"
-#include "engine/Timers.h"
-#include "engine/Tween.h"
-#include "engine/Tweens.h"
 #include "progress/Mission.h"
-#include "run/CloudScenery.h"
 #include "run/FormationPlan.h"
 #include "run/HitSequence.h"
 #include "run/IGamePlayState.h"
@@ -24,7 +18,6 @@
 #include "run/RunHost.h"
 #include "run/RunScore.h"
 #include "run/RunTheme.h"
-#include "run/RunTimers.h"
 #include "run/UpgradeMultipliers.h"
 
 namespace pf {
@@ -33,16 +26,14 @@ class EndGameFight;
 class MissionBanner;
 
 class Boob;
-class Cancer;
 class Character;
-class GroundCancer;
-class LevelSensor;
-class RocketCancer;
+class CloudScenery;
 class Floor;
 class MusicNoteTrail;
 class PhysicsObject;
 class PlacedFormations;
 class RunStrips;
+class RunTimers;
 
 /// The screen of a flight and of every replay after it, shared by the three scenery
 /// themes. The world is 320 points high, y downward, drawn scaled by SCALE_DIFF so that it
@@ -71,18 +62,9 @@ class RunState : public State, public IGamePlayState, private HitSequence::Run {
     void rescale() override;
     void pauseIfRunning() override;
 
-    /// Playing flag on, pause button above the hider.
-    void resumeGame();
-    /// Relaunch after a revive: keeps the speed, the counters and the score.
-    void launchHero();
-    /// Shows the distance and returns it in metres.
-    double updateDistanceTf();
-
-    [[nodiscard]] float scaleDiff() const { return SCALE_DIFF; }
     [[nodiscard]] float visibleWidth() const override { return _visibleWidth; }
     [[nodiscard]] int heroSpeed() const { return _heroSpeed; }
     [[nodiscard]] bool gameStarted() const { return _gameStarted; }
-    [[nodiscard]] const UpgradeMultipliers& multipliers() const { return _multipliers; }
 
     /// Places the objects of a built formation and moves the next formation's x on: orbs from
     /// the orb pool with a fresh picture and their bobbing, cells with the plan's animation,
@@ -108,6 +90,12 @@ class RunState : public State, public IGamePlayState, private HitSequence::Run {
     virtual void sceneryFrame(int frame);
 
   private:
+    /// Playing flag on, pause button above the hider.
+    void resumeGame();
+    /// Relaunch after a revive: keeps the speed, the counters and the score.
+    void launchHero();
+    /// Shows the distance and returns it in metres.
+    double updateDistanceTf();
     // Set-up.
     void layout();
     void buildScoreBar();
@@ -151,9 +139,6 @@ class RunState : public State, public IGamePlayState, private HitSequence::Run {
     float SCALE_DIFF = 1.0f;
     float _visibleWidth = 480.0f;
     UpgradeMultipliers _multipliers;
-    double _boobsGainMultiplier = 1.0;
-    double _liftMultiplier1 = 1.0;
-    double _liftMultiplier2 = 1.0;
     std::string _skin;
 
     RunScore _score;

@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "progress/UserDataManager.h"
+#include "run/CloudScenery.h"
 #include "run/EndGameFight.h"
 #include "run/HitSequence.h"
 #include "run/MissionBanner.h"
@@ -34,7 +35,6 @@ void RunState::dump(nlohmann::json& out) const {
     }
     out["theme"] = theme_.backgroundId;
     out["scaleDiff"] = SCALE_DIFF;
-    out["SCALE_DIFF"] = SCALE_DIFF;
     out["visibleWidth"] = _visibleWidth;
     out["hiderAlpha"] = _hider ? _hider->alpha : 0.0f;
     if (!_hero) {
@@ -57,9 +57,9 @@ void RunState::dump(nlohmann::json& out) const {
         {"dynamic", _hero->body() != nullptr && _hero->body()->GetType() == b2_dynamicBody},
         {"isAlive", _hero->isAlive}};
     out["cameraLeft"] = camera.x();
-    out["multipliers"] = {{"boobsGain", _boobsGainMultiplier},
-                          {"lift1", _liftMultiplier1},
-                          {"lift2", _liftMultiplier2},
+    out["multipliers"] = {{"boobsGain", _multipliers.boobsGain},
+                          {"lift1", _multipliers.lift1},
+                          {"lift2", _multipliers.lift2},
                           {"gravity", _multipliers.gravity}};
     _strips->dump(out);
     out["musicNotes"] = _notes->notes().size();

@@ -32,8 +32,8 @@ class Character final : public PhysicsObject {
     void setActiveState();
     [[nodiscard]] Image& picture() const { return *picture_; }
 
-    /// Killed: friction 0.5 (static 0.9 on the original's surfaces), density 1.1, so the
-    /// tumbling hero rolls to a stop on the floor.
+    /// Killed: friction 0.5 and density 1.1, so that the tumbling hero rolls to a stop on
+    /// the floor.
     static PhysicsMaterial killedMaterial();
     void setKilledState();
 
