@@ -52,7 +52,7 @@ std::string wholeOrbs(double balance) {
 }  // namespace
 
 RunState::RunState(std::string stateName, RunTheme theme, RunHost& host)
-    : State(std::move(stateName)), theme_(std::move(theme)), _host(host) {}
+    : State(std::move(stateName)), _theme(std::move(theme)), _host(host) {}
 
 RunState::~RunState() = default;
 
@@ -86,7 +86,7 @@ void RunState::initialize() {
     Physics& world = enablePhysics(static_cast<float>(_multipliers.gravity));
     world.category("Character");
 
-    _bg = picture(theme_.backdrop);
+    _bg = picture(_theme.backdrop);
     _bg->name = "background";
     _bg->x = -kShakeMargin;
     _bg->y = -kShakeMargin;
@@ -103,17 +103,17 @@ void RunState::initialize() {
     _hero->cancerHit.add([this](PhysicsObject& o) { onCancerHit(o); });
     add(_hero);
 
-    _strips = std::make_unique<RunStrips>(*this, theme_);
+    _strips = std::make_unique<RunStrips>(*this, _theme);
     _strips->build(V, kShakeMargin);
     const float band =
         static_cast<float>(std::max(Formations::BOOB_SIZE, Formations::CANCER_SIZE)) / 2.0f;
-    _formations = std::make_unique<PlacedFormations>(*this, theme_, *_sequence, _strips->floor());
+    _formations = std::make_unique<PlacedFormations>(*this, _theme, *_sequence, _strips->floor());
     _formations->setBand(static_cast<std::int32_t>(std::ceil(
                              _strips->ceiling().y + RunStrips::STRIP_HEIGHT / 2.0f + band)),
                          static_cast<std::int32_t>(std::floor(
                              _strips->floor().y - RunStrips::STRIP_HEIGHT / 2.0f - band)));
 
-    _clouds = std::make_unique<CloudScenery>(*this, theme_.cloud);
+    _clouds = std::make_unique<CloudScenery>(*this, _theme.cloud);
     _notes = std::make_unique<MusicNoteTrail>(*this, a);
 
     camera.setTarget(_hero.get());
@@ -315,10 +315,6 @@ void RunState::startNewGame() {
     fade(*_tapToFly, 1.0, 0.25, 0.6, nullptr);
 }
 
-void RunState::creditGamesPlayedMission() {
-    creditMission(Mission::PlayGames, 1.0);
-}
-
 void RunState::creditMission(Mission mission, double amount) {
     Missions::creditMission(mission, amount);
     refreshBoobsText();  // a completed stage pays its reward into the balance
@@ -375,7 +371,7 @@ void RunState::launchFromFirstTouch() {
     engine().setPlaying(true, false);
     bringToTop(*_pauseBtn);
     _screenTouching = true;
-    creditGamesPlayedMission();
+    creditMission(Mission::PlayGames, 1.0);  // one more game played, on its first launch
 }
 
 void RunState::launchHero() {

@@ -84,7 +84,7 @@ class RunState : public State, public IGamePlayState, private HitSequence::Run {
     [[nodiscard]] const std::vector<RocketRecord>& rockets() const;
 
   protected:
-    [[nodiscard]] const RunTheme& theme() const { return theme_; }
+    [[nodiscard]] const RunTheme& theme() const { return _theme; }
     /// The theme's scenery work in the 40-frame cycle, at frames 35 and 40. The default sky
     /// manages its clouds at 40; a theme with other scenery overrides it.
     virtual void sceneryFrame(int frame);
@@ -106,8 +106,6 @@ class RunState : public State, public IGamePlayState, private HitSequence::Run {
     void launchFromFirstTouch();
     void fly();
     void runCycle();
-    /// Mission 4, play games: one more on each first launch of a run.
-    void creditGamesPlayedMission();
     /// Every credit of a run goes through here, so that a reward shows in the balance text
     /// at once.
     void creditMission(Mission mission, double amount);
@@ -134,7 +132,7 @@ class RunState : public State, public IGamePlayState, private HitSequence::Run {
     [[nodiscard]] float cameraLeft() const { return camera.x(); }
     [[nodiscard]] const char* phase() const;
 
-    RunTheme theme_;
+    RunTheme _theme;
     RunHost& _host;
     float SCALE_DIFF = 1.0f;
     float _visibleWidth = 480.0f;

@@ -33,7 +33,7 @@ void RunState::dump(nlohmann::json& out) const {
         _endGameFight->dump(fight);
         out["fight"] = fight;
     }
-    out["theme"] = theme_.backgroundId;
+    out["theme"] = _theme.backgroundId;
     out["scaleDiff"] = SCALE_DIFF;
     out["visibleWidth"] = _visibleWidth;
     out["hiderAlpha"] = _hider ? _hider->alpha : 0.0f;
