@@ -3,8 +3,8 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "engine/Assets.h"
 #include "app/SoundCatalogue.h"
+#include "engine/Assets.h"
 #include "engine/Image.h"
 #include "engine/Log.h"
 #include "engine/Rounding.h"
@@ -345,9 +345,15 @@ void Main::showPausePanel(double score, double metres, PauseActions actions) {
     if (!gamePausedPopup || gamePausedPopup->isShowing()) {
         return;  // paused already, under the panel and whatever the panel opened above it
     }
-    gamePausedPopup->showPaused(availableHeight(), score, metres,
-                                std::move(actions.creditDailyOrbs), std::move(actions.goHome),
-                                std::move(actions.resume));
+    // Home from the pause keeps the record once the run has handed over its orbs.
+    auto beforeLeaving = [credit = std::move(actions.creditDailyOrbs)] {
+        if (credit) {
+            credit();
+        }
+        UserDataManager::getInstance().saveUserData();
+    };
+    gamePausedPopup->showPaused(availableHeight(), score, metres, std::move(beforeLeaving),
+                                std::move(actions.goHome), std::move(actions.resume));
     // A popup opened from an earlier showing of the panel stays in front of it.
     if (missionsPopup && missionsPopup->isOpen()) {
         Stage& stage = engine_.stage();

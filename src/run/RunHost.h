@@ -14,7 +14,8 @@ class RunHost {
 
     /// What the pause panel's buttons do. Each may be null.
     struct PauseActions {
-        /// Before the record is saved on the way home: the run hands over its uncounted orbs.
+        /// On the way home, before the host keeps the record: the run hands over its
+        /// uncounted orbs.
         std::function<void()> creditDailyOrbs;
         std::function<void()> goHome;
         std::function<void()> resume;

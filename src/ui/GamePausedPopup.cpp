@@ -7,7 +7,6 @@
 #include "engine/Log.h"
 #include "engine/Rounding.h"
 #include "progress/Missions.h"
-#include "progress/UserDataManager.h"
 
 namespace pf {
 
@@ -256,14 +255,13 @@ void GamePausedPopup::showPopup(float availableHT, const std::string& title,
 }
 
 void GamePausedPopup::showPaused(float availableHT, double score, double dist,
-                                 std::function<void()> creditDailyOrbs,
+                                 std::function<void()> beforeLeaving,
                                  std::function<void()> goBackToHome,
                                  std::function<void()> resumeRun) {
-    auto home = [this, credit = std::move(creditDailyOrbs), leave = std::move(goBackToHome)] {
-        if (credit) {
-            credit();
+    auto home = [this, before = std::move(beforeLeaving), leave = std::move(goBackToHome)] {
+        if (before) {
+            before();
         }
-        UserDataManager::getInstance().saveUserData();
         hidePopup();
         if (leave) {
             leave();

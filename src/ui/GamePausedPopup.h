@@ -45,12 +45,12 @@ class GamePausedPopup : public PanelPopup {
                    std::function<void()> btn2Function, const GamePausedPopupInfo& info);
 
     /// The run's pause: "gamePausedTitle" with "homeBtn" and "resumeGameBtn".
-    /// Home: `creditDailyOrbs` (the run adds its uncounted orbs to today's count), the record
-    /// is saved, the popup hides, then `goBackToHome`. Resume: the popup hides and
+    /// Home: `beforeLeaving` (the run hands over its orbs and the record is kept), the popup
+    /// hides, then `goBackToHome`. Resume: the popup hides and
     /// `resumeRun` runs RESUME_DELAY_MS after the hide's returned time (600 ms after the
     /// press). Any callback may be null.
     void showPaused(float availableHT, double score, double dist,
-                    std::function<void()> creditDailyOrbs, std::function<void()> goBackToHome,
+                    std::function<void()> beforeLeaving, std::function<void()> goBackToHome,
                     std::function<void()> resumeRun);
 
     /// The end of the fight: "gameOverTitle" with "homeBtn" and "replayBtn". Home hides the

@@ -372,28 +372,25 @@ TEST_F(GamePausedPopupTest, APopupDestroyedWhileTheRunWaitsNeverResumesIt) {
     popup = std::make_shared<GamePausedPopup>(h.engine());
 }
 
-TEST_F(GamePausedPopupTest, HomeFromThePauseCreditsSavesHidesAndLeavesInThatOrder) {
-    UserDataManager& record = UserDataManager::getInstance();
-    record.boobsCollected = 10.0;
+TEST_F(GamePausedPopupTest, HomeFromThePauseRunsItsHandOverThenHidesAndLeaves) {
+    bool openWhenHandingOver = false;
     bool hidingWhenLeaving = false;
-    json storedWhenLeaving;
     popup->showPaused(
         270.0f, 12.0, 34.5,
         [&] {
-            events.push_back("credit");
-            record.boobsCollected = 4321.0;  // what the save must already hold
+            events.push_back("before");
+            openWhenHandingOver = popup->isOpen() && state()["btn1"]["enabled"].get<bool>();
         },
         [&] {
             events.push_back("home");
             hidingWhenLeaving = popup->isOpen() && !state()["btn1"]["enabled"].get<bool>();
-            storedWhenLeaving = LocalStore(h.storeDir(), UserDataManager::STORE_NAME).data();
         },
         [&] { events.push_back("resume"); });
     h.ms(400);
     pressAt(buttonCentre("btn1"));
-    EXPECT_EQ(events, (std::vector<std::string>{"credit", "home"}));
+    EXPECT_EQ(events, (std::vector<std::string>{"before", "home"}));
+    EXPECT_TRUE(openWhenHandingOver);
     EXPECT_TRUE(hidingWhenLeaving);
-    EXPECT_EQ(storedWhenLeaving.value("boobsCollected", 0.0), 4321.0);
     EXPECT_EQ(clicks, 1);
     h.ms(400);
     EXPECT_FALSE(popup->isOpen());

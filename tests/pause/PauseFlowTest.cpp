@@ -66,6 +66,21 @@ TEST_F(PauseFlowTest, APauseDuringTheFadeToHomeShowsNothingAndItsButtonsReachNoR
     }
 }
 
+TEST_F(PauseFlowTest, HomeFromThePauseKeepsTheRunsOrbsOnDiskBeforeTheRunFades) {
+    flyThenPause();
+    UserDataManager& record = UserDataManager::getInstance();
+    record.boobsCollected += 57.0;  // earned in this run, not yet saved
+    const double balance = record.boobsCollected;
+    const Point home = centreOf("gamePausedBtn1");
+    harness->tap(home.x, home.y);
+    harness->frames(1);
+    ASSERT_EQ(dump()["state"], "GameplayState");  // still fading out
+    std::ifstream in(storeFile());
+    const auto stored = nlohmann::json::parse(in, nullptr, false);
+    ASSERT_TRUE(stored.is_object());
+    EXPECT_EQ(stored.value("boobsCollected", -1.0), balance);
+}
+
 TEST_F(PauseFlowTest, ResumeAfterTheRunIsGoneDoesNothing) {
     flyThenPause();
     const Point resume = centreOf("gamePausedBtn2");
