@@ -320,6 +320,10 @@ void RunState::creditMission(Mission mission, double amount) {
     refreshBoobsText();  // a completed stage pays its reward into the balance
 }
 
+void RunState::handOverOrbs() {
+    UserDataManager::getInstance().updateDailyBoobsGain(_score.handOver());
+}
+
 void RunState::refreshBoobsText() {
     _boobsTf->setText(wholeOrbs(UserDataManager::getInstance().boobsCollected));
 }
@@ -528,23 +532,22 @@ void RunState::showPausePopup(double metres) {
         const auto alive = self.lock();
         return alive && !_destroyed ? this : nullptr;
     };
-    _host.showPausePanel(
-        _score.thisGame(), metres,
-        {[live] {
-             if (RunState* run = live()) {
-                 UserDataManager::getInstance().updateDailyBoobsGain(run->_score.handOver());
-             }
-         },
-         [live] {
-             if (RunState* run = live()) {
-                 run->goBackToHome();
-             }
-         },
-         [live] {
-             if (RunState* run = live(); run != nullptr && !run->_leaving) {
-                 run->resumeGame();
-             }
-         }});
+    _host.showPausePanel(_score.thisGame(), metres,
+                         {[live] {
+                              if (RunState* run = live()) {
+                                  run->handOverOrbs();
+                              }
+                          },
+                          [live] {
+                              if (RunState* run = live()) {
+                                  run->goBackToHome();
+                              }
+                          },
+                          [live] {
+                              if (RunState* run = live(); run != nullptr && !run->_leaving) {
+                                  run->resumeGame();
+                              }
+                          }});
 }
 
 void RunState::hideGameState() {
@@ -699,7 +702,7 @@ void RunState::onBoobCollected(PhysicsObject& orb) {
 void RunState::onCancerHit(PhysicsObject& hazard) {
     SoundManager& s = engine().sound();
     s.play("cancerHit");
-    UserDataManager::getInstance().updateDailyBoobsGain(_score.handOver());
+    handOverOrbs();
     if (auto* rocket = dynamic_cast<RocketCancer*>(&hazard)) {
         _formations->salvos().explode(*rocket);
     }

@@ -110,6 +110,9 @@ class RunState : public State, public IGamePlayState, private HitSequence::Run {
     /// at once.
     void creditMission(Mission mission, double amount);
     void refreshBoobsText();
+    /// The orbs of this run not yet counted go to today's count: at the hit, and on the way
+    /// home from the pause.
+    void handOverOrbs();
     // Contacts, the hit and the heart.
     void onBoobCollected(PhysicsObject& orb);
     void onCancerHit(PhysicsObject& hazard);
