@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/Assets.h"
 #include "engine/AssetRegistry.h"
+#include "engine/Assets.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Rounding.h"
@@ -188,7 +188,7 @@ float EndGameFight::fighterStartY() const {
 }
 
 void EndGameFight::reset(double score, double distance, std::uint32_t timeTfColor) {
-    if (_destroyed) {
+    if (_rules.destroyed()) {
         Log::warning("END GAME FIGHT: reset after destroy ignored");
         return;
     }
@@ -200,11 +200,7 @@ void EndGameFight::reset(double score, double distance, std::uint32_t timeTfColo
     _timeTf->color = Color::hex(timeTfColor & 0xFFFFFFu);
     _timeTf->setText("00:10");
     _hitCountTf->setText("0");
-    _score = 0;
-    _ticks = 0;
-    _phase = 0;
-    _started = false;
-    _ended = false;
+    _rules.reset();
 
     // Every fight looks the same at its start: the order of construction comes back.
     DisplayObject* const order[] = {_hitCountBg.get(),    _cell.get(),          _hitArea.get(),
@@ -233,7 +229,6 @@ void EndGameFight::reset(double score, double distance, std::uint32_t timeTfColo
     _gorsk->y = fighterStartY();
     _gorsk->scaleX = 1.0f;
     _gorsk->showIdle();
-    _lastPersonHit = Fighter::None;
     for (auto& e : _explosions) {
         e->stop();
         e->visible = false;
@@ -288,89 +283,98 @@ void EndGameFight::stopSpectator() {
 }
 
 void EndGameFight::start() {
-    if (_destroyed) {
-        Log::warning("END GAME FIGHT: start after destroy ignored");
+    if (!_rules.start()) {
+        Log::warning(_rules.destroyed() ? "END GAME FIGHT: start after destroy ignored"
+                                        : "END GAME FIGHT: start without a reset ignored");
         return;
     }
-    if (_started) {
-        // A second start would reopen a fight that has begun or ended.
-        Log::warning("END GAME FIGHT: start without a reset ignored");
-        return;
-    }
-    _started = true;
     fade(*_bubble1, 1.0f, 0.3, 0.0);
     fade(*_bubble2, 1.0f, 0.3, 0.7);
     _hitArea->touchable = true;
-    _phase = 0;
 }
 
 void EndGameFight::onTap() {
-    if (_destroyed || !_started || _ended || !_hitArea->touchable) {
+    // The hit area is gone once the panel is destroyed.
+    if (_rules.destroyed() || !_hitArea->touchable) {
+        return;
+    }
+    const FightRules::TapResult hit = _rules.tap([this] { return _engine.random().chance(0.5); });
+    if (hit.tap == FightRules::Tap::Ignored) {
         return;
     }
     // Closed first: the next tap is taken only once the cell has moved.
     _hitArea->touchable = false;
-    ++_score;
-    _hitCountTf->setText(std::to_string(_score));
-
-    if (_phase == 0) {
-        firstHit();
-    } else if (_phase == 1) {
-        if (_lastPersonHit == Fighter::Brelm) {
-            gorskStrikes();
-        } else {
-            brelmStrikes();
-        }
-    } else {
-        // The finishing blow: the fighter whose turn it is takes his place, the other faces
-        // the same way, and both strike from the two sides of the cell.
-        if (_lastPersonHit == Fighter::Brelm) {
-            positionGorsk();
-            _brelm->scaleX = _gorsk->scaleX;
-            _lastPersonHit = Fighter::Gorsk;
-        } else {
-            positionBrelm();
-            _gorsk->scaleX = _brelm->scaleX;
-            _lastPersonHit = Fighter::Brelm;
-        }
-        _brelm->x = _cell->x - BRELM_REACH * _brelm->scaleX;
-        _brelm->y = _cell->y - STRIKE_LIFT;
-        _gorsk->x = _cell->x + GORSK_REACH * _gorsk->scaleX;
-        _gorsk->y = _cell->y - STRIKE_LIFT;
-        playHammer();
-        _brelm->playAction();
-        gorskThrows();
+    _hitCountTf->setText(std::to_string(_rules.hits()));
+    switch (hit.tap) {
+        case FightRules::Tap::FirstHit:
+            firstHit(hit.striker);
+            break;
+        case FightRules::Tap::Hit:
+            strike(hit.striker);
+            break;
+        case FightRules::Tap::FinishingBlow:
+            finishingBlow(hit.striker);
+            break;
+        case FightRules::Tap::Ignored:
+            break;
     }
 
     Missions::creditMission(Mission::AttackCell, 1.0);  // one per hit
 
-    if (_phase == 1) {
-        moveCell();
-    } else if (_phase == 2) {
+    if (hit.tap == FightRules::Tap::FinishingBlow) {
         endFight();
+    } else {
+        moveCell();
     }
 }
 
-void EndGameFight::firstHit() {
+void EndGameFight::firstHit(FightRules::Fighter striker) {
     Log::info("START!!!");
-    _phase = 1;
-    _ticks = 0;
     _timer = _engine.timers().every(TICK_MS, [this] { onTick(); });
     Tweens& tweens = _engine.tweens();
     tweens.stopTarget(_bubble1.get());
     tweens.stopTarget(_bubble2.get());
     fade(*_bubble1, 0.0f, 0.25, 0.0);
     fade(*_bubble2, 0.0f, 0.25, 0.0);
-    if (_engine.random().chance(0.5)) {
+    // The opener steps up to the cell from his own side, facing it, at the height he started at.
+    if (striker == FightRules::Fighter::Brelm) {
         _brelm->x = _cell->x - BRELM_REACH;
         playHammer();
         _brelm->playAction();
-        _lastPersonHit = Fighter::Brelm;
     } else {
         _gorsk->x = _cell->x + GORSK_REACH;
         gorskThrows();
-        _lastPersonHit = Fighter::Gorsk;
     }
+}
+
+void EndGameFight::strike(FightRules::Fighter striker) {
+    if (striker == FightRules::Fighter::Brelm) {
+        positionBrelm();
+        playHammer();
+        _brelm->playAction();
+    } else {
+        positionGorsk();
+        gorskThrows();
+    }
+}
+
+void EndGameFight::finishingBlow(FightRules::Fighter leader) {
+    // The leader takes his place, the other faces the same way, and both strike from the
+    // two sides of the cell.
+    if (leader == FightRules::Fighter::Gorsk) {
+        positionGorsk();
+        _brelm->scaleX = _gorsk->scaleX;
+    } else {
+        positionBrelm();
+        _gorsk->scaleX = _brelm->scaleX;
+    }
+    _brelm->x = _cell->x - BRELM_REACH * _brelm->scaleX;
+    _brelm->y = _cell->y - STRIKE_LIFT;
+    _gorsk->x = _cell->x + GORSK_REACH * _gorsk->scaleX;
+    _gorsk->y = _cell->y - STRIKE_LIFT;
+    playHammer();
+    _brelm->playAction();
+    gorskThrows();
 }
 
 void EndGameFight::positionGorsk() {
@@ -399,25 +403,12 @@ void EndGameFight::positionBrelm() {
     _brelm->y = _cell->y - STRIKE_LIFT;
 }
 
-void EndGameFight::gorskStrikes() {
-    positionGorsk();
-    gorskThrows();
-    _lastPersonHit = Fighter::Gorsk;
-}
-
 void EndGameFight::gorskThrows() {
     // A throw is never cut short: its explosion comes only when it has played to its end,
     // so a tap during one still counts as his hit but starts no second throw.
     if (_gorsk->playActionIfIdle()) {
         _engine.sound().play("fenzoThrow");
     }
-}
-
-void EndGameFight::brelmStrikes() {
-    positionBrelm();
-    playHammer();
-    _brelm->playAction();
-    _lastPersonHit = Fighter::Brelm;
 }
 
 void EndGameFight::playHammer() {
@@ -445,18 +436,17 @@ void EndGameFight::moveCell() {
 }
 
 void EndGameFight::onTick() {
-    ++_ticks;
-    _timeTf->setText("00:0" + std::to_string(std::max(0, FIGHT_TICKS - _ticks)));
-    if (_ticks >= FIGHT_TICKS) {
-        // Time is up, but the fight waits for the finishing blow.
+    if (!_rules.tick()) {
+        return;
+    }
+    _timeTf->setText("00:0" + std::to_string(_rules.secondsLeft()));
+    if (_rules.phase() == FightRules::Phase::TimeUp) {
         _engine.timers().cancel(_timer);
         _timer = 0;
-        _phase = 2;
     }
 }
 
 void EndGameFight::endFight() {
-    _ended = true;
     _hitArea->touchable = false;
     fade(*_cell, 0.0f, 0.3, 0.3);
 
@@ -466,7 +456,7 @@ void EndGameFight::endFight() {
             _host.showInterstitial();
         });
     }
-    _host.submitScore(static_cast<double>(_score), RunHost::Leaderboard::Fight);
+    _host.submitScore(static_cast<double>(_rules.hits()), RunHost::Leaderboard::Fight);
     UserDataManager::getInstance().saveUserData();
 
     _popupTimer = _engine.timers().after(GAME_OVER_POPUP_DELAY_MS, [this] {
@@ -484,7 +474,7 @@ void EndGameFight::showGameOver() {
     }
     auto home = [this, self] {
         const auto alive = self.lock();
-        if (!alive || _destroyed) {
+        if (!alive || _rules.destroyed()) {
             return;
         }
         stopSpectator();
@@ -494,7 +484,7 @@ void EndGameFight::showGameOver() {
     };
     auto replay = [this, self] {
         const auto alive = self.lock();
-        if (!alive || _destroyed) {
+        if (!alive || _rules.destroyed()) {
             return;
         }
         stopSpectator();
@@ -509,7 +499,8 @@ void EndGameFight::showGameOver() {
             }
         });
     };
-    _host.showGameOverPanel(_gameScore, _distance, _score, std::move(home), std::move(replay));
+    _host.showGameOverPanel(_gameScore, _distance, _rules.hits(), std::move(home),
+                            std::move(replay));
 }
 
 void EndGameFight::onGorskThrown() {
@@ -571,10 +562,9 @@ void EndGameFight::cancelTimers() {
 }
 
 void EndGameFight::destroy() {
-    if (_destroyed) {
+    if (!_rules.destroy()) {
         return;
     }
-    _destroyed = true;
     cancelTimers();
     stopSpectator();
     Tweens& tweens = _engine.tweens();
@@ -602,24 +592,17 @@ void EndGameFight::destroy() {
 }
 
 void EndGameFight::dump(nlohmann::json& out) const {
-    out["phase"] = _phase;
-    out["hits"] = _score;
-    if (_destroyed) {
-        out["state"] = "destroyed";
+    out["phase"] = phase();
+    out["hits"] = _rules.hits();
+    out["state"] = FightRules::stateName(_rules.state());
+    if (_rules.destroyed()) {
         return;
     }
-    const char* state = "notStarted";
-    if (_ended) {
-        state = "ended";
-    } else if (_started) {
-        state = _phase == 0 ? "waiting" : (_phase == 1 ? "countdown" : "timeUp");
-    }
-    out["state"] = state;
     out["hitCountText"] = _hitCountTf->text();
     out["timerText"] = _timeTf->text();
     out["timerColor"] = _timeTf->color.rgb();
-    out["ticks"] = _ticks;
-    out["lastPersonHit"] = static_cast<int>(_lastPersonHit);
+    out["ticks"] = _rules.ticks();
+    out["lastPersonHit"] = static_cast<int>(_rules.lastStriker());
     out["layout"] = {{"scale", _scale},   {"W", _W},           {"H", _H}, {"k", _k},
                      {"frameX", _frameX}, {"frameY", _frameY}, {"B", _B}};
     out["cell"] = {{"x", _cell->x}, {"y", _cell->y}, {"alpha", _cell->alpha}};

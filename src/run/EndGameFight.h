@@ -16,6 +16,7 @@
 #include "engine/Tweens.h"
 #include "run/FightActions.h"
 #include "run/FightFighter.h"
+#include "run/FightRules.h"
 #include "run/RunHost.h"
 
 namespace pf {
@@ -52,11 +53,11 @@ class EndGameFight : public Container {
     void destroy();
 
     /// Hits so far (the finishing blow included).
-    [[nodiscard]] int hits() const { return _score; }
+    [[nodiscard]] int hits() const { return _rules.hits(); }
     /// 0 waiting for the first hit, 1 countdown running, 2 time is up.
-    [[nodiscard]] int phase() const { return _phase; }
+    [[nodiscard]] int phase() const { return static_cast<int>(_rules.phase()); }
     /// True from the finishing blow until the next reset().
-    [[nodiscard]] bool ended() const { return _ended; }
+    [[nodiscard]] bool ended() const { return _rules.ended(); }
 
     /// Adds to `out`: "state" ("notStarted", "waiting", "countdown", "timeUp", "ended",
     /// "destroyed"), "phase", "hits", "hitCountText", "timerText", "timerColor", "ticks",
@@ -71,7 +72,7 @@ class EndGameFight : public Container {
     /// Timer text colour of the stage scenery theme.
     static constexpr std::uint32_t STAGE_TIME_COLOR = 0xEEEEEE;
     /// The countdown: this many ticks of TICK_MS each, started by the first hit.
-    static constexpr int FIGHT_TICKS = 10;
+    static constexpr int FIGHT_TICKS = FightRules::FIGHT_TICKS;
     static constexpr double TICK_MS = 1000.0;
     /// Horizontal distance of each fighter's anchor from the cell's when he strikes (run
     /// units, times his horizontal scale) and how far above the cell's anchor he stands.
@@ -93,20 +94,19 @@ class EndGameFight : public Container {
     static constexpr double SPECTATOR_BOB_S = 1.2;
 
   private:
-    enum class Fighter { None = 0, Brelm = 1, Gorsk = 2 };
-
     void build();
     void layout();
     void placeSpectator();
     void onTap();
     void onTick();
-    void firstHit();
+    /// The choreography of each kind of hit, by `striker` (the leader of the finishing blow).
+    void firstHit(FightRules::Fighter striker);
+    void strike(FightRules::Fighter striker);
+    void finishingBlow(FightRules::Fighter leader);
     /// Places Brelm or Gorsk for a strike at the cell as it stands now: facing it, from the
     /// other side when that would bring him closer than MIN_FIGHTER_GAP to the other one.
     void positionBrelm();
     void positionGorsk();
-    void brelmStrikes();
-    void gorskStrikes();
     /// Starts Gorsk's throw with its sound, unless a throw of his is still in progress.
     void gorskThrows();
     void playHammer();
@@ -147,13 +147,11 @@ class EndGameFight : public Container {
     float _frameY = 0.0f;
     float _B = 320.0f;
 
-    int _score = 0;
+    FightRules _rules;
     double _gameScore = 0.0;
     double _distance = 0.0;
-    int _phase = 0;
-    Fighter _lastPersonHit = Fighter::None;
+    /// The countdown's ticks, from the first hit until time is up.
     Timers::Id _timer = 0;
-    int _ticks = 0;
     Tweens::Id _spectatorTween = 0;
     std::string _spectatorSkin;
     /// The explosion used last (0 or 1); -1 before the first throw has landed.
@@ -162,9 +160,6 @@ class EndGameFight : public Container {
     Timers::Id _interstitialTimer = 0;
     Timers::Id _popupTimer = 0;
     Timers::Id _replayTimer = 0;
-    bool _started = false;
-    bool _ended = false;
-    bool _destroyed = false;
 };
 
 }  // namespace pf
