@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Writes what the game does, frame for frame, into OUT: the frame benchmark's digest of a long
 # autopilot flight and the --dump files of scripted sessions (home, an autopilot run with hits,
-# revives, fights and replays, the pause panel and the missions popup above it).
+# revives, fights and replays, the pause panel and the missions popup above it, a hit with a
+# revive, and a whole fight).
 # A change meant to keep behaviour leaves every file identical:
 #   scripts/snapshot.sh build/release /tmp/before   # before the change
 #   scripts/snapshot.sh build/release /tmp/after    # after it
@@ -64,5 +65,25 @@ echo '{"boobsCollected": 5000}' >"$work/seed/QF-Vornhalt.json"
   done
 } >"$work/hit.txt"
 session hit 4000 "$(seq -s ' ' 300 300 3900)" --script "$work/hit.txt"
+
+# The same flight carried on through the fight: once it has ended, taps sweep a grid of the
+# screen, striking the cell wherever it goes, until the game-over panel's buttons are hit.
+{
+  echo "60 down 220 200"
+  echo "61 up"
+  echo "150 down 150 160"
+  for ((f = 400; f < 3800; f += 15)); do
+    echo "$f up"
+    echo "$((f + 1)) down 240 150"
+  done
+  echo "3800 up"
+  i=0
+  for ((f = 3802; f < 5200; f += 2)); do
+    echo "$f down $((20 + (i * 37) % 440)) $((150 + (i * 23) % 160))"
+    echo "$((f + 1)) up"
+    i=$((i + 1))
+  done
+} >"$work/fight.txt"
+session fight 5200 "$(seq -s ' ' 3800 25 5175)" --script "$work/fight.txt"
 rm -rf "$work/seed"
 echo "snapshot written to $OUT"

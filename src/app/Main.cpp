@@ -377,6 +377,7 @@ void Main::submitScore(double score, Leaderboard board) {
 }
 
 bool Main::fightFinished() {
+    UserDataManager::getInstance().saveUserData();
     if (++gameplaysCount < EndGameFight::FIGHTS_PER_INTERSTITIAL) {
         return false;
     }

@@ -450,14 +450,13 @@ void EndGameFight::endFight() {
     _hitArea->touchable = false;
     fade(*_cell, 0.0f, 0.3, 0.3);
 
+    _host.submitScore(static_cast<double>(_rules.hits()), RunHost::Leaderboard::Fight);
     if (_host.fightFinished()) {
         _interstitialTimer = _engine.timers().after(INTERSTITIAL_DELAY_MS, [this] {
             _interstitialTimer = 0;
             _host.showInterstitial();
         });
     }
-    _host.submitScore(static_cast<double>(_rules.hits()), RunHost::Leaderboard::Fight);
-    UserDataManager::getInstance().saveUserData();
 
     _popupTimer = _engine.timers().after(GAME_OVER_POPUP_DELAY_MS, [this] {
         _popupTimer = 0;

@@ -35,8 +35,9 @@ class RunHost {
                                    std::function<void()> goHome, std::function<void()> replay) = 0;
 
     virtual void submitScore(double score, Leaderboard board) = 0;
-    /// A fight has been fought to its end. True when a full-screen advertisement is due,
-    /// which the fight then asks for with showInterstitial() at its own moment.
+    /// A fight has been fought to its end and its score submitted: the host keeps the record.
+    /// True when a full-screen advertisement is due, which the fight then asks for with
+    /// showInterstitial() at its own moment.
     virtual bool fightFinished() = 0;
     virtual void showInterstitial() = 0;
 
