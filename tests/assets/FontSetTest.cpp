@@ -14,14 +14,14 @@ fs::path scaleDir(int scale) {
 }
 
 struct Loaded {
-    assetfiles::Font font;
+    pf::Font font;
     assetfiles::Pixels page;
 };
 
 Loaded load(const std::string& name, int scale) {
     Loaded l;
     l.font = assetfiles::readFont(scaleDir(scale) / (name + ".fnt"));
-    l.page = assetfiles::readPng(scaleDir(scale) / l.font.pageFile);
+    l.page = assetfiles::readPng(scaleDir(scale) / l.font.pageFile());
     return l;
 }
 
@@ -33,26 +33,29 @@ TEST_P(FontSet, EveryFontParsesAndHoldsItsCharactersInsideItsPage) {
         SCOPED_TRACE(spec.name + " at " + std::to_string(scale) + "x");
         Loaded l;
         ASSERT_NO_THROW(l = load(spec.name, scale));
-        const assetfiles::Font& f = l.font;
-        EXPECT_EQ(f.face, spec.name);
-        EXPECT_EQ(f.size, spec.nativeSize * scale);
-        EXPECT_EQ(f.scaleW, l.page.width);
-        EXPECT_EQ(f.scaleH, l.page.height);
-        EXPECT_GE(f.lineHeight, f.size * 8 / 10);
-        EXPECT_GT(f.base, 0);
-        EXPECT_LE(f.base, f.lineHeight);
+        const pf::Font& f = l.font;
+        EXPECT_EQ(f.name(), spec.name);
+        EXPECT_EQ(f.size(), spec.nativeSize * scale);
+        EXPECT_EQ(f.pageCount(), 1);
+        EXPECT_EQ(f.pageWidth(), l.page.width);
+        EXPECT_EQ(f.pageHeight(), l.page.height);
+        EXPECT_EQ(f.declaredGlyphCount(), static_cast<int>(f.glyphCount()))
+            << "the chars count does not match the char lines";
+        EXPECT_GE(f.lineHeight(), f.size() * 8 / 10);
+        EXPECT_GT(f.base(), 0);
+        EXPECT_LE(f.base(), f.lineHeight());
         std::set<char> wanted(spec.chars.begin(), spec.chars.end());
         wanted.insert(' ');
         for (char ch : wanted) {
-            auto it = f.chars.find(static_cast<unsigned char>(ch));
-            if (it == f.chars.end()) {
+            const pf::Glyph* g = f.glyph(static_cast<unsigned char>(ch));
+            if (g == nullptr) {
                 ADD_FAILURE() << "character '" << ch << "' is missing";
                 continue;
             }
-            const assetfiles::FontChar& c = it->second;
+            const pf::Glyph& c = *g;
             EXPECT_GT(c.xadvance, 0) << "'" << ch << "' does not advance";
-            EXPECT_TRUE(c.x >= 0 && c.y >= 0 && c.x + c.width <= f.scaleW &&
-                        c.y + c.height <= f.scaleH)
+            EXPECT_TRUE(c.x >= 0 && c.y >= 0 && c.x + c.width <= f.pageWidth() &&
+                        c.y + c.height <= f.pageHeight())
                 << "'" << ch << "' lies outside the page";
             if (ch == ' ') {
                 continue;
@@ -102,8 +105,8 @@ TEST(FontSet, CrispFontsEnlargeTheirOneXGlyphsExactly) {
         const Loaded one = load(spec.name, 1);
         for (int scale : {2, 4}) {
             const Loaded big = load(spec.name, scale);
-            for (const auto& [id, c1] : one.font.chars) {
-                const auto& cs = big.font.chars.at(id);
+            for (const auto& [id, c1] : one.font.glyphs()) {
+                const auto& cs = big.font.glyphs().at(id);
                 ASSERT_EQ(cs.width, c1.width * scale) << spec.name << " char " << id;
                 ASSERT_EQ(cs.height, c1.height * scale) << spec.name << " char " << id;
                 EXPECT_EQ(cs.xadvance, c1.xadvance * scale) << spec.name << " char " << id;
