@@ -29,13 +29,13 @@ class FontSet : public ::testing::TestWithParam<int> {};
 
 TEST_P(FontSet, EveryFontParsesAndHoldsItsCharactersInsideItsPage) {
     const int scale = GetParam();
-    for (const assetgen::FontSpec& spec : assetgen::manifest().fonts) {
-        SCOPED_TRACE(spec.name + " at " + std::to_string(scale) + "x");
+    for (const assetgen::FontDef& def : assetgen::manifest().fonts) {
+        SCOPED_TRACE(def.name + " at " + std::to_string(scale) + "x");
         Loaded l;
-        ASSERT_NO_THROW(l = load(spec.name, scale));
+        ASSERT_NO_THROW(l = load(def.name, scale));
         const pf::Font& f = l.font;
-        EXPECT_EQ(f.name(), spec.name);
-        EXPECT_EQ(f.size(), spec.nativeSize * scale);
+        EXPECT_EQ(f.name(), def.name);
+        EXPECT_EQ(f.size(), def.nativeSize * scale);
         EXPECT_EQ(f.pageCount(), 1);
         EXPECT_EQ(f.pageWidth(), l.page.width);
         EXPECT_EQ(f.pageHeight(), l.page.height);
@@ -44,7 +44,7 @@ TEST_P(FontSet, EveryFontParsesAndHoldsItsCharactersInsideItsPage) {
         EXPECT_GE(f.lineHeight(), f.size() * 8 / 10);
         EXPECT_GT(f.base(), 0);
         EXPECT_LE(f.base(), f.lineHeight());
-        std::set<char> wanted(spec.chars.begin(), spec.chars.end());
+        std::set<char> wanted(def.chars.begin(), def.chars.end());
         wanted.insert(' ');
         for (char ch : wanted) {
             const pf::Glyph* g = f.glyph(static_cast<unsigned char>(ch));
@@ -98,18 +98,18 @@ TEST(FontSet, TintedFontsArePlainWhite) {
 // every pixel repeated, never a blurred re-rendering.
 TEST(FontSet, CrispFontsEnlargeTheirOneXGlyphsExactly) {
     int checked = 0;
-    for (const assetgen::FontSpec& spec : assetgen::manifest().fonts) {
-        if (!spec.crisp) {
+    for (const assetgen::FontDef& def : assetgen::manifest().fonts) {
+        if (!def.crisp) {
             continue;
         }
-        const Loaded one = load(spec.name, 1);
+        const Loaded one = load(def.name, 1);
         for (int scale : {2, 4}) {
-            const Loaded big = load(spec.name, scale);
+            const Loaded big = load(def.name, scale);
             for (const auto& [id, c1] : one.font.glyphs()) {
                 const auto& cs = big.font.glyphs().at(id);
-                ASSERT_EQ(cs.width, c1.width * scale) << spec.name << " char " << id;
-                ASSERT_EQ(cs.height, c1.height * scale) << spec.name << " char " << id;
-                EXPECT_EQ(cs.xadvance, c1.xadvance * scale) << spec.name << " char " << id;
+                ASSERT_EQ(cs.width, c1.width * scale) << def.name << " char " << id;
+                ASSERT_EQ(cs.height, c1.height * scale) << def.name << " char " << id;
+                EXPECT_EQ(cs.xadvance, c1.xadvance * scale) << def.name << " char " << id;
                 int mismatches = 0;
                 for (int y = 0; y < cs.height; ++y) {
                     for (int x = 0; x < cs.width; ++x) {
@@ -117,7 +117,7 @@ TEST(FontSet, CrispFontsEnlargeTheirOneXGlyphsExactly) {
                                       one.page.at(c1.x + x / scale, c1.y + y / scale);
                     }
                 }
-                EXPECT_EQ(mismatches, 0) << spec.name << " char " << id << " at " << scale << "x";
+                EXPECT_EQ(mismatches, 0) << def.name << " char " << id << " at " << scale << "x";
             }
             ++checked;
         }
