@@ -79,11 +79,16 @@ bool Font::parse(const std::string& text, std::string& error) {
             }
         } else if (tag == "common") {
             haveCommon = toInt(f, "lineHeight", lineHeight_) && toInt(f, "base", base_);
+            toInt(f, "scaleW", pageWidth_);
+            toInt(f, "scaleH", pageHeight_);
+            toInt(f, "pages", pageCount_);
         } else if (tag == "page") {
             if (const auto it = f.find("file"); it != f.end()) {
                 pageFile_ = it->second;
                 havePage = true;
             }
+        } else if (tag == "chars") {
+            toInt(f, "count", declaredGlyphCount_);
         } else if (tag == "char") {
             Glyph g;
             int id = 0;

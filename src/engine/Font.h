@@ -27,6 +27,15 @@ class Font {
     [[nodiscard]] const Glyph* glyph(std::uint32_t id) const;
     [[nodiscard]] int kerning(std::uint32_t first, std::uint32_t second) const;
     [[nodiscard]] std::size_t glyphCount() const { return glyphs_.size(); }
+    [[nodiscard]] const std::map<std::uint32_t, Glyph>& glyphs() const { return glyphs_; }
+
+    /// What the file declares without the game relying on it, for checks of the generated
+    /// set: the page's size in pixels (scaleW, scaleH), the number of pages and the chars
+    /// line's count; 0, 0, 0 and -1 when the file leaves them out.
+    [[nodiscard]] int pageWidth() const { return pageWidth_; }
+    [[nodiscard]] int pageHeight() const { return pageHeight_; }
+    [[nodiscard]] int pageCount() const { return pageCount_; }
+    [[nodiscard]] int declaredGlyphCount() const { return declaredGlyphCount_; }
 
     void setPage(SDL_Texture* texture, float scale) {
         page_ = texture;
@@ -42,6 +51,10 @@ class Font {
     int size_ = 0;
     int lineHeight_ = 0;
     int base_ = 0;
+    int pageWidth_ = 0;
+    int pageHeight_ = 0;
+    int pageCount_ = 0;
+    int declaredGlyphCount_ = -1;
     std::map<std::uint32_t, Glyph> glyphs_;
     std::map<std::pair<std::uint32_t, std::uint32_t>, int> kernings_;
     SDL_Texture* page_ = nullptr;

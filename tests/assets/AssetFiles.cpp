@@ -13,7 +13,9 @@ namespace assetfiles {
 
 namespace fs = std::filesystem;
 
-fs::path assetRoot() { return fs::path(PINKFLIGHT_ASSET_ROOT); }
+fs::path assetRoot() {
+    return fs::path(PINKFLIGHT_ASSET_ROOT);
+}
 
 Atlas readAtlases(const fs::path& dir) {
     Atlas atlas;
@@ -79,94 +81,17 @@ Pixels readPng(const fs::path& png) {
     return p;
 }
 
-namespace {
-
-/// key=value pairs of one BMFont line; quoted values keep their spaces.
-std::map<std::string, std::string> fields(const std::string& line) {
-    std::map<std::string, std::string> out;
-    std::size_t i = line.find(' ');
-    while (i != std::string::npos && i < line.size()) {
-        while (i < line.size() && line[i] == ' ') {
-            ++i;
-        }
-        const std::size_t eq = line.find('=', i);
-        if (eq == std::string::npos) {
-            break;
-        }
-        const std::string key = line.substr(i, eq - i);
-        std::size_t end;
-        std::string value;
-        if (eq + 1 < line.size() && line[eq + 1] == '"') {
-            end = line.find('"', eq + 2);
-            if (end == std::string::npos) {
-                throw std::runtime_error("unterminated quote in: " + line);
-            }
-            value = line.substr(eq + 2, end - eq - 2);
-            ++end;
-        } else {
-            end = std::min(line.find(' ', eq), line.size());
-            value = line.substr(eq + 1, end - eq - 1);
-        }
-        out[key] = value;
-        i = end;
-    }
-    return out;
-}
-
-int number(const std::map<std::string, std::string>& f, const std::string& key) {
-    auto it = f.find(key);
-    if (it == f.end()) {
-        throw std::runtime_error("missing field " + key);
-    }
-    std::size_t used = 0;
-    const int v = std::stoi(it->second, &used);
-    if (used != it->second.size()) {
-        throw std::runtime_error("field " + key + " is not a number: " + it->second);
-    }
-    return v;
-}
-
-}  // namespace
-
-Font readFont(const fs::path& fnt) {
-    std::ifstream in(fnt);
+pf::Font readFont(const fs::path& fnt) {
+    std::ifstream in(fnt, std::ios::binary);
     if (!in) {
         throw std::runtime_error("cannot open " + fnt.string());
     }
-    Font font;
-    int declaredChars = -1;
-    std::string line;
-    while (std::getline(in, line)) {
-        if (!line.empty() && line.back() == '\r') {
-            line.pop_back();
-        }
-        const std::string tag = line.substr(0, line.find(' '));
-        const auto f = fields(line);
-        if (tag == "info") {
-            font.face = f.at("face");
-            font.size = number(f, "size");
-        } else if (tag == "common") {
-            font.lineHeight = number(f, "lineHeight");
-            font.base = number(f, "base");
-            font.scaleW = number(f, "scaleW");
-            font.scaleH = number(f, "scaleH");
-            font.pages = number(f, "pages");
-        } else if (tag == "page") {
-            font.pageFile = f.at("file");
-        } else if (tag == "chars") {
-            declaredChars = number(f, "count");
-        } else if (tag == "char") {
-            FontChar c{number(f, "x"),       number(f, "y"),       number(f, "width"),
-                       number(f, "height"),  number(f, "xoffset"), number(f, "yoffset"),
-                       number(f, "xadvance")};
-            font.chars[static_cast<std::uint32_t>(number(f, "id"))] = c;
-        }
-    }
-    if (font.lineHeight <= 0 || font.pageFile.empty() || font.pages != 1) {
-        throw std::runtime_error(fnt.string() + ": no usable common or page line");
-    }
-    if (declaredChars != static_cast<int>(font.chars.size())) {
-        throw std::runtime_error(fnt.string() + ": chars count does not match the char lines");
+    std::ostringstream text;
+    text << in.rdbuf();
+    pf::Font font;
+    std::string error;
+    if (!font.parse(text.str(), error)) {
+        throw std::runtime_error(fnt.string() + ": " + error);
     }
     return font;
 }

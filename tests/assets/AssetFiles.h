@@ -7,8 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/Font.h"
+
 // Readers for the generated asset set, written independently of the generator so the tests
-// check the files as the game will see them.
+// check the files as the game will see them; fonts are read by the game's own parser.
 namespace assetfiles {
 
 /// Folder the build generated the assets into (the install layout: assets/{n}x, sounds).
@@ -25,7 +27,7 @@ struct Frame {
 struct Atlas {
     std::map<std::string, Frame> frames;
     std::map<std::string, std::pair<int, int>> pageSizes;  ///< as declared in the JSON
-    std::vector<std::string> duplicates;                    ///< names found on two pages
+    std::vector<std::string> duplicates;                   ///< names found on two pages
 };
 
 /// Reads every TexturePacker JSON-hash file of `dir`.
@@ -45,24 +47,9 @@ struct Pixels {
 };
 Pixels readPng(const std::filesystem::path& png);
 
-struct FontChar {
-    int x = 0, y = 0, width = 0, height = 0, xoffset = 0, yoffset = 0, xadvance = 0;
-};
-
-/// An AngelCode BMFont text file.
-struct Font {
-    std::string face;
-    int size = 0;
-    int lineHeight = 0;
-    int base = 0;
-    int scaleW = 0;
-    int scaleH = 0;
-    int pages = 0;
-    std::string pageFile;
-    std::map<std::uint32_t, FontChar> chars;
-};
-/// Throws std::runtime_error on a malformed file.
-Font readFont(const std::filesystem::path& fnt);
+/// A font file as the game reads it, with the engine's parser. Throws std::runtime_error
+/// when the file cannot be read or the engine refuses it.
+pf::Font readFont(const std::filesystem::path& fnt);
 
 /// Every regular file below `dir`, relative to it, sorted.
 std::vector<std::filesystem::path> listFiles(const std::filesystem::path& dir);

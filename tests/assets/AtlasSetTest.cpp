@@ -26,16 +26,16 @@ TEST_P(AtlasSet, HoldsEveryManifestPictureAtItsScaledSize) {
     const assetfiles::Atlas atlas = assetfiles::readAtlases(scaleDir(scale));
     EXPECT_TRUE(atlas.duplicates.empty()) << "first duplicate: " << atlas.duplicates.front();
     std::size_t expected = 0;
-    for (const assetgen::PictureSpec& spec : assetgen::manifest().pictures) {
-        for (const std::string& name : spec.frameNames()) {
+    for (const assetgen::PictureDef& def : assetgen::manifest().pictures) {
+        for (const std::string& name : def.frameNames()) {
             ++expected;
             auto it = atlas.frames.find(name);
             if (it == atlas.frames.end()) {
                 ADD_FAILURE() << "'" << name << "' is missing at " << scale << "x";
                 continue;
             }
-            EXPECT_EQ(it->second.w, spec.width * scale) << name << " at " << scale << "x";
-            EXPECT_EQ(it->second.h, spec.height * scale) << name << " at " << scale << "x";
+            EXPECT_EQ(it->second.w, def.width * scale) << name << " at " << scale << "x";
+            EXPECT_EQ(it->second.h, def.height * scale) << name << " at " << scale << "x";
         }
     }
     // Nothing beyond the manifest either: a stray frame would be art nobody asked for.
@@ -136,11 +136,11 @@ INSTANTIATE_TEST_SUITE_P(Scales, AtlasSet, ::testing::Values(1, 2, 4),
 // An animation is found by its prefix, so no other picture may start with that prefix.
 TEST(Manifest, NoOtherPictureStartsWithAnAnimationPrefix) {
     const auto& pictures = assetgen::manifest().pictures;
-    for (const assetgen::PictureSpec& anim : pictures) {
+    for (const assetgen::PictureDef& anim : pictures) {
         if (!anim.isAnimation()) {
             continue;
         }
-        for (const assetgen::PictureSpec& other : pictures) {
+        for (const assetgen::PictureDef& other : pictures) {
             if (&other == &anim) {
                 continue;
             }
@@ -154,11 +154,11 @@ TEST(Manifest, NoOtherPictureStartsWithAnAnimationPrefix) {
 
 // Every button has its pressed twin of the same size.
 TEST(Manifest, EveryButtonHasADownPictureOfItsSize) {
-    std::map<std::string, const assetgen::PictureSpec*> byName;
-    for (const auto& spec : assetgen::manifest().pictures) {
-        byName[spec.name] = &spec;
+    std::map<std::string, const assetgen::PictureDef*> byName;
+    for (const auto& def : assetgen::manifest().pictures) {
+        byName[def.name] = &def;
     }
-    for (const auto& [name, spec] : byName) {
+    for (const auto& [name, def] : byName) {
         const std::string suffix = "Down";
         if (name.size() <= suffix.size() ||
             name.compare(name.size() - suffix.size(), suffix.size(), suffix) != 0) {
@@ -167,8 +167,8 @@ TEST(Manifest, EveryButtonHasADownPictureOfItsSize) {
         const std::string up = name.substr(0, name.size() - suffix.size());
         auto it = byName.find(up);
         ASSERT_NE(it, byName.end()) << name << " has no up picture";
-        EXPECT_EQ(it->second->width, spec->width) << name;
-        EXPECT_EQ(it->second->height, spec->height) << name;
+        EXPECT_EQ(it->second->width, def->width) << name;
+        EXPECT_EQ(it->second->height, def->height) << name;
     }
 }
 
@@ -188,11 +188,11 @@ TEST(PixelArt, LargerScalesAreExactEnlargementsOfTheOneX) {
         atlases[scale] = assetfiles::readAtlases(scaleDir(scale));
     }
     int checked = 0;
-    for (const auto& spec : assetgen::manifest().pictures) {
-        if (!spec.pixelArt) {
+    for (const auto& def : assetgen::manifest().pictures) {
+        if (!def.pixelArt) {
             continue;
         }
-        for (const std::string& name : spec.frameNames()) {
+        for (const std::string& name : def.frameNames()) {
             const auto& f1 = atlases[1].frames.at(name);
             const auto& one = pixels(1, f1.page);
             for (int scale : {2, 4}) {
@@ -228,21 +228,19 @@ TEST(LoadingPictures, EachHoldsItsThreeChildrenDrawnAtItsScale) {
         EXPECT_EQ(loading[i].children[1].name, "logo");
         EXPECT_EQ(loading[i].children[2].name, "loadingTf");
     }
-    for (const assetgen::LoadingSpec& spec : assetgen::manifest().loading) {
-        std::ifstream in(dir / (spec.name + ".json"));
-        ASSERT_TRUE(in) << spec.name << ".json is missing";
+    for (const assetgen::LoadingDef& def : assetgen::manifest().loading) {
+        std::ifstream in(dir / (def.name + ".json"));
+        ASSERT_TRUE(in) << def.name << ".json is missing";
         const nlohmann::json doc = nlohmann::json::parse(in);
         const std::string page = doc["meta"]["image"].get<std::string>();
-        EXPECT_EQ(page, spec.name + ".png");
+        EXPECT_EQ(page, def.name + ".png");
         const auto size = assetfiles::pngSize(dir / page);
         ASSERT_TRUE(size.has_value()) << page;
-        for (const assetgen::PictureSpec& child : spec.children) {
-            ASSERT_TRUE(doc["frames"].contains(child.name)) << spec.name << " lacks " << child.name;
+        for (const assetgen::PictureDef& child : def.children) {
+            ASSERT_TRUE(doc["frames"].contains(child.name)) << def.name << " lacks " << child.name;
             const auto& f = doc["frames"][child.name]["frame"];
-            EXPECT_EQ(f["w"].get<int>(), child.width * spec.scale)
-                << spec.name << "/" << child.name;
-            EXPECT_EQ(f["h"].get<int>(), child.height * spec.scale)
-                << spec.name << "/" << child.name;
+            EXPECT_EQ(f["w"].get<int>(), child.width * def.scale) << def.name << "/" << child.name;
+            EXPECT_EQ(f["h"].get<int>(), child.height * def.scale) << def.name << "/" << child.name;
             EXPECT_LE(f["x"].get<int>() + f["w"].get<int>(), size->first);
             EXPECT_LE(f["y"].get<int>() + f["h"].get<int>(), size->second);
         }

@@ -14,14 +14,14 @@ fs::path scaleDir(int scale) {
 }
 
 struct Loaded {
-    assetfiles::Font font;
+    pf::Font font;
     assetfiles::Pixels page;
 };
 
 Loaded load(const std::string& name, int scale) {
     Loaded l;
     l.font = assetfiles::readFont(scaleDir(scale) / (name + ".fnt"));
-    l.page = assetfiles::readPng(scaleDir(scale) / l.font.pageFile);
+    l.page = assetfiles::readPng(scaleDir(scale) / l.font.pageFile());
     return l;
 }
 
@@ -29,30 +29,33 @@ class FontSet : public ::testing::TestWithParam<int> {};
 
 TEST_P(FontSet, EveryFontParsesAndHoldsItsCharactersInsideItsPage) {
     const int scale = GetParam();
-    for (const assetgen::FontSpec& spec : assetgen::manifest().fonts) {
-        SCOPED_TRACE(spec.name + " at " + std::to_string(scale) + "x");
+    for (const assetgen::FontDef& def : assetgen::manifest().fonts) {
+        SCOPED_TRACE(def.name + " at " + std::to_string(scale) + "x");
         Loaded l;
-        ASSERT_NO_THROW(l = load(spec.name, scale));
-        const assetfiles::Font& f = l.font;
-        EXPECT_EQ(f.face, spec.name);
-        EXPECT_EQ(f.size, spec.nativeSize * scale);
-        EXPECT_EQ(f.scaleW, l.page.width);
-        EXPECT_EQ(f.scaleH, l.page.height);
-        EXPECT_GE(f.lineHeight, f.size * 8 / 10);
-        EXPECT_GT(f.base, 0);
-        EXPECT_LE(f.base, f.lineHeight);
-        std::set<char> wanted(spec.chars.begin(), spec.chars.end());
+        ASSERT_NO_THROW(l = load(def.name, scale));
+        const pf::Font& f = l.font;
+        EXPECT_EQ(f.name(), def.name);
+        EXPECT_EQ(f.size(), def.nativeSize * scale);
+        EXPECT_EQ(f.pageCount(), 1);
+        EXPECT_EQ(f.pageWidth(), l.page.width);
+        EXPECT_EQ(f.pageHeight(), l.page.height);
+        EXPECT_EQ(f.declaredGlyphCount(), static_cast<int>(f.glyphCount()))
+            << "the chars count does not match the char lines";
+        EXPECT_GE(f.lineHeight(), f.size() * 8 / 10);
+        EXPECT_GT(f.base(), 0);
+        EXPECT_LE(f.base(), f.lineHeight());
+        std::set<char> wanted(def.chars.begin(), def.chars.end());
         wanted.insert(' ');
         for (char ch : wanted) {
-            auto it = f.chars.find(static_cast<unsigned char>(ch));
-            if (it == f.chars.end()) {
+            const pf::Glyph* g = f.glyph(static_cast<unsigned char>(ch));
+            if (g == nullptr) {
                 ADD_FAILURE() << "character '" << ch << "' is missing";
                 continue;
             }
-            const assetfiles::FontChar& c = it->second;
+            const pf::Glyph& c = *g;
             EXPECT_GT(c.xadvance, 0) << "'" << ch << "' does not advance";
-            EXPECT_TRUE(c.x >= 0 && c.y >= 0 && c.x + c.width <= f.scaleW &&
-                        c.y + c.height <= f.scaleH)
+            EXPECT_TRUE(c.x >= 0 && c.y >= 0 && c.x + c.width <= f.pageWidth() &&
+                        c.y + c.height <= f.pageHeight())
                 << "'" << ch << "' lies outside the page";
             if (ch == ' ') {
                 continue;
@@ -95,18 +98,18 @@ TEST(FontSet, TintedFontsArePlainWhite) {
 // every pixel repeated, never a blurred re-rendering.
 TEST(FontSet, CrispFontsEnlargeTheirOneXGlyphsExactly) {
     int checked = 0;
-    for (const assetgen::FontSpec& spec : assetgen::manifest().fonts) {
-        if (!spec.crisp) {
+    for (const assetgen::FontDef& def : assetgen::manifest().fonts) {
+        if (!def.crisp) {
             continue;
         }
-        const Loaded one = load(spec.name, 1);
+        const Loaded one = load(def.name, 1);
         for (int scale : {2, 4}) {
-            const Loaded big = load(spec.name, scale);
-            for (const auto& [id, c1] : one.font.chars) {
-                const auto& cs = big.font.chars.at(id);
-                ASSERT_EQ(cs.width, c1.width * scale) << spec.name << " char " << id;
-                ASSERT_EQ(cs.height, c1.height * scale) << spec.name << " char " << id;
-                EXPECT_EQ(cs.xadvance, c1.xadvance * scale) << spec.name << " char " << id;
+            const Loaded big = load(def.name, scale);
+            for (const auto& [id, c1] : one.font.glyphs()) {
+                const auto& cs = big.font.glyphs().at(id);
+                ASSERT_EQ(cs.width, c1.width * scale) << def.name << " char " << id;
+                ASSERT_EQ(cs.height, c1.height * scale) << def.name << " char " << id;
+                EXPECT_EQ(cs.xadvance, c1.xadvance * scale) << def.name << " char " << id;
                 int mismatches = 0;
                 for (int y = 0; y < cs.height; ++y) {
                     for (int x = 0; x < cs.width; ++x) {
@@ -114,7 +117,7 @@ TEST(FontSet, CrispFontsEnlargeTheirOneXGlyphsExactly) {
                                       one.page.at(c1.x + x / scale, c1.y + y / scale);
                     }
                 }
-                EXPECT_EQ(mismatches, 0) << spec.name << " char " << id << " at " << scale << "x";
+                EXPECT_EQ(mismatches, 0) << def.name << " char " << id << " at " << scale << "x";
             }
             ++checked;
         }

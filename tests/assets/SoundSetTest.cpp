@@ -17,8 +17,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-fs::path soundPath(const assetgen::SoundSpec& spec) {
-    return assetfiles::assetRoot() / "sounds" / (spec.asset + (spec.music ? ".ogg" : ".wav"));
+fs::path soundPath(const assetgen::SoundAssetDef& def) {
+    return assetfiles::assetRoot() / "sounds" / (def.asset + (def.music ? ".ogg" : ".wav"));
 }
 
 struct Decoded {
@@ -127,12 +127,12 @@ float seamJump(const Decoded& d) {
 }
 
 TEST(SoundSet, EveryEffectIsAShortCleanLoudEnoughWav) {
-    for (const assetgen::SoundSpec& spec : assetgen::manifest().sounds) {
-        if (spec.music) {
+    for (const assetgen::SoundAssetDef& def : assetgen::manifest().sounds) {
+        if (def.music) {
             continue;
         }
-        SCOPED_TRACE(spec.asset);
-        const Decoded d = readWav(soundPath(spec));
+        SCOPED_TRACE(def.asset);
+        const Decoded d = readWav(soundPath(def));
         ASSERT_GT(d.channels, 0) << "not a 16-bit PCM WAV";
         EXPECT_EQ(d.rate, 44100);
         EXPECT_GT(d.seconds(), 0.05);
@@ -148,13 +148,13 @@ TEST(SoundSet, EveryEffectIsAShortCleanLoudEnoughWav) {
 
 TEST(SoundSet, EveryTrackIsALoopOfHalfAMinuteToAMinuteAndAHalf) {
     int tracks = 0;
-    for (const assetgen::SoundSpec& spec : assetgen::manifest().sounds) {
-        if (!spec.music) {
+    for (const assetgen::SoundAssetDef& def : assetgen::manifest().sounds) {
+        if (!def.music) {
             continue;
         }
-        SCOPED_TRACE(spec.asset);
+        SCOPED_TRACE(def.asset);
         ++tracks;
-        const Decoded d = readOgg(soundPath(spec));
+        const Decoded d = readOgg(soundPath(def));
         ASSERT_GT(d.channels, 0) << "not an OGG Vorbis file";
         EXPECT_GE(d.seconds(), 30.0);
         EXPECT_LE(d.seconds(), 90.0);
@@ -171,9 +171,9 @@ TEST(SoundSet, EveryTrackIsALoopOfHalfAMinuteToAMinuteAndAHalf) {
 }
 
 TEST(SoundSet, TheLoopingWindJoinsItsEndToItsStart) {
-    for (const assetgen::SoundSpec& spec : assetgen::manifest().sounds) {
-        if (spec.asset == "Wind Swoosh 01 cut") {
-            const Decoded d = readWav(soundPath(spec));
+    for (const assetgen::SoundAssetDef& def : assetgen::manifest().sounds) {
+        if (def.asset == "Wind Swoosh 01 cut") {
+            const Decoded d = readWav(soundPath(def));
             ASSERT_GT(d.samples.size(), 0u);
             // Its ends are not silent like a one-shot's: what counts is the join.
             EXPECT_LT(seamJump(d), 0.05f);
@@ -188,19 +188,19 @@ TEST(SoundSet, SdlMixerDecodesEveryFile) {
     ASSERT_EQ(SDL_Init(SDL_INIT_AUDIO), 0) << SDL_GetError();
     ASSERT_EQ(Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024), 0) << Mix_GetError();
     Mix_Init(MIX_INIT_OGG);
-    for (const assetgen::SoundSpec& spec : assetgen::manifest().sounds) {
-        const fs::path path = soundPath(spec);
-        if (spec.music) {
+    for (const assetgen::SoundAssetDef& def : assetgen::manifest().sounds) {
+        const fs::path path = soundPath(def);
+        if (def.music) {
             Mix_Music* music = Mix_LoadMUS(path.string().c_str());
-            EXPECT_NE(music, nullptr) << spec.asset << ": " << Mix_GetError();
+            EXPECT_NE(music, nullptr) << def.asset << ": " << Mix_GetError();
             if (music) {
                 Mix_FreeMusic(music);
             }
         } else {
             Mix_Chunk* chunk = Mix_LoadWAV(path.string().c_str());
-            EXPECT_NE(chunk, nullptr) << spec.asset << ": " << Mix_GetError();
+            EXPECT_NE(chunk, nullptr) << def.asset << ": " << Mix_GetError();
             if (chunk) {
-                EXPECT_GT(chunk->alen, 0u) << spec.asset;
+                EXPECT_GT(chunk->alen, 0u) << def.asset;
                 Mix_FreeChunk(chunk);
             }
         }

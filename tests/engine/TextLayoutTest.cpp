@@ -56,6 +56,37 @@ TEST(FontTest, ParsesMetricsGlyphsAndKerningsAndRefusesBrokenFiles) {
     }
 }
 
+// The page size, page count and chars count are read for checks of the generated set; a
+// file without them still loads as before.
+TEST(FontTest, KeepsThePageSizeAndCountsAndLoadsFilesWithoutThem) {
+    struct Case {
+        const char* what;
+        const char* common;
+        const char* chars;
+        int width, height, pages, declared;
+    };
+    const Case cases[] = {
+        {"declared", "common lineHeight=24 base=18 scaleW=256 scaleH=128 pages=1\n",
+         "chars count=2\n", 256, 128, 1, 2},
+        {"left out", "common lineHeight=24 base=18\n", "", 0, 0, 0, -1},
+    };
+    for (const Case& c : cases) {
+        const std::string text = std::string("info face=\"t\" size=20\n") + c.common +
+                                 "page id=0 file=\"t.png\"\n" + c.chars +
+                                 "char id=65 x=0 y=0 width=8 height=12 xoffset=0 yoffset=0 "
+                                 "xadvance=10 page=0\n";
+        Font f;
+        std::string error;
+        ASSERT_TRUE(f.parse(text, error)) << c.what << ": " << error;
+        EXPECT_EQ(f.pageWidth(), c.width) << c.what;
+        EXPECT_EQ(f.pageHeight(), c.height) << c.what;
+        EXPECT_EQ(f.pageCount(), c.pages) << c.what;
+        EXPECT_EQ(f.declaredGlyphCount(), c.declared) << c.what;
+        EXPECT_EQ(f.glyphs().size(), 1u) << c.what;
+        EXPECT_EQ(f.glyphs().count('A'), 1u) << c.what;
+    }
+}
+
 TEST(TextLayoutTest, AlignsLinesInTheBoxBothWays) {
     const Font f = testFont();
     struct Case {

@@ -17,7 +17,7 @@
 
 namespace assetgen {
 
-std::vector<std::string> PictureSpec::frameNames() const {
+std::vector<std::string> PictureDef::frameNames() const {
     if (!isAnimation()) {
         return {name};
     }
@@ -36,11 +36,11 @@ namespace {
 using GroupPainter = void (*)(Canvas&, const std::string&, int, int);
 
 class Builder {
-public:
+  public:
     explicit Builder(Manifest& m) : m_(m) {}
 
     void still(const std::string& name, int w, int h, GroupPainter group, bool pixelArt = false) {
-        m_.pictures.push_back(PictureSpec{name, w, h, 0, 0, pixelArt, bind(group, name)});
+        m_.pictures.push_back(PictureDef{name, w, h, 0, 0, pixelArt, bind(group, name)});
     }
 
     /// A button: the up picture and its pressed "Down" twin of the same size.
@@ -49,36 +49,36 @@ public:
         still(name + "Down", w, h, group, pixelArt);
     }
 
-    void animation(const std::string& prefix, int w, int h, int frames, int fps,
-                   GroupPainter group, bool pixelArt = false) {
-        m_.pictures.push_back(PictureSpec{prefix, w, h, frames, fps, pixelArt, bind(group, prefix)});
+    void animation(const std::string& prefix, int w, int h, int frames, int fps, GroupPainter group,
+                   bool pixelArt = false) {
+        m_.pictures.push_back(PictureDef{prefix, w, h, frames, fps, pixelArt, bind(group, prefix)});
     }
 
     void loading(int scale) {
-        LoadingSpec spec{"LoadingMc" + std::to_string(scale) + "x", scale, {}};
-        spec.children.push_back(loadingChild("bg", 480, 320));
-        spec.children.push_back(loadingChild("logo", 180, 45));
-        spec.children.push_back(loadingChild("loadingTf", 100, 16));
-        m_.loading.push_back(std::move(spec));
+        LoadingDef def{"LoadingMc" + std::to_string(scale) + "x", scale, {}};
+        def.children.push_back(loadingChild("bg", 480, 320));
+        def.children.push_back(loadingChild("logo", 180, 45));
+        def.children.push_back(loadingChild("loadingTf", 100, 16));
+        m_.loading.push_back(std::move(def));
     }
 
-    void font(FontSpec spec) { m_.fonts.push_back(std::move(spec)); }
+    void font(FontDef def) { m_.fonts.push_back(std::move(def)); }
 
     void effect(const std::string& asset, Pcm (*synth)()) {
-        m_.sounds.push_back(SoundSpec{asset, false, synth});
+        m_.sounds.push_back(SoundAssetDef{asset, false, synth});
     }
 
     void music(const std::string& asset, int index) {
-        m_.sounds.push_back(SoundSpec{asset, true, [index] { return musicTrack(index); }});
+        m_.sounds.push_back(SoundAssetDef{asset, true, [index] { return musicTrack(index); }});
     }
 
-private:
+  private:
     static Painter bind(GroupPainter group, const std::string& name) {
         return [group, name](Canvas& c, int frame, int frames) { group(c, name, frame, frames); };
     }
 
-    static PictureSpec loadingChild(const std::string& child, int w, int h) {
-        return PictureSpec{child, w, h, 0, 0, false, bind(art::paintHomeArt, "loading." + child)};
+    static PictureDef loadingChild(const std::string& child, int w, int h) {
+        return PictureDef{child, w, h, 0, 0, false, bind(art::paintHomeArt, "loading." + child)};
     }
 
     Manifest& m_;
@@ -86,10 +86,10 @@ private:
 
 // Skin ids in store order, then the three that only the record knows.
 const char* const kSkins[] = {
-    "normal",    "pink",      "gamers",     "tolvane",   "quorvel",   "plenxo",    "ruvendash",
-    "sopharin",  "dallowyn",  "felgrim",    "wendrix",   "yarbo",     "ombrik",    "zorbu",
-    "pirreNovak", "nolquist", "zephrona",   "lindquor",  "tebrell",   "orvello",   "crumbolt",
-    "ulverHame", "dravenkoll", "hesperund", "ketterbane", "wobrinth",
+    "normal",     "pink",       "gamers",    "tolvane",    "quorvel",  "plenxo",  "ruvendash",
+    "sopharin",   "dallowyn",   "felgrim",   "wendrix",    "yarbo",    "ombrik",  "zorbu",
+    "pirreNovak", "nolquist",   "zephrona",  "lindquor",   "tebrell",  "orvello", "crumbolt",
+    "ulverHame",  "dravenkoll", "hesperund", "ketterbane", "wobrinth",
 };
 constexpr int kStoreSkins = 23;
 
@@ -280,7 +280,8 @@ void addFonts(Builder& b) {
     const std::string digits = "0123456789";
 
     // name, native size, face, chars, fill, outline, outline px, shadow, shadow px, crisp
-    b.font({"munro_pinkBorder", 20, FontFace::Pixel, ascii, white, pinkStrong, 2.0, plum, 1, false});
+    b.font(
+        {"munro_pinkBorder", 20, FontFace::Pixel, ascii, white, pinkStrong, 2.0, plum, 1, false});
     b.font({"munroSmall_pinkBorder", 20, FontFace::Pixel, ascii, white, pinkStrong, 2.0, plum, 1,
             true});
     b.font({"munro150", 38, FontFace::Pixel, digits + ": ", white, none, 0.0, none, 0, false});
@@ -288,8 +289,8 @@ void addFonts(Builder& b) {
             plum, 2, false});
     // Tinted by the game in three colours, so the glyphs stay plain white.
     b.font({"munro_endGameTf", 20, FontFace::Pixel, ascii, white, none, 0.0, none, 0, false});
-    b.font({"munroSmall_missionsText", 22, FontFace::Pixel, ascii, white, plum, 1.0, none, 0,
-            false});
+    b.font(
+        {"munroSmall_missionsText", 22, FontFace::Pixel, ascii, white, plum, 1.0, none, 0, false});
     b.font({"munroSmall_popupText", 18, FontFace::Pixel, ascii, white, none, 0.0, none, 0, false});
     b.font({"8bitWonder_popupTitle", 17, FontFace::PixelTitle, ascii, white, none, 0.0, plum, 1,
             false});

@@ -14,14 +14,14 @@ class Canvas;
 using Painter = std::function<void(Canvas& canvas, int frame, int frameCount)>;
 
 /// A still picture (frames == 0) or an animation (frames > 0) of the artwork sets.
-struct PictureSpec {
+struct PictureDef {
     /// Exact name of a still, or the prefix of an animation's frames. Frame i is named
     /// prefix + i written with four digits ("tapToFly0000").
     std::string name;
-    int width = 0;   ///< points; pixels = points × scale
-    int height = 0;  ///< points
-    int frames = 0;  ///< 0 for a still picture
-    int fps = 0;     ///< rate the game plays the animation at (documentation and checks)
+    int width = 0;          ///< points; pixels = points × scale
+    int height = 0;         ///< points
+    int frames = 0;         ///< 0 for a still picture
+    int fps = 0;            ///< rate the game plays the animation at (documentation and checks)
     bool pixelArt = false;  ///< painted on the 1x grid, enlarged by nearest neighbour
     Painter paint;
 
@@ -31,10 +31,10 @@ struct PictureSpec {
 };
 
 /// One loading picture: an atlas of its own with the children bg, logo and loadingTf.
-struct LoadingSpec {
+struct LoadingDef {
     std::string name;  ///< "LoadingMc1x" ...
     int scale = 1;     ///< the loading scale it is drawn for
-    std::vector<PictureSpec> children;
+    std::vector<PictureDef> children;
 };
 
 enum class FontFace {
@@ -44,17 +44,17 @@ enum class FontFace {
 };
 
 /// A bitmap font of the artwork sets (AngelCode BMFont text + one PNG page).
-struct FontSpec {
-    std::string name;     ///< file name without extension ("munro_pinkBorder")
-    int nativeSize = 0;   ///< em size in pixels at 1x; 2x and 4x double and quadruple it
+struct FontDef {
+    std::string name;    ///< file name without extension ("munro_pinkBorder")
+    int nativeSize = 0;  ///< em size in pixels at 1x; 2x and 4x double and quadruple it
     FontFace face = FontFace::Pixel;
-    std::string chars;    ///< every character the font holds (ASCII; '\n' is implied)
+    std::string chars;  ///< every character the font holds (ASCII; '\n' is implied)
     Color fill = Color::hex(0xFFFFFF);
     Color outline = Color{0, 0, 0, 0};  ///< alpha 0 = no outline
     double outlinePx = 0.0;             ///< outline width in pixels at 1x
     Color shadow = Color{0, 0, 0, 0};   ///< alpha 0 = no drop shadow
     int shadowPx = 0;                   ///< drop-shadow offset (down and right) at 1x
-    bool crisp = false;   ///< hard-edged glyphs, enlarged by nearest neighbour at 2x and 4x
+    bool crisp = false;  ///< hard-edged glyphs, enlarged by nearest neighbour at 2x and 4x
 };
 
 /// Mono or stereo samples in [-1, 1], interleaved.
@@ -67,7 +67,7 @@ struct Pcm {
 };
 
 /// A sound of the folder "sounds": an effect (WAV) or a looping music track (OGG Vorbis).
-struct SoundSpec {
+struct SoundAssetDef {
     std::string asset;  ///< file name without extension
     bool music = false;
     std::function<Pcm()> synthesize;
@@ -75,10 +75,10 @@ struct SoundSpec {
 
 /// Everything the generator writes, in one place.
 struct Manifest {
-    std::vector<PictureSpec> pictures;
-    std::vector<LoadingSpec> loading;
-    std::vector<FontSpec> fonts;
-    std::vector<SoundSpec> sounds;
+    std::vector<PictureDef> pictures;
+    std::vector<LoadingDef> loading;
+    std::vector<FontDef> fonts;
+    std::vector<SoundAssetDef> sounds;
 };
 
 /// The game's complete asset manifest.

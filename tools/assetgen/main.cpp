@@ -144,19 +144,19 @@ int generateScale(const Options& o) {
     // Pages of 2048 unless a picture needs more: several smaller pages decode side by side
     // when the game loads, where one big page would keep a single core busy.
     int largest = 0;
-    for (const PictureSpec& spec : m.pictures) {
-        largest = std::max({largest, spec.width * o.scale, spec.height * o.scale});
+    for (const PictureDef& def : m.pictures) {
+        largest = std::max({largest, def.width * o.scale, def.height * o.scale});
     }
     AtlasPacker packer(largest + 8 <= 2048 ? 2048 : 4096);
     ContactSheet sheet(o.scale);
     int frames = 0;
-    for (const PictureSpec& spec : m.pictures) {
-        if (!selected(o, spec.name)) {
+    for (const PictureDef& def : m.pictures) {
+        if (!selected(o, def.name)) {
             continue;
         }
-        const auto names = spec.frameNames();
+        const auto names = def.frameNames();
         for (int f = 0; f < static_cast<int>(names.size()); ++f) {
-            Image image = renderPicture(spec, f, o.scale);
+            Image image = renderPicture(def, f, o.scale);
             sheet.addPicture(names[f], image);
             packer.add(names[f], std::move(image));
             ++frames;
@@ -165,12 +165,12 @@ int generateScale(const Options& o) {
     packer.pack();
     check(packer.write(o.out, "atlas", o.scale), "the atlas pages in " + o.out.string());
     int fonts = 0;
-    for (const FontSpec& spec : m.fonts) {
-        if (!selected(o, spec.name)) {
+    for (const FontDef& def : m.fonts) {
+        if (!selected(o, def.name)) {
             continue;
         }
-        const BitmapFont font = renderFont(spec, o.scale, o.fonts);
-        check(writeBmFont(font, o.out), "font " + spec.name);
+        const BitmapFont font = renderFont(def, o.scale, o.fonts);
+        check(writeBmFont(font, o.out), "font " + def.name);
         sheet.addFont(font);
         ++fonts;
     }
@@ -185,29 +185,29 @@ int generateScale(const Options& o) {
 int generateLoading(const Options& o) {
     prepare(o.out, {".png", ".json"});
     setBakedFonts(o.fonts);
-    for (const LoadingSpec& spec : manifest().loading) {
+    for (const LoadingDef& def : manifest().loading) {
         // A loading picture is one small atlas of its own, drawn at its loading scale.
         AtlasPacker packer;
-        for (const PictureSpec& child : spec.children) {
-            packer.add(child.name, renderPicture(child, 0, spec.scale));
+        for (const PictureDef& child : def.children) {
+            packer.add(child.name, renderPicture(child, 0, def.scale));
         }
         packer.pack();
         if (packer.pageCount() != 1) {
-            throw std::runtime_error(spec.name + " does not fit one page");
+            throw std::runtime_error(def.name + " does not fit one page");
         }
         // Written as NAME.png / NAME.json: the picture is looked up by its own name.
-        const fs::path tmp = o.out / ("." + spec.name);
+        const fs::path tmp = o.out / ("." + def.name);
         fs::create_directories(tmp);
-        check(packer.write(tmp, spec.name, spec.scale), spec.name);
-        fs::rename(tmp / (spec.name + "0.png"), o.out / (spec.name + ".png"));
-        std::ifstream in(tmp / (spec.name + "0.json"), std::ios::binary);
+        check(packer.write(tmp, def.name, def.scale), def.name);
+        fs::rename(tmp / (def.name + "0.png"), o.out / (def.name + ".png"));
+        std::ifstream in(tmp / (def.name + "0.json"), std::ios::binary);
         std::string json((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
         in.close();
-        const std::string from = "\"" + spec.name + "0.png\"";
+        const std::string from = "\"" + def.name + "0.png\"";
         if (auto at = json.find(from); at != std::string::npos) {
-            json.replace(at, from.size(), "\"" + spec.name + ".png\"");
+            json.replace(at, from.size(), "\"" + def.name + ".png\"");
         }
-        std::ofstream(o.out / (spec.name + ".json"), std::ios::binary) << json;
+        std::ofstream(o.out / (def.name + ".json"), std::ios::binary) << json;
         fs::remove_all(tmp);
     }
     std::printf("assetgen: %zu loading pictures\n", manifest().loading.size());
@@ -224,13 +224,13 @@ int generateSounds(const Options& o) {
     std::string failure;
     auto work = [&] {
         for (std::size_t i = next++; i < sounds.size(); i = next++) {
-            const SoundSpec& spec = sounds[i];
+            const SoundAssetDef& def = sounds[i];
             try {
-                const Pcm pcm = spec.synthesize();
-                if (spec.music) {
-                    check(writeOggVorbis(pcm, o.out / (spec.asset + ".ogg"), true), spec.asset);
+                const Pcm pcm = def.synthesize();
+                if (def.music) {
+                    check(writeOggVorbis(pcm, o.out / (def.asset + ".ogg"), true), def.asset);
                 } else {
-                    check(writeWav(pcm, o.out / (spec.asset + ".wav")), spec.asset);
+                    check(writeWav(pcm, o.out / (def.asset + ".wav")), def.asset);
                 }
             } catch (const std::exception& e) {
                 std::lock_guard lock(failureMutex);

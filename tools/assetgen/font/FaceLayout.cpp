@@ -5,14 +5,14 @@
 
 namespace assetgen {
 
-FaceLayout::FaceLayout(const FontSpec& spec, const FontFiles& files)
-    : spec_(spec),
-      pixel_(spec.face != FontFace::BoldSans),
+FaceLayout::FaceLayout(const FontDef& def, const FontFiles& files)
+    : def_(def),
+      pixel_(def.face != FontFace::BoldSans),
       rasterizer_(pixel_ ? files.pixel : files.bold) {
     if (pixel_) {
         // Whole pixels per dot, the nearest the em size allows.
-        dotPixels_ = std::max(
-            1, static_cast<int>(std::lround(spec.nativeSize / double(kPixelGridDots))));
+        dotPixels_ =
+            std::max(1, static_cast<int>(std::lround(def.nativeSize / double(kPixelGridDots))));
         // The line box is the same for every font of the face, whatever it holds.
         int above = 0;
         int below = 0;
@@ -26,7 +26,7 @@ FaceLayout::FaceLayout(const FontSpec& spec, const FontFiles& files)
         ascent_ = above * dotPixels_;
         descent_ = below * dotPixels_;
     } else {
-        const double perUnit = spec.nativeSize / double(rasterizer_.unitsPerEm());
+        const double perUnit = def.nativeSize / double(rasterizer_.unitsPerEm());
         ascent_ = static_cast<int>(std::ceil(rasterizer_.ascender() * perUnit));
         descent_ = static_cast<int>(std::ceil(rasterizer_.descender() * perUnit));
     }
@@ -37,9 +37,9 @@ int FaceLayout::advance(char32_t code) const {
         const int dots = static_cast<int>(std::lround(
             rasterizer_.advance(code) * double(kPixelGridDots) / rasterizer_.unitsPerEm()));
         // Emboldening widens every glyph by one dot.
-        return (dots + (spec_.face == FontFace::PixelTitle ? 1 : 0)) * dotPixels_;
+        return (dots + (def_.face == FontFace::PixelTitle ? 1 : 0)) * dotPixels_;
     }
-    return static_cast<int>(std::lround(rasterizer_.advance(code) * double(spec_.nativeSize) /
+    return static_cast<int>(std::lround(rasterizer_.advance(code) * double(def_.nativeSize) /
                                         rasterizer_.unitsPerEm()));
 }
 
@@ -47,7 +47,7 @@ int FaceLayout::kerning(char32_t left, char32_t right) const {
     if (!rasterizer_.hasKerning()) {
         return 0;
     }
-    const double ppem = pixel_ ? kPixelGridDots * dotPixels_ : spec_.nativeSize;
+    const double ppem = pixel_ ? kPixelGridDots * dotPixels_ : def_.nativeSize;
     return static_cast<int>(
         std::lround(rasterizer_.kerning(left, right) * ppem / rasterizer_.unitsPerEm()));
 }
@@ -56,14 +56,14 @@ GlyphMask FaceLayout::fill(char32_t code, int factor, bool mono) {
     if (pixel_) {
         return enlarged(gridGlyph(code), dotPixels_ * factor);
     }
-    return rasterizer_.render(code, spec_.nativeSize * factor, mono);
+    return rasterizer_.render(code, def_.nativeSize * factor, mono);
 }
 
 const GlyphMask& FaceLayout::gridGlyph(char32_t code) {
     auto found = grid_.find(code);
     if (found == grid_.end()) {
         GlyphMask dots = trimmed(rasterizer_.renderOnGrid(code, kPixelGridDots));
-        if (spec_.face == FontFace::PixelTitle) {
+        if (def_.face == FontFace::PixelTitle) {
             dots = emboldened(dots);
         }
         found = grid_.emplace(code, std::move(dots)).first;

@@ -13,13 +13,13 @@ namespace assetgen {
 /// faces are rendered one pixel per dot of their grid and enlarged by whole numbers, so
 /// their dots stay square; the bold sans is rendered at the size asked for.
 class FaceLayout {
-public:
+  public:
     /// The pixel font is drawn on a grid of 16 dots per em (DotGothic16).
     static constexpr int kPixelGridDots = 16;
 
-    /// Opens the face `spec` names from `files`; throws std::runtime_error when it cannot.
-    /// Keeps a reference to `spec`, which must outlive the layout.
-    FaceLayout(const FontSpec& spec, const FontFiles& files);
+    /// Opens the face `def` names from `files`; throws std::runtime_error when it cannot.
+    /// Keeps a reference to `def`, which must outlive the layout.
+    FaceLayout(const FontDef& def, const FontFiles& files);
 
     /// Whether the face is one of the pixel faces.
     [[nodiscard]] bool pixel() const { return pixel_; }
@@ -37,11 +37,11 @@ public:
     /// anti-aliased unless `mono`; pixel faces are monochrome at every size.
     [[nodiscard]] GlyphMask fill(char32_t code, int factor, bool mono);
 
-private:
+  private:
     /// The glyph of a pixel face, one pixel per dot, emboldened for the title face.
     const GlyphMask& gridGlyph(char32_t code);
 
-    const FontSpec& spec_;
+    const FontDef& def_;
     bool pixel_;
     FaceRasterizer rasterizer_;
     int dotPixels_ = 1;  ///< 1x pixels per dot of a pixel face

@@ -51,40 +51,39 @@ bool hasSmoothEdges(const Image& page) {
 
 }  // namespace
 
-BitmapFont renderFont(const FontSpec& spec, int scale, const FontFiles& files) {
-    FaceLayout layout(spec, files);
-    const std::vector<char32_t> codes = charCodes(spec.chars);
+BitmapFont renderFont(const FontDef& def, int scale, const FontFiles& files) {
+    FaceLayout layout(def, files);
+    const std::vector<char32_t> codes = charCodes(def.chars);
 
     // Room the outline and the shadow take around the glyphs, in 1x pixels. The advance
     // grows by one outline width so that a glyph's outline never covers its neighbour.
-    const bool hasOutline = spec.outline.a > 0.0 && spec.outlinePx > 0.0;
-    const int outlineRoom = hasOutline ? static_cast<int>(std::ceil(spec.outlinePx)) : 0;
-    const int shadowRoom = spec.shadow.a > 0.0 ? spec.shadowPx : 0;
+    const bool hasOutline = def.outline.a > 0.0 && def.outlinePx > 0.0;
+    const int outlineRoom = hasOutline ? static_cast<int>(std::ceil(def.outlinePx)) : 0;
+    const int shadowRoom = def.shadow.a > 0.0 ? def.shadowPx : 0;
 
     // Line metrics are fixed at 1x and scaled, so a text lays out alike at every scale. A
     // line is at least the em high; spare height is shared above and below the glyphs.
     const int content = outlineRoom + layout.ascent() + layout.descent() + outlineRoom + shadowRoom;
-    const int lineHeight = std::max(content, spec.nativeSize);
+    const int lineHeight = std::max(content, def.nativeSize);
     const int base = outlineRoom + layout.ascent() + (lineHeight - content) / 2;
 
     BitmapFont font;
-    font.name = spec.name;
-    font.size = spec.nativeSize * scale;
+    font.name = def.name;
+    font.size = def.nativeSize * scale;
     font.lineHeight = lineHeight * scale;
     font.base = base * scale;
 
     // Crisp fonts are baked at 1x and enlarged whole, so every scale shows the same pixels.
-    const int bakeScale = spec.crisp ? 1 : scale;
-    const int enlarge = spec.crisp ? scale : 1;
+    const int bakeScale = def.crisp ? 1 : scale;
+    const int enlarge = def.crisp ? scale : 1;
     const OutlineShape shape = layout.pixel() ? OutlineShape::Square : OutlineShape::Round;
 
     std::vector<Image> pictures;
     std::vector<std::pair<int, int>> sizes;
     for (const char32_t code : codes) {
-        GlyphPicture picture = bakeGlyph(code == kSpace ? GlyphMask{}
-                                                        : layout.fill(code, bakeScale, spec.crisp),
-                                         spec, spec.outlinePx * bakeScale, shadowRoom * bakeScale,
-                                         shape, spec.crisp);
+        GlyphPicture picture =
+            bakeGlyph(code == kSpace ? GlyphMask{} : layout.fill(code, bakeScale, def.crisp), def,
+                      def.outlinePx * bakeScale, shadowRoom * bakeScale, shape, def.crisp);
         BitmapGlyph glyph;
         glyph.id = static_cast<std::uint32_t>(code);
         glyph.xadvance = (layout.advance(code) + outlineRoom) * scale;

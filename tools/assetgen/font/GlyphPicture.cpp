@@ -17,14 +17,14 @@ std::uint32_t premultipliedPixel(double r, double g, double b, double a) {
 
 }  // namespace
 
-GlyphPicture bakeGlyph(const GlyphMask& fillMask, const FontSpec& spec, double outlineRadius,
+GlyphPicture bakeGlyph(const GlyphMask& fillMask, const FontDef& def, double outlineRadius,
                        int shadowOffset, OutlineShape shape, bool hard) {
     const GlyphMask fill = trimmed(fillMask);
     if (fill.empty()) {
         return GlyphPicture{};
     }
-    const bool hasOutline = spec.outline.a > 0.0 && outlineRadius > 0.0;
-    const bool hasShadow = spec.shadow.a > 0.0 && shadowOffset > 0;
+    const bool hasOutline = def.outline.a > 0.0 && outlineRadius > 0.0;
+    const bool hasShadow = def.shadow.a > 0.0 && shadowOffset > 0;
     const GlyphMask outline =
         hasOutline ? trimmed(dilated(fill, outlineRadius, shape, hard)) : GlyphMask{};
     // The shadow is cast by everything drawn above it.
@@ -55,12 +55,12 @@ GlyphPicture bakeGlyph(const GlyphMask& fillMask, const FontSpec& spec, double o
                 a = alpha + a * (1.0 - alpha);
             };
             if (hasShadow) {
-                over(spec.shadow, spec.shadow.a * silhouette.sample(px - offset, py - offset));
+                over(def.shadow, def.shadow.a * silhouette.sample(px - offset, py - offset));
             }
             if (hasOutline) {
-                over(spec.outline, spec.outline.a * outline.sample(px, py));
+                over(def.outline, def.outline.a * outline.sample(px, py));
             }
-            over(spec.fill, spec.fill.a * fill.sample(px, py));
+            over(def.fill, def.fill.a * fill.sample(px, py));
             row[x] = premultipliedPixel(r, g, b, a);
         }
     }

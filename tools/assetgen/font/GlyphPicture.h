@@ -14,11 +14,11 @@ struct GlyphPicture {
     int top = 0;
 };
 
-/// Bakes the fill colour of `spec` over its outline over its drop shadow, for a glyph
+/// Bakes the fill colour of `def` over its outline over its drop shadow, for a glyph
 /// whose fill coverage is `fill`. The outline grows `outlineRadius` pixels with `shape`;
 /// the shadow is the outlined glyph moved `shadowOffset` pixels right and down. With
 /// `hard`, the outline ring is all or nothing. The picture is cropped to the ink.
-[[nodiscard]] GlyphPicture bakeGlyph(const GlyphMask& fill, const FontSpec& spec,
+[[nodiscard]] GlyphPicture bakeGlyph(const GlyphMask& fill, const FontDef& def,
                                      double outlineRadius, int shadowOffset, OutlineShape shape,
                                      bool hard);
 

@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "MissionRecordFixture.h"
+#include "../MissionRecordFixture.h"
 #include "engine/Assets.h"
 #include "engine/Harness.h"
 #include "engine/Image.h"

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <memory>
 
-#include "../engine/HeadlessConfig.h"
+#include "../../engine/HeadlessConfig.h"
 #include "engine/Engine.h"
 #include "engine/Image.h"
 #include "engine/Physics.h"
