@@ -31,10 +31,10 @@ float wholePixel(double v) {
 
 Main::Main(Engine& engine, std::unique_ptr<GameServices> services,
            std::unique_ptr<Advertising> advertising, ServiceSettings settings)
-    : engine_(engine),
-      services_(std::move(services)),
-      advertising_(std::move(advertising)),
-      settings_(std::move(settings)) {
+    : _engine(engine),
+      _services(std::move(services)),
+      _advertising(std::move(advertising)),
+      _settings(std::move(settings)) {
     if (gInstance != nullptr) {
         throw std::logic_error("Main... there is one application root");
     }
@@ -54,7 +54,7 @@ Main::~Main() {
     // The app ends here however it was closed (the close button, the window, the system):
     // what was earned since the last save is kept.
     saveWhenLeaving();
-    engine_.clearState();  // the state goes while everything it uses still exists
+    _engine.clearState();  // the state goes while everything it uses still exists
     if (popup) {
         popup->removeFromParent();
     }
@@ -81,37 +81,37 @@ int Main::loadingScaleFor(int widthPx) {
 }
 
 void Main::start() {
-    if (started_) {
+    if (_started) {
         return;
     }
-    started_ = true;
-    loadingScale_ = loadingScaleFor(engine_.widthPx());
+    _started = true;
+    _loadingScale = loadingScaleFor(_engine.widthPx());
     buildLoadingPicture();
-    engine_.backKey.add([this] { onBackKey(); });
-    engine_.deactivated.add([this] { onDeactivate(); });
-    engine_.activated.add([this] { onActivate(); });
-    engine_.exitNotice.add([this] {
+    _engine.backKey.add([this] { onBackKey(); });
+    _engine.deactivated.add([this] { onDeactivate(); });
+    _engine.activated.add([this] { onActivate(); });
+    _engine.exitNotice.add([this] {
         Log::info("exitHandler");
         saveWhenLeaving();
     });
     // The display is ready once it has shown a frame: the loading picture is on screen.
-    engine_.frameShown.addOnce([this] { gpuReady(); });
+    _engine.frameShown.addOnce([this] { gpuReady(); });
 }
 
 void Main::buildLoadingPicture() {
-    const std::string name = "LoadingMc" + std::to_string(loadingScale_) + "x";
+    const std::string name = "LoadingMc" + std::to_string(_loadingScale) + "x";
     // The loading picture is drawn in device pixels, above everything, before the artwork
     // set is chosen; its own small atlas holds its three children.
-    loadingAssets_ = std::make_unique<AssetRegistry>(engine_.renderer(), 1.0f);
-    loadingAssets_->loadFiles(
-        {engine_.config().assetRoot / "assets" / "loading" / (name + ".json")});
-    const float W = static_cast<float>(engine_.widthPx());
-    const float H = static_cast<float>(engine_.heightPx());
-    loadingPicture_ = std::make_shared<Container>();
-    loadingPicture_->name = name;
-    loadingPicture_->scaleX = loadingPicture_->scaleY = 1.0f / engine_.contentScale();
+    _loadingAssets = std::make_unique<AssetRegistry>(_engine.renderer(), 1.0f);
+    _loadingAssets->loadFiles(
+        {_engine.config().assetRoot / "assets" / "loading" / (name + ".json")});
+    const float W = static_cast<float>(_engine.widthPx());
+    const float H = static_cast<float>(_engine.heightPx());
+    _loadingPicture = std::make_shared<Container>();
+    _loadingPicture->name = name;
+    _loadingPicture->scaleX = _loadingPicture->scaleY = 1.0f / _engine.contentScale();
 
-    auto bg = std::make_shared<Image>(&loadingAssets_->frame("bg"));
+    auto bg = std::make_shared<Image>(&_loadingAssets->frame("bg"));
     bg->name = "bg";
     const float bw = bg->frame()->width;
     const float bh = bg->frame()->height;
@@ -119,62 +119,62 @@ void Main::buildLoadingPicture() {
     bg->scaleX = bg->scaleY = cover;
     bg->x = wholePixel(W / 2.0f - bw * cover / 2.0f);
     bg->y = wholePixel(H / 2.0f - bh * cover / 2.0f);
-    loadingPicture_->addChild(bg);
+    _loadingPicture->addChild(bg);
 
-    auto logo = std::make_shared<Image>(&loadingAssets_->frame("logo"));
+    auto logo = std::make_shared<Image>(&_loadingAssets->frame("logo"));
     logo->name = "logo";
     logo->x = wholePixel(W / 2.0f - logo->frame()->width / 2.0f);
     logo->y = wholePixel(H * 0.35f);
-    loadingPicture_->addChild(logo);
+    _loadingPicture->addChild(logo);
 
-    auto words = std::make_shared<Image>(&loadingAssets_->frame("loadingTf"));
+    auto words = std::make_shared<Image>(&_loadingAssets->frame("loadingTf"));
     words->name = "loadingTf";
-    words->x = logo->x + 11.0f * static_cast<float>(loadingScale_);
+    words->x = logo->x + 11.0f * static_cast<float>(_loadingScale);
     words->y = wholePixel(H * 0.6f);
-    loadingPicture_->addChild(words);
+    _loadingPicture->addChild(words);
 
-    engine_.stage().addChild(loadingPicture_);
+    _engine.stage().addChild(_loadingPicture);
 }
 
 void Main::gpuReady() {
-    Assets::realBaseWidth = engine_.stage().stageWidth();
-    Assets::realBaseHeight = engine_.stage().stageHeight();
-    Assets::assets = &engine_.assets();
-    const auto loaded = engine_.loadAssets();
+    Assets::realBaseWidth = _engine.stage().stageWidth();
+    Assets::realBaseHeight = _engine.stage().stageHeight();
+    Assets::assets = &_engine.assets();
+    const auto loaded = _engine.loadAssets();
     Log::info("Loaded " + std::to_string(loaded.frames) + " pictures, " +
               std::to_string(loaded.fonts) + " fonts and " + std::to_string(loaded.sounds) +
-              " sounds at " + std::to_string(engine_.assetScale()) + "x");
+              " sounds at " + std::to_string(_engine.assetScale()) + "x");
 
     // 1. The loading picture goes.
-    loadingPicture_->removeChildren();
-    loadingPicture_->removeFromParent();
-    loadingPicture_.reset();
-    loadingAssets_.reset();
+    _loadingPicture->removeChildren();
+    _loadingPicture->removeFromParent();
+    _loadingPicture.reset();
+    _loadingAssets.reset();
 
     // 2.-3. The local store's sound setting, the master volume.
     UserDataManager& record = UserDataManager::getInstance();
-    record.setStoreDir(engine_.storeDir());
+    record.setStoreDir(_engine.storeDir());
     record.onLoaded = [this] {
         playBgMusic();
         enableHomePageButtons();
     };
     const auto& mute = record.localStore().get("muteSounds");
     if (mute.is_boolean() && mute.get<bool>()) {
-        engine_.sound().setMute(true);
+        _engine.sound().setMute(true);
     }
-    engine_.sound().setMasterVolume(0.7f);
+    _engine.sound().setMasterVolume(0.7f);
 
     // 4.-5. Music, then effects.
     bgMusicVolumes = SoundCatalogue::musicVolumes();
-    SoundCatalogue::registerMusic(engine_.sound(), bgMusicVolumes);
-    musicReady_ = true;
+    SoundCatalogue::registerMusic(_engine.sound(), bgMusicVolumes);
+    _musicReady = true;
     playBgMusic();
-    SoundCatalogue::registerEffects(engine_.sound());
+    SoundCatalogue::registerEffects(_engine.sound());
 
     // 6. The popups live until the app exits.
-    popup = std::make_shared<Popup>(engine_);
-    gamePausedPopup = std::make_shared<GamePausedPopup>(engine_);
-    missionsPopup = std::make_shared<MissionsPopup>(engine_);
+    popup = std::make_shared<Popup>(_engine);
+    gamePausedPopup = std::make_shared<GamePausedPopup>(_engine);
+    missionsPopup = std::make_shared<MissionsPopup>(_engine);
     // A mission row of the pause panel opens the missions popup above it.
     gamePausedPopup->onMissionRowTouched = [this] { missionsPopup->showPopup(availableHeight()); };
 
@@ -183,23 +183,23 @@ void Main::gpuReady() {
     startGameServices();
 
     // 9.-10. The banner, and the screen kept awake.
-    if (advertising_ && advertising_->supported()) {
-        advertising_->showBanner();
-        bannerHeight = advertising_->bannerHeight();
+    if (_advertising && _advertising->supported()) {
+        _advertising->showBanner();
+        bannerHeight = _advertising->bannerHeight();
     }
-    engine_.keepAwake(true);
+    _engine.keepAwake(true);
 }
 
 void Main::startGameServices() {
     UserDataManager& record = UserDataManager::getInstance();
     try {
-        if (!services_ || !services_->supported()) {
+        if (!_services || !_services->supported()) {
             Log::info("Game Services are not supported");
             record.loadUserData();
             return;
         }
         Log::info("Initialising Google Play Game Services");
-        const bool ok = services_->initialise([this] {
+        const bool ok = _services->initialise([this] {
             Log::info("GAME SERVICES initialised");
             gameServicesSignIn();
         });
@@ -215,10 +215,10 @@ void Main::startGameServices() {
 }
 
 void Main::gameServicesSignIn() {
-    if (!services_) {
+    if (!_services) {
         return;
     }
-    if (services_->signedIn()) {
+    if (_services->signedIn()) {
         Log::info("GAME SERVICES: Already signed in");
         // The cloud saved game is not connected on this platform yet: the device's store
         // holds the record.
@@ -226,7 +226,7 @@ void Main::gameServicesSignIn() {
         return;
     }
     Log::info("GAME SERVICES: Starting sign in process");
-    services_->signIn(
+    _services->signIn(
         [] {
             Log::info("GAME SERVICES sign in success: signedIn");
             UserDataManager::getInstance().loadUserData();
@@ -250,8 +250,8 @@ void Main::gameServicesSignIn() {
 
 void Main::showLeaderBoard(const std::string& id) {
     Log::info("displayLeaderboard( " + id + " )");
-    if (services_ && services_->signedIn()) {
-        services_->showLeaderboard(id);
+    if (_services && _services->signedIn()) {
+        _services->showLeaderboard(id);
     } else {
         Log::info("GAME SERVICES: not signed in");
     }
@@ -261,8 +261,8 @@ void Main::submitScore(double score, const std::string& id) {
     char number[64];
     std::snprintf(number, sizeof number, "%.15g", score);
     Log::info(std::string("submitScore( ") + number + ", " + id + " )");
-    if (services_ && services_->signedIn()) {
-        services_->submitScore(score, id, [](bool ok, const std::string& error) {
+    if (_services && _services->signedIn()) {
+        _services->submitScore(score, id, [](bool ok, const std::string& error) {
             Log::info(ok ? "SUBMIT SCORE SUCCESS" : "SUBMIT SCORE ERROR: " + error);
         });
     } else {
@@ -271,27 +271,27 @@ void Main::submitScore(double score, const std::string& id) {
 }
 
 void Main::showInterstitialAd() {
-    if (!advertising_ || !advertising_->supported()) {
+    if (!_advertising || !_advertising->supported()) {
         return;
     }
-    engine_.sound().pauseAll();
-    advertising_->showInterstitial([this] { engine_.sound().resumeAll(); });
+    _engine.sound().pauseAll();
+    _advertising->showInterstitial([this] { _engine.sound().resumeAll(); });
 }
 
 void Main::playBgMusic() {
     const UserDataManager& record = UserDataManager::getInstance();
-    if (!record.isLoaded || !musicReady_ || musicStarted_) {
+    if (!record.isLoaded || !_musicReady || _musicStarted) {
         return;
     }
     std::string id =
         record.selectedMusicId.empty() ? SoundCatalogue::kDefaultTrack : record.selectedMusicId;
-    if (!engine_.sound().has(id)) {
+    if (!_engine.sound().has(id)) {
         Log::warning("MUSIC: unknown track \"" + id + "\"; playing the default one");
         id = SoundCatalogue::kDefaultTrack;
     }
-    musicInstance_ = engine_.sound().play(id);
-    playingMusicId_ = id;
-    musicStarted_ = true;
+    _musicInstance = _engine.sound().play(id);
+    _playingMusicId = id;
+    _musicStarted = true;
 }
 
 void Main::showHomePage() {
@@ -303,10 +303,10 @@ void Main::showHomePage() {
         }
     });
     // The store opens from storeClicked once the game has one.
-    home->distanceScoresClicked.add([this] { showLeaderBoard(settings_.distanceLeaderboardId); });
-    home->fightScoresClicked.add([this] { showLeaderBoard(settings_.fightLeaderboardId); });
+    home->distanceScoresClicked.add([this] { showLeaderBoard(_settings.distanceLeaderboardId); });
+    home->fightScoresClicked.add([this] { showLeaderBoard(_settings.fightLeaderboardId); });
     home->dailyFightTouched.add([this] { showDailyFightPopup(); });
-    engine_.setState(home);
+    _engine.setState(home);
 }
 
 void Main::showDailyFightPopup() {
@@ -322,10 +322,10 @@ void Main::showDailyFightPopup() {
 }
 
 void Main::playHandler() {
-    engine_.setPlaying(true);
-    ++runsStarted_;
+    _engine.setPlaying(true);
+    ++_runsStarted;
     const std::string& selected = UserDataManager::getInstance().selectedBg;
-    engine_.setState(makeRunState(selected.empty() ? "bg_normal" : selected, *this));
+    _engine.setState(makeRunState(selected.empty() ? "bg_normal" : selected, *this));
 }
 
 void Main::enableHomePageButtons() {
@@ -356,7 +356,7 @@ void Main::showPausePanel(double score, double metres, PauseActions actions) {
                                 std::move(actions.goHome), std::move(actions.resume));
     // A popup opened from an earlier showing of the panel stays in front of it.
     if (missionsPopup && missionsPopup->isOpen()) {
-        Stage& stage = engine_.stage();
+        Stage& stage = _engine.stage();
         stage.setChildIndex(missionsPopup.get(), stage.numChildren() - 1);
     }
 }
@@ -372,8 +372,8 @@ void Main::showGameOverPanel(double score, double metres, int hits, std::functio
 }
 
 void Main::submitScore(double score, Leaderboard board) {
-    submitScore(score, board == Leaderboard::Distance ? settings_.distanceLeaderboardId
-                                                      : settings_.fightLeaderboardId);
+    submitScore(score, board == Leaderboard::Distance ? _settings.distanceLeaderboardId
+                                                      : _settings.fightLeaderboardId);
 }
 
 bool Main::fightFinished() {
@@ -386,11 +386,11 @@ bool Main::fightFinished() {
 }
 
 IGamePlayState* Main::currentRun() const {
-    return dynamic_cast<IGamePlayState*>(engine_.state());
+    return dynamic_cast<IGamePlayState*>(_engine.state());
 }
 
 HomePageState* Main::homePage() const {
-    return dynamic_cast<HomePageState*>(engine_.state());
+    return dynamic_cast<HomePageState*>(_engine.state());
 }
 
 void Main::onBackKey() {
@@ -411,9 +411,9 @@ void Main::onDeactivate() {
     if (IGamePlayState* run = currentRun()) {
         run->pauseIfRunning();
     } else {
-        engine_.setPlaying(false);
+        _engine.setPlaying(false);
     }
-    engine_.sound().pauseAll();
+    _engine.sound().pauseAll();
     // An app in the background may be ended without a word.
     saveWhenLeaving();
 }
@@ -427,7 +427,7 @@ void Main::saveWhenLeaving() {
 }
 
 void Main::onActivate() {
-    engine_.sound().resumeAll();
+    _engine.sound().resumeAll();
 }
 
 void Main::dump(nlohmann::json& out) const {
@@ -437,17 +437,17 @@ void Main::dump(nlohmann::json& out) const {
     out["bannerHeight"] = bannerHeight;
     out["realBaseWidth"] = Assets::realBaseWidth;
     out["realBaseHeight"] = Assets::realBaseHeight;
-    out["loadingScale"] = loadingScale_;
-    out["loading"] = loadingPicture_ != nullptr;
-    out["runsStarted"] = runsStarted_;
-    SoundManager& sound = engine_.sound();
+    out["loadingScale"] = _loadingScale;
+    out["loading"] = _loadingPicture != nullptr;
+    out["runsStarted"] = _runsStarted;
+    SoundManager& sound = _engine.sound();
     out["sound"] = {
         {"muted", sound.muted()},
         {"masterVolume", sound.masterVolume()},
-        {"music", playingMusicId_},
-        {"musicInstance", musicInstance_},
-        {"musicPlaying", !playingMusicId_.empty() && sound.isPlaying(playingMusicId_)},
-        {"musicVolume", playingMusicId_.empty() ? 0.0f : sound.volume(playingMusicId_)}};
+        {"music", _playingMusicId},
+        {"musicInstance", _musicInstance},
+        {"musicPlaying", !_playingMusicId.empty() && sound.isPlaying(_playingMusicId)},
+        {"musicVolume", _playingMusicId.empty() ? 0.0f : sound.volume(_playingMusicId)}};
     nlohmann::json popups = nlohmann::json::array();
     if (popup && popup->isOpen()) {
         popups.push_back("popup");

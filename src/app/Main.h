@@ -42,8 +42,8 @@ class Main : public RunHost {
     /// display has shown its first frame.
     void start();
 
-    Engine& engine() { return engine_; }
-    [[nodiscard]] const ServiceSettings& settings() const { return settings_; }
+    Engine& engine() { return _engine; }
+    [[nodiscard]] const ServiceSettings& settings() const { return _settings; }
 
     std::shared_ptr<Popup> popup;
     std::shared_ptr<GamePausedPopup> gamePausedPopup;
@@ -79,9 +79,9 @@ class Main : public RunHost {
     [[nodiscard]] IGamePlayState* currentRun() const;
     [[nodiscard]] HomePageState* homePage() const;
     /// 1, 2 or 4, from the screen width: chooses the loading picture.
-    [[nodiscard]] int loadingScale() const { return loadingScale_; }
-    [[nodiscard]] bool musicStarted() const { return musicStarted_; }
-    [[nodiscard]] const std::string& playingMusicId() const { return playingMusicId_; }
+    [[nodiscard]] int loadingScale() const { return _loadingScale; }
+    [[nodiscard]] bool musicStarted() const { return _musicStarted; }
+    [[nodiscard]] const std::string& playingMusicId() const { return _playingMusicId; }
 
     /// What the game shows and holds, for --dump.
     void dump(nlohmann::json& out) const;
@@ -103,19 +103,19 @@ class Main : public RunHost {
     /// Saves the record when the app goes to the background or ends, once it is loaded.
     void saveWhenLeaving();
 
-    Engine& engine_;
-    std::unique_ptr<GameServices> services_;
-    std::unique_ptr<Advertising> advertising_;
-    ServiceSettings settings_;
-    int loadingScale_ = 1;
-    std::unique_ptr<AssetRegistry> loadingAssets_;
-    std::shared_ptr<Container> loadingPicture_;
-    bool musicReady_ = false;
-    bool musicStarted_ = false;
-    std::string playingMusicId_;
-    SoundManager::Instance musicInstance_ = 0;
-    int runsStarted_ = 0;
-    bool started_ = false;
+    Engine& _engine;
+    std::unique_ptr<GameServices> _services;
+    std::unique_ptr<Advertising> _advertising;
+    ServiceSettings _settings;
+    int _loadingScale = 1;
+    std::unique_ptr<AssetRegistry> _loadingAssets;
+    std::shared_ptr<Container> _loadingPicture;
+    bool _musicReady = false;
+    bool _musicStarted = false;
+    std::string _playingMusicId;
+    SoundManager::Instance _musicInstance = 0;
+    int _runsStarted = 0;
+    bool _started = false;
 };
 
 }  // namespace pf

@@ -71,11 +71,11 @@ struct PendingPage {
 }  // namespace
 
 AssetRegistry::AssetRegistry(SDL_Renderer* renderer, float scale)
-    : renderer_(renderer), scale_(scale > 0.0f ? scale : 1.0f) {
-    placeholder_.name = "(missing)";
-    placeholder_.placeholder = true;
-    placeholder_.width = 32.0f;
-    placeholder_.height = 32.0f;
+    : _renderer(renderer), _scale(scale > 0.0f ? scale : 1.0f) {
+    _placeholder.name = "(missing)";
+    _placeholder.placeholder = true;
+    _placeholder.width = 32.0f;
+    _placeholder.height = 32.0f;
     // Magenta and black checks: impossible to overlook on screen.
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_RGBA32);
     if (s != nullptr) {
@@ -87,35 +87,35 @@ AssetRegistry::AssetRegistry(SDL_Renderer* renderer, float scale)
                                                 : SDL_MapRGBA(s->format, 0, 0, 0, 255);
             }
         }
-        placeholder_.texture = makeTexture(s);
+        _placeholder.texture = makeTexture(s);
         SDL_FreeSurface(s);
     }
-    placeholder_.source = SDL_Rect{0, 0, 8, 8};
+    _placeholder.source = SDL_Rect{0, 0, 8, 8};
 }
 
 AssetRegistry::~AssetRegistry() {
-    for (auto& [name, chunk] : effects_) {
+    for (auto& [name, chunk] : _effects) {
         Mix_FreeChunk(chunk);
     }
-    for (auto& [name, mus] : music_) {
+    for (auto& [name, mus] : _music) {
         Mix_FreeMusic(mus);
     }
-    for (SDL_Texture* t : textures_) {
+    for (SDL_Texture* t : _textures) {
         SDL_DestroyTexture(t);
     }
 }
 
 SDL_Texture* AssetRegistry::makeTexture(SDL_Surface* surface) {
-    if (renderer_ == nullptr || surface == nullptr) {
+    if (_renderer == nullptr || surface == nullptr) {
         return nullptr;
     }
-    SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, surface);
+    SDL_Texture* t = SDL_CreateTextureFromSurface(_renderer, surface);
     if (t == nullptr) {
         Log::error(std::string("Could not make a texture: ") + SDL_GetError());
         return nullptr;
     }
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-    textures_.push_back(t);
+    _textures.push_back(t);
     return t;
 }
 
@@ -174,10 +174,10 @@ AssetRegistry::LoadReport AssetRegistry::loadFiles(const std::vector<fs::path>& 
                 ++report.failures;
                 continue;
             }
-            if (auto old = effects_.find(stem); old != effects_.end()) {
+            if (auto old = _effects.find(stem); old != _effects.end()) {
                 Mix_FreeChunk(old->second);
             }
-            effects_[stem] = chunk;
+            _effects[stem] = chunk;
             ++report.sounds;
         } else if (ext == ".ogg") {
             Mix_Music* mus = Mix_LoadMUS(file.string().c_str());
@@ -186,10 +186,10 @@ AssetRegistry::LoadReport AssetRegistry::loadFiles(const std::vector<fs::path>& 
                 ++report.failures;
                 continue;
             }
-            if (auto old = music_.find(stem); old != music_.end()) {
+            if (auto old = _music.find(stem); old != _music.end()) {
                 Mix_FreeMusic(old->second);
             }
-            music_[stem] = mus;
+            _music[stem] = mus;
             ++report.sounds;
         }
     }
@@ -197,9 +197,9 @@ AssetRegistry::LoadReport AssetRegistry::loadFiles(const std::vector<fs::path>& 
     // Decoding PNG pages is the slow part of a load: spread it over threads where the
     // platform has them; uploading stays on this thread, as the renderer requires.
     Uint32 format = SDL_PIXELFORMAT_UNKNOWN;
-    if (renderer_ != nullptr) {
+    if (_renderer != nullptr) {
         SDL_RendererInfo info;
-        if (SDL_GetRendererInfo(renderer_, &info) == 0) {
+        if (SDL_GetRendererInfo(_renderer, &info) == 0) {
             // The first format with an alpha channel that the renderer takes as it is.
             for (Uint32 i = 0; i < info.num_texture_formats; ++i) {
                 if (SDL_ISPIXELFORMAT_ALPHA(info.texture_formats[i]) &&
@@ -235,9 +235,9 @@ AssetRegistry::LoadReport AssetRegistry::loadFiles(const std::vector<fs::path>& 
         SDL_FreeSurface(p.surface);
         p.surface = nullptr;
         if (p.font) {
-            p.font->setPage(texture, scale_);
+            p.font->setPage(texture, _scale);
             const std::string name = p.png.stem().string();
-            fonts_[name] = std::move(p.font);
+            _fonts[name] = std::move(p.font);
             ++report.fonts;
             continue;
         }
@@ -259,9 +259,9 @@ AssetRegistry::LoadReport AssetRegistry::loadFiles(const std::vector<fs::path>& 
             frame.texture = texture;
             frame.source =
                 SDL_Rect{f.value("x", 0), f.value("y", 0), f.value("w", 0), f.value("h", 0)};
-            frame.width = static_cast<float>(frame.source.w) / scale_;
-            frame.height = static_cast<float>(frame.source.h) / scale_;
-            frames_[name] = frame;
+            frame.width = static_cast<float>(frame.source.w) / _scale;
+            frame.height = static_cast<float>(frame.source.h) / _scale;
+            _frames[name] = frame;
             ++report.frames;
         }
     }
@@ -269,24 +269,24 @@ AssetRegistry::LoadReport AssetRegistry::loadFiles(const std::vector<fs::path>& 
 }
 
 void AssetRegistry::noteMissing(const std::string& kind, const std::string& name) {
-    if (missing_.insert(name).second) {
+    if (_missing.insert(name).second) {
         Log::warning("Missing " + kind + " \"" + name + "\"");
     }
 }
 
 const Frame& AssetRegistry::frame(const std::string& name) {
-    const auto it = frames_.find(name);
-    if (it != frames_.end()) {
+    const auto it = _frames.find(name);
+    if (it != _frames.end()) {
         return it->second;
     }
     noteMissing("picture", name);
-    return placeholder_;
+    return _placeholder;
 }
 
 std::vector<const Frame*> AssetRegistry::animation(const std::string& prefix) {
     std::vector<std::pair<long, const Frame*>> found;
-    for (auto it = frames_.lower_bound(prefix);
-         it != frames_.end() && it->first.compare(0, prefix.size(), prefix) == 0; ++it) {
+    for (auto it = _frames.lower_bound(prefix);
+         it != _frames.end() && it->first.compare(0, prefix.size(), prefix) == 0; ++it) {
         const long n = frameNumber(it->first, prefix);
         if (n >= 0) {
             found.emplace_back(n, &it->second);
@@ -294,7 +294,7 @@ std::vector<const Frame*> AssetRegistry::animation(const std::string& prefix) {
     }
     if (found.empty()) {
         noteMissing("animation", prefix);
-        return {&placeholder_};
+        return {&_placeholder};
     }
     std::sort(found.begin(), found.end(),
               [](const auto& a, const auto& b) { return a.first < b.first; });
@@ -307,8 +307,8 @@ std::vector<const Frame*> AssetRegistry::animation(const std::string& prefix) {
 }
 
 const Font* AssetRegistry::font(const std::string& name) {
-    const auto it = fonts_.find(name);
-    if (it != fonts_.end()) {
+    const auto it = _fonts.find(name);
+    if (it != _fonts.end()) {
         return it->second.get();
     }
     noteMissing("font", name);
@@ -316,8 +316,8 @@ const Font* AssetRegistry::font(const std::string& name) {
 }
 
 Mix_Chunk* AssetRegistry::effect(const std::string& name) {
-    const auto it = effects_.find(name);
-    if (it != effects_.end()) {
+    const auto it = _effects.find(name);
+    if (it != _effects.end()) {
         return it->second;
     }
     noteMissing("sound", name);
@@ -325,8 +325,8 @@ Mix_Chunk* AssetRegistry::effect(const std::string& name) {
 }
 
 Mix_Music* AssetRegistry::music(const std::string& name) {
-    const auto it = music_.find(name);
-    if (it != music_.end()) {
+    const auto it = _music.find(name);
+    if (it != _music.end()) {
         return it->second;
     }
     noteMissing("music", name);
@@ -335,8 +335,8 @@ Mix_Music* AssetRegistry::music(const std::string& name) {
 
 std::vector<std::string> AssetRegistry::frameNames() const {
     std::vector<std::string> names;
-    names.reserve(frames_.size());
-    for (const auto& [name, f] : frames_) {
+    names.reserve(_frames.size());
+    for (const auto& [name, f] : _frames) {
         names.push_back(name);
     }
     return names;

@@ -42,10 +42,10 @@ class AssetRegistry {
     /// Loads the given asset files (an atlas by its .json, a font by its .fnt, sounds).
     LoadReport loadFiles(const std::vector<std::filesystem::path>& files);
 
-    [[nodiscard]] float scale() const { return scale_; }
-    [[nodiscard]] SDL_Renderer* renderer() const { return renderer_; }
+    [[nodiscard]] float scale() const { return _scale; }
+    [[nodiscard]] SDL_Renderer* renderer() const { return _renderer; }
 
-    [[nodiscard]] bool hasFrame(const std::string& name) const { return frames_.count(name) != 0; }
+    [[nodiscard]] bool hasFrame(const std::string& name) const { return _frames.count(name) != 0; }
     /// The frame, or the placeholder for a missing name.
     const Frame& frame(const std::string& name);
     /// Frames named prefix + digits, in the order of their numbers; a placeholder alone when
@@ -58,24 +58,24 @@ class AssetRegistry {
 
     /// Names asked for and not found, sorted.
     [[nodiscard]] std::vector<std::string> missingNames() const {
-        return {missing_.begin(), missing_.end()};
+        return {_missing.begin(), _missing.end()};
     }
-    [[nodiscard]] std::size_t frameCount() const { return frames_.size(); }
+    [[nodiscard]] std::size_t frameCount() const { return _frames.size(); }
     [[nodiscard]] std::vector<std::string> frameNames() const;
 
   private:
     void noteMissing(const std::string& kind, const std::string& name);
     SDL_Texture* makeTexture(SDL_Surface* surface);
 
-    SDL_Renderer* renderer_;
-    float scale_;
-    std::vector<SDL_Texture*> textures_;
-    std::map<std::string, Frame> frames_;
-    std::map<std::string, std::unique_ptr<Font>> fonts_;
-    std::map<std::string, Mix_Chunk*> effects_;
-    std::map<std::string, Mix_Music*> music_;
-    std::set<std::string> missing_;
-    Frame placeholder_;
+    SDL_Renderer* _renderer;
+    float _scale;
+    std::vector<SDL_Texture*> _textures;
+    std::map<std::string, Frame> _frames;
+    std::map<std::string, std::unique_ptr<Font>> _fonts;
+    std::map<std::string, Mix_Chunk*> _effects;
+    std::map<std::string, Mix_Music*> _music;
+    std::set<std::string> _missing;
+    Frame _placeholder;
 };
 
 }  // namespace pf

@@ -7,26 +7,26 @@
 namespace pf {
 
 Automation::~Automation() {
-    if (recordFile_ != nullptr) {
-        std::fclose(recordFile_);
+    if (_recordFile != nullptr) {
+        std::fclose(_recordFile);
     }
 }
 
 std::optional<ScriptEvent> Automation::nextDue(std::uint64_t frame) {
-    if (script_.empty() || script_.front().frame > frame) {
+    if (_script.empty() || _script.front().frame > frame) {
         return std::nullopt;
     }
-    const ScriptEvent e = script_.front();
-    script_.pop_front();
+    const ScriptEvent e = _script.front();
+    _script.pop_front();
     return e;
 }
 
 bool Automation::record(const std::filesystem::path& path) {
-    if (recordFile_ != nullptr) {
-        std::fclose(recordFile_);
+    if (_recordFile != nullptr) {
+        std::fclose(_recordFile);
     }
-    recordFile_ = std::fopen(path.string().c_str(), "w");
-    if (recordFile_ == nullptr) {
+    _recordFile = std::fopen(path.string().c_str(), "w");
+    if (_recordFile == nullptr) {
         Log::error("Cannot write the record file " + path.string());
         return false;
     }
@@ -34,21 +34,21 @@ bool Automation::record(const std::filesystem::path& path) {
 }
 
 void Automation::note(std::uint64_t frame, ScriptEvent::Kind kind, float x, float y) {
-    if (recordFile_ == nullptr) {
+    if (_recordFile == nullptr) {
         return;
     }
     const ScriptEvent e{frame, kind, x, y};
-    std::fprintf(recordFile_, "%s\n", e.format().c_str());
-    std::fflush(recordFile_);
+    std::fprintf(_recordFile, "%s\n", e.format().c_str());
+    std::fflush(_recordFile);
 }
 
 void Automation::capture(std::uint64_t frame,
                          const std::function<bool(const std::filesystem::path&)>& shoot,
                          const std::function<nlohmann::json()>& dump) const {
-    for (auto [it, end] = shots_.equal_range(frame); it != end; ++it) {
+    for (auto [it, end] = _shots.equal_range(frame); it != end; ++it) {
         shoot(it->second);
     }
-    for (auto [it, end] = dumps_.equal_range(frame); it != end; ++it) {
+    for (auto [it, end] = _dumps.equal_range(frame); it != end; ++it) {
         std::FILE* f = std::fopen(it->second.string().c_str(), "w");
         if (f == nullptr) {
             Log::error("Cannot write the dump " + it->second.string());

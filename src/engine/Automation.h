@@ -30,7 +30,7 @@ class Automation {
     /// Replaces the script; events are played in the order given (ScriptEvent::parseAll
     /// sorts them by frame).
     void setScript(const std::vector<ScriptEvent>& events) {
-        script_.assign(events.begin(), events.end());
+        _script.assign(events.begin(), events.end());
     }
     /// Takes the script's next event if it is due at `frame` (or late), so that a caller
     /// plays every due event, in order, by calling until nullopt.
@@ -43,10 +43,10 @@ class Automation {
     void note(std::uint64_t frame, ScriptEvent::Kind kind, float x = 0.0f, float y = 0.0f);
 
     void screenshotAt(std::uint64_t frame, std::filesystem::path path) {
-        shots_.emplace(frame, std::move(path));
+        _shots.emplace(frame, std::move(path));
     }
     void dumpAt(std::uint64_t frame, std::filesystem::path path) {
-        dumps_.emplace(frame, std::move(path));
+        _dumps.emplace(frame, std::move(path));
     }
     /// Takes the screenshots due at `frame` with `shoot`, then writes the dumps due then
     /// with what `dump` returns, as indented JSON. A dump that cannot be written is logged.
@@ -55,18 +55,18 @@ class Automation {
                  const std::function<nlohmann::json()>& dump) const;
 
     /// Ends the session after `frames` frames; 0 never ends it.
-    void stopAfter(std::uint64_t frames) { frameLimit_ = frames; }
+    void stopAfter(std::uint64_t frames) { _frameLimit = frames; }
     /// Whether the session should end after `frame`.
     [[nodiscard]] bool limitReached(std::uint64_t frame) const {
-        return frameLimit_ != 0 && frame >= frameLimit_;
+        return _frameLimit != 0 && frame >= _frameLimit;
     }
 
   private:
-    std::deque<ScriptEvent> script_;
-    std::FILE* recordFile_ = nullptr;
-    std::multimap<std::uint64_t, std::filesystem::path> shots_;
-    std::multimap<std::uint64_t, std::filesystem::path> dumps_;
-    std::uint64_t frameLimit_ = 0;
+    std::deque<ScriptEvent> _script;
+    std::FILE* _recordFile = nullptr;
+    std::multimap<std::uint64_t, std::filesystem::path> _shots;
+    std::multimap<std::uint64_t, std::filesystem::path> _dumps;
+    std::uint64_t _frameLimit = 0;
 };
 
 }  // namespace pf

@@ -3,43 +3,43 @@
 namespace pf {
 
 Button::Button(const Frame* up, const Frame* down)
-    : image_(std::make_shared<Image>(up)), up_(up), down_(down) {
-    addChild(image_);
+    : _image(std::make_shared<Image>(up)), _up(up), _down(down) {
+    addChild(_image);
     touched.add([this](const Touch& t) { onTouch(t); });
 }
 
 void Button::setFrames(const Frame* up, const Frame* down) {
-    up_ = up;
-    down_ = down;
+    _up = up;
+    _down = down;
     show();
 }
 
 void Button::setEnabled(bool enabled) {
-    enabled_ = enabled;
+    _enabled = enabled;
     if (!enabled) {
-        pressed_ = false;
+        _pressed = false;
     }
     show();
 }
 
 void Button::show() {
-    image_->setFrame(pressed_ && down_ != nullptr ? down_ : up_);
+    _image->setFrame(_pressed && _down != nullptr ? _down : _up);
 }
 
 void Button::onTouch(const Touch& t) {
-    if (!enabled_) {
+    if (!_enabled) {
         return;
     }
     switch (t.phase) {
         case TouchPhase::Began:
-            pressed_ = true;
+            _pressed = true;
             break;
         case TouchPhase::Moved:
-            pressed_ = t.overTarget;
+            _pressed = t.overTarget;
             break;
         case TouchPhase::Ended: {
-            const bool fire = pressed_ && t.overTarget;
-            pressed_ = false;
+            const bool fire = _pressed && t.overTarget;
+            _pressed = false;
             show();
             if (fire) {
                 triggered.notify();
@@ -51,7 +51,7 @@ void Button::onTouch(const Touch& t) {
 }
 
 void Button::render(RenderContext& ctx, const Affine& parent, float parentAlpha) {
-    Container::render(ctx, parent, enabled_ ? parentAlpha : parentAlpha * kDisabledAlpha);
+    Container::render(ctx, parent, _enabled ? parentAlpha : parentAlpha * kDisabledAlpha);
 }
 
 DisplayObject* Button::hitTest(Point local) {

@@ -17,8 +17,8 @@ class Button : public Container {
     Signal<> triggered;
 
     void setEnabled(bool enabled);
-    [[nodiscard]] bool enabled() const { return enabled_; }
-    [[nodiscard]] bool pressed() const { return pressed_; }
+    [[nodiscard]] bool enabled() const { return _enabled; }
+    [[nodiscard]] bool pressed() const { return _pressed; }
     void setFrames(const Frame* up, const Frame* down);
 
     /// Alpha of a disabled button.
@@ -31,11 +31,11 @@ class Button : public Container {
     void onTouch(const Touch& t);
     void show();
 
-    std::shared_ptr<Image> image_;
-    const Frame* up_;
-    const Frame* down_;
-    bool enabled_ = true;
-    bool pressed_ = false;
+    std::shared_ptr<Image> _image;
+    const Frame* _up;
+    const Frame* _down;
+    bool _enabled = true;
+    bool _pressed = false;
 };
 
 }  // namespace pf

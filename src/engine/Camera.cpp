@@ -8,21 +8,21 @@ float Camera::clamp(float x) const {
     if (!bounds) {
         return x;
     }
-    const float hi = std::max(bounds->x, bounds->right() - viewport_);
+    const float hi = std::max(bounds->x, bounds->right() - _viewport);
     return std::clamp(x, bounds->x, hi);
 }
 
 void Camera::reset(float x) {
-    x_ = clamp(target_ ? target_->x - targetPosition.x : x);
+    _x = clamp(_target ? _target->x - targetPosition.x : x);
 }
 
 void Camera::update() {
-    if (target_ == nullptr) {
-        x_ = clamp(x_);
+    if (_target == nullptr) {
+        _x = clamp(_x);
         return;
     }
-    const float wanted = clamp(target_->x - targetPosition.x);
-    x_ = clamp(x_ + (wanted - x_) * std::clamp(easing, 0.0f, 1.0f));
+    const float wanted = clamp(_target->x - targetPosition.x);
+    _x = clamp(_x + (wanted - _x) * std::clamp(easing, 0.0f, 1.0f));
 }
 
 }  // namespace pf

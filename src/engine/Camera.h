@@ -13,9 +13,9 @@ namespace pf {
 class Camera {
   public:
     /// Screen width in points.
-    void setViewport(float width) { viewport_ = width; }
-    void setTarget(const SceneObject* target) { target_ = target; }
-    [[nodiscard]] const SceneObject* target() const { return target_; }
+    void setViewport(float width) { _viewport = width; }
+    void setTarget(const SceneObject* target) { _target = target; }
+    [[nodiscard]] const SceneObject* target() const { return _target; }
     /// Where on screen the target sits, points from the top-left.
     Point targetPosition;
     /// World area that may be shown; nullopt for no limits.
@@ -24,7 +24,7 @@ class Camera {
     float easing = 1.0f;
 
     /// The world x at the left edge of the screen.
-    [[nodiscard]] float x() const { return x_; }
+    [[nodiscard]] float x() const { return _x; }
     /// Jumps to the target at once (or to `x` when there is no target).
     void reset(float x = 0.0f);
     void update();
@@ -32,9 +32,9 @@ class Camera {
   private:
     [[nodiscard]] float clamp(float x) const;
 
-    const SceneObject* target_ = nullptr;
-    float viewport_ = 480.0f;
-    float x_ = 0.0f;
+    const SceneObject* _target = nullptr;
+    float _viewport = 480.0f;
+    float _x = 0.0f;
 };
 
 }  // namespace pf

@@ -4,9 +4,9 @@
 
 namespace pf {
 
-Clock::Clock(Mode mode) : mode_(mode) {
-    if (mode_ == Mode::Real) {
-        realStart_ = realMs();
+Clock::Clock(Mode mode) : _mode(mode) {
+    if (_mode == Mode::Real) {
+        _realStart = realMs();
     }
 }
 
@@ -16,40 +16,40 @@ double Clock::realMs() const {
 }
 
 double Clock::now() const {
-    if (suspended_) {
-        return suspendedAt_;
+    if (_suspended) {
+        return _suspendedAt;
     }
-    if (mode_ == Mode::Virtual) {
-        return virtualMs_;
+    if (_mode == Mode::Virtual) {
+        return _virtualMs;
     }
-    return realMs() - realStart_ - pausedTotal_;
+    return realMs() - _realStart - _pausedTotal;
 }
 
 void Clock::advance(double ms) {
-    if (mode_ == Mode::Virtual && !suspended_ && ms > 0.0) {
-        virtualMs_ += ms;
+    if (_mode == Mode::Virtual && !_suspended && ms > 0.0) {
+        _virtualMs += ms;
     }
 }
 
 void Clock::suspend() {
-    if (suspended_) {
+    if (_suspended) {
         return;
     }
-    suspendedAt_ = now();
-    if (mode_ == Mode::Real) {
-        realSuspendedAt_ = realMs();
+    _suspendedAt = now();
+    if (_mode == Mode::Real) {
+        _realSuspendedAt = realMs();
     }
-    suspended_ = true;
+    _suspended = true;
 }
 
 void Clock::resume() {
-    if (!suspended_) {
+    if (!_suspended) {
         return;
     }
-    if (mode_ == Mode::Real) {
-        pausedTotal_ += realMs() - realSuspendedAt_;
+    if (_mode == Mode::Real) {
+        _pausedTotal += realMs() - _realSuspendedAt;
     }
-    suspended_ = false;
+    _suspended = false;
 }
 
 }  // namespace pf

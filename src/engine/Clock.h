@@ -16,7 +16,7 @@ class Clock {
 
     explicit Clock(Mode mode = Mode::Virtual);
 
-    [[nodiscard]] Mode mode() const { return mode_; }
+    [[nodiscard]] Mode mode() const { return _mode; }
     /// Game time in ms.
     [[nodiscard]] double now() const;
 
@@ -25,18 +25,18 @@ class Clock {
 
     void suspend();
     void resume();
-    [[nodiscard]] bool suspended() const { return suspended_; }
+    [[nodiscard]] bool suspended() const { return _suspended; }
 
   private:
     [[nodiscard]] double realMs() const;
 
-    Mode mode_;
-    double virtualMs_ = 0.0;
-    double realStart_ = 0.0;    ///< real ms at construction
-    double pausedTotal_ = 0.0;  ///< real ms spent suspended
-    double suspendedAt_ = 0.0;  ///< game time when suspended
-    double realSuspendedAt_ = 0.0;
-    bool suspended_ = false;
+    Mode _mode;
+    double _virtualMs = 0.0;
+    double _realStart = 0.0;    ///< real ms at construction
+    double _pausedTotal = 0.0;  ///< real ms spent suspended
+    double _suspendedAt = 0.0;  ///< game time when suspended
+    double _realSuspendedAt = 0.0;
+    bool _suspended = false;
 };
 
 }  // namespace pf

@@ -8,18 +8,18 @@
 namespace pf {
 
 Container::~Container() {
-    for (auto& c : children_) {
-        c->parent_ = nullptr;
+    for (auto& c : _children) {
+        c->_parent = nullptr;
     }
     dropCache();
 }
 
 void Container::adopt(const std::shared_ptr<DisplayObject>& child) {
-    if (child->parent_ != nullptr) {
-        child->parent_->removeChild(child.get());
+    if (child->_parent != nullptr) {
+        child->_parent->removeChild(child.get());
     }
-    child->parent_ = this;
-    addTimed(child->timed_);
+    child->_parent = this;
+    addTimed(child->_timed);
 }
 
 void Container::addChild(std::shared_ptr<DisplayObject> child) {
@@ -28,8 +28,8 @@ void Container::addChild(std::shared_ptr<DisplayObject> child) {
     }
     auto keep = child;  // the old parent may hold the last reference
     adopt(keep);
-    children_.push_back(std::move(keep));
-    cacheDirty_ = true;
+    _children.push_back(std::move(keep));
+    _cacheDirty = true;
 }
 
 void Container::addChildAt(std::shared_ptr<DisplayObject> child, std::size_t index) {
@@ -38,40 +38,40 @@ void Container::addChildAt(std::shared_ptr<DisplayObject> child, std::size_t ind
     }
     auto keep = child;
     adopt(keep);
-    index = std::min(index, children_.size());
-    children_.insert(children_.begin() + static_cast<std::ptrdiff_t>(index), std::move(keep));
-    cacheDirty_ = true;
+    index = std::min(index, _children.size());
+    _children.insert(_children.begin() + static_cast<std::ptrdiff_t>(index), std::move(keep));
+    _cacheDirty = true;
 }
 
 bool Container::removeChild(DisplayObject* child) {
-    const auto it = std::find_if(children_.begin(), children_.end(),
+    const auto it = std::find_if(_children.begin(), _children.end(),
                                  [child](const auto& c) { return c.get() == child; });
-    if (it == children_.end()) {
+    if (it == _children.end()) {
         return false;
     }
     auto keep = *it;  // destroyed only after the list is consistent again
-    keep->parent_ = nullptr;
-    children_.erase(it);
-    addTimed(-static_cast<std::int64_t>(keep->timed_));
-    cacheDirty_ = true;
+    keep->_parent = nullptr;
+    _children.erase(it);
+    addTimed(-static_cast<std::int64_t>(keep->_timed));
+    _cacheDirty = true;
     return true;
 }
 
 void Container::removeChildren() {
-    auto old = std::move(children_);
-    children_.clear();
+    auto old = std::move(_children);
+    _children.clear();
     std::int64_t timed = 0;
     for (auto& c : old) {
-        c->parent_ = nullptr;
-        timed += c->timed_;
+        c->_parent = nullptr;
+        timed += c->_timed;
     }
     addTimed(-timed);
-    cacheDirty_ = true;
+    _cacheDirty = true;
 }
 
 int Container::childIndex(const DisplayObject* child) const {
-    for (std::size_t i = 0; i < children_.size(); ++i) {
-        if (children_[i].get() == child) {
+    for (std::size_t i = 0; i < _children.size(); ++i) {
+        if (_children[i].get() == child) {
             return static_cast<int>(i);
         }
     }
@@ -83,16 +83,16 @@ void Container::setChildIndex(DisplayObject* child, std::size_t index) {
     if (from < 0) {
         return;
     }
-    auto keep = children_[static_cast<std::size_t>(from)];
-    children_.erase(children_.begin() + from);
-    index = std::min(index, children_.size());
-    children_.insert(children_.begin() + static_cast<std::ptrdiff_t>(index), std::move(keep));
-    cacheDirty_ = true;
-    ++listChanges_;
+    auto keep = _children[static_cast<std::size_t>(from)];
+    _children.erase(_children.begin() + from);
+    index = std::min(index, _children.size());
+    _children.insert(_children.begin() + static_cast<std::ptrdiff_t>(index), std::move(keep));
+    _cacheDirty = true;
+    ++_listChanges;
 }
 
 std::shared_ptr<DisplayObject> Container::childByName(const std::string& n) const {
-    for (const auto& c : children_) {
+    for (const auto& c : _children) {
         if (c->name == n) {
             return c;
         }
@@ -111,7 +111,7 @@ bool Container::contains(const DisplayObject* object) const {
 
 Rect Container::localBounds() const {
     Rect r;
-    for (const auto& c : children_) {
+    for (const auto& c : _children) {
         r = r.united(c->bounds());
     }
     if (clipRect) {
@@ -121,17 +121,17 @@ Rect Container::localBounds() const {
 }
 
 void Container::setCached(bool cached) {
-    cached_ = cached;
-    cacheDirty_ = true;
+    _cached = cached;
+    _cacheDirty = true;
     if (!cached) {
         dropCache();
     }
 }
 
 void Container::dropCache() {
-    if (cache_ != nullptr) {
-        SDL_DestroyTexture(cache_);
-        cache_ = nullptr;
+    if (_cache != nullptr) {
+        SDL_DestroyTexture(_cache);
+        _cache = nullptr;
     }
 }
 
@@ -139,9 +139,9 @@ void Container::renderChildren(RenderContext& ctx, const Affine& m, float alpha)
     if (clipRect) {
         ctx.pushClip(m.applyBounds(*clipRect));
     }
-    for (std::size_t i = 0; i < children_.size(); ++i) {
+    for (std::size_t i = 0; i < _children.size(); ++i) {
         // Hold the child: drawing must not end its life half-way.
-        const auto child = children_[i];
+        const auto child = _children[i];
         if (child->visible && child->alpha > 0.0f) {
             child->render(ctx, m, alpha);
         }
@@ -154,39 +154,39 @@ void Container::renderChildren(RenderContext& ctx, const Affine& m, float alpha)
 void Container::renderCached(RenderContext& ctx, const Affine& m, float alpha) {
     SDL_Renderer* r = ctx.renderer();
     const float ppp = ctx.pixelsPerPoint();
-    if (cacheRenderer_ != r || cachePpp_ != ppp) {
+    if (_cacheRenderer != r || _cachePpp != ppp) {
         dropCache();
-        cacheRenderer_ = r;
-        cachePpp_ = ppp;
-        cacheDirty_ = true;
+        _cacheRenderer = r;
+        _cachePpp = ppp;
+        _cacheDirty = true;
     }
-    if (cacheDirty_ || cache_ == nullptr) {
+    if (_cacheDirty || _cache == nullptr) {
         dropCache();
-        cacheBounds_ = localBounds();
-        const int w = static_cast<int>(std::ceil(cacheBounds_.w * ppp));
-        const int h = static_cast<int>(std::ceil(cacheBounds_.h * ppp));
+        _cacheBounds = localBounds();
+        const int w = static_cast<int>(std::ceil(_cacheBounds.w * ppp));
+        const int h = static_cast<int>(std::ceil(_cacheBounds.h * ppp));
         if (w <= 0 || h <= 0) {
             return;
         }
-        cache_ = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
-        if (cache_ == nullptr) {
+        _cache = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+        if (_cache == nullptr) {
             renderChildren(ctx, m, alpha);  // no target textures here: draw as usual
             return;
         }
-        SDL_SetTextureBlendMode(cache_, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureBlendMode(_cache, SDL_BLENDMODE_BLEND);
         SDL_Texture* previous = SDL_GetRenderTarget(r);
-        ctx.setTarget(cache_, SDL_FPoint{cacheBounds_.x * ppp, cacheBounds_.y * ppp});
+        ctx.setTarget(_cache, SDL_FPoint{_cacheBounds.x * ppp, _cacheBounds.y * ppp});
         SDL_SetRenderDrawColor(r, 0, 0, 0, 0);
         SDL_RenderClear(r);
         renderChildren(ctx, Affine{}, 1.0f);
         ctx.setTarget(previous, SDL_FPoint{0.0f, 0.0f});
-        cacheDirty_ = false;
+        _cacheDirty = false;
     }
     int w = 0;
     int h = 0;
-    SDL_QueryTexture(cache_, nullptr, nullptr, &w, &h);
-    ctx.drawTexture(cache_, SDL_Rect{0, 0, w, h},
-                    Rect{cacheBounds_.x, cacheBounds_.y, static_cast<float>(w) / ppp,
+    SDL_QueryTexture(_cache, nullptr, nullptr, &w, &h);
+    ctx.drawTexture(_cache, SDL_Rect{0, 0, w, h},
+                    Rect{_cacheBounds.x, _cacheBounds.y, static_cast<float>(w) / ppp,
                          static_cast<float>(h) / ppp},
                     m, alpha, Color{}, true);
 }
@@ -194,7 +194,7 @@ void Container::renderCached(RenderContext& ctx, const Affine& m, float alpha) {
 void Container::render(RenderContext& ctx, const Affine& parent, float parentAlpha) {
     const Affine m = parent * localTransform();
     const float a = parentAlpha * alpha;
-    if (cached_ && ctx.renderer() != nullptr) {
+    if (_cached && ctx.renderer() != nullptr) {
         renderCached(ctx, m, a);
         return;
     }
@@ -208,8 +208,8 @@ DisplayObject* Container::hitTest(Point local) {
     if (clipRect && !clipRect->contains(local)) {
         return nullptr;
     }
-    for (std::size_t i = children_.size(); i-- > 0;) {
-        DisplayObject* c = children_[i].get();
+    for (std::size_t i = _children.size(); i-- > 0;) {
+        DisplayObject* c = _children[i].get();
         if (!c->visible || !c->touchable) {
             continue;
         }
@@ -227,14 +227,14 @@ void Container::advanceTime(double seconds) {
     // to the end, as a plain walk would). A child removed by a completion callback is still
     // alive until its removal finishes, and the index check keeps the walk inside the list
     // when it shrinks.
-    std::uint32_t left = timed_ - (advancesTime_ ? 1u : 0u);
-    const std::uint64_t changes = listChanges_;
-    for (std::size_t i = 0; i < children_.size(); ++i) {
-        if (left == 0 && changes == listChanges_) {
+    std::uint32_t left = _timed - (_advancesTime ? 1u : 0u);
+    const std::uint64_t changes = _listChanges;
+    for (std::size_t i = 0; i < _children.size(); ++i) {
+        if (left == 0 && changes == _listChanges) {
             break;
         }
-        DisplayObject* child = children_[i].get();
-        const std::uint32_t n = child->timed_;
+        DisplayObject* child = _children[i].get();
+        const std::uint32_t n = child->_timed;
         if (n != 0) {
             child->advanceTime(seconds);
             left -= std::min(left, n);

@@ -23,9 +23,9 @@ class Container : public DisplayObject {
     /// False when `child` is not a child of this container.
     bool removeChild(DisplayObject* child);
     void removeChildren();
-    [[nodiscard]] std::size_t numChildren() const { return children_.size(); }
+    [[nodiscard]] std::size_t numChildren() const { return _children.size(); }
     [[nodiscard]] const std::shared_ptr<DisplayObject>& childAt(std::size_t i) const {
-        return children_[i];
+        return _children[i];
     }
     /// -1 when not a child.
     [[nodiscard]] int childIndex(const DisplayObject* child) const;
@@ -38,9 +38,9 @@ class Container : public DisplayObject {
 
     /// Draw the children once into a texture and reuse it until invalidated or turned off.
     void setCached(bool cached);
-    [[nodiscard]] bool cached() const { return cached_; }
+    [[nodiscard]] bool cached() const { return _cached; }
     /// Redraws the cached picture at the next frame.
-    void invalidateCache() { cacheDirty_ = true; }
+    void invalidateCache() { _cacheDirty = true; }
 
     [[nodiscard]] Rect localBounds() const override;
     void render(RenderContext& ctx, const Affine& parent, float parentAlpha) override;
@@ -55,13 +55,13 @@ class Container : public DisplayObject {
     void dropCache();
     void renderCached(RenderContext& ctx, const Affine& m, float alpha);
 
-    std::vector<std::shared_ptr<DisplayObject>> children_;
-    bool cached_ = false;
-    bool cacheDirty_ = true;
-    SDL_Texture* cache_ = nullptr;
-    SDL_Renderer* cacheRenderer_ = nullptr;
-    Rect cacheBounds_;  ///< local bounds the cache covers
-    float cachePpp_ = 0.0f;
+    std::vector<std::shared_ptr<DisplayObject>> _children;
+    bool _cached = false;
+    bool _cacheDirty = true;
+    SDL_Texture* _cache = nullptr;
+    SDL_Renderer* _cacheRenderer = nullptr;
+    Rect _cacheBounds;  ///< local bounds the cache covers
+    float _cachePpp = 0.0f;
 };
 
 }  // namespace pf

@@ -5,14 +5,14 @@
 namespace pf {
 
 void DisplayObject::removeFromParent() {
-    if (parent_ != nullptr) {
-        parent_->removeChild(this);
+    if (_parent != nullptr) {
+        _parent->removeChild(this);
     }
 }
 
 Affine DisplayObject::globalTransform() const {
     Affine m = localTransform();
-    for (const Container* p = parent_; p != nullptr; p = p->parent()) {
+    for (const Container* p = _parent; p != nullptr; p = p->parent()) {
         m = p->localTransform() * m;
     }
     return m;
@@ -36,19 +36,19 @@ void DisplayObject::setHeight(float h) {
 }
 
 void DisplayObject::setAdvancesTime(bool on) {
-    if (on != advancesTime_) {
-        advancesTime_ = on;
+    if (on != _advancesTime) {
+        _advancesTime = on;
         addTimed(on ? 1 : -1);
     }
 }
 
 void DisplayObject::addTimed(std::int64_t delta) {
-    ++listChanges_;
+    ++_listChanges;
     if (delta == 0) {
         return;
     }
-    for (DisplayObject* o = this; o != nullptr; o = o->parent_) {
-        o->timed_ = static_cast<std::uint32_t>(static_cast<std::int64_t>(o->timed_) + delta);
+    for (DisplayObject* o = this; o != nullptr; o = o->_parent) {
+        o->_timed = static_cast<std::uint32_t>(static_cast<std::int64_t>(o->_timed) + delta);
     }
 }
 

@@ -42,7 +42,7 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
     /// Touches that hit this object or one of its children (they bubble up to parents).
     Signal<const Touch&> touched;
 
-    [[nodiscard]] Container* parent() const { return parent_; }
+    [[nodiscard]] Container* parent() const { return _parent; }
     void removeFromParent();
 
     [[nodiscard]] Affine localTransform() const {
@@ -74,7 +74,7 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
     /// list without such an object. Containers pass the time on to their children.
     virtual void advanceTime(double seconds) { (void)seconds; }
     /// Objects in this one's part of the list (itself included) that advance time.
-    [[nodiscard]] std::uint32_t timedObjects() const { return timed_; }
+    [[nodiscard]] std::uint32_t timedObjects() const { return _timed; }
 
   protected:
     void setAdvancesTime(bool on);
@@ -86,10 +86,10 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
 
     /// Bumped by every change to any child list or timed count, so that a walk can tell
     /// whether the lists it counted on stayed as they were.
-    inline static std::uint64_t listChanges_ = 0;
-    Container* parent_ = nullptr;
-    std::uint32_t timed_ = 0;
-    bool advancesTime_ = false;
+    inline static std::uint64_t _listChanges = 0;
+    Container* _parent = nullptr;
+    std::uint32_t _timed = 0;
+    bool _advancesTime = false;
 };
 
 }  // namespace pf

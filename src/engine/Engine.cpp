@@ -6,30 +6,30 @@
 namespace pf {
 
 Engine::Engine(EngineConfig config)
-    : config_(std::move(config)),
-      clock_(config_.virtualClock ? Clock::Mode::Virtual : Clock::Mode::Real),
-      random_(config_.seed),
-      timers_(clock_),
-      tweens_(clock_),
-      stage_(std::make_shared<Stage>(config_.baseWidth, config_.baseHeight)),
-      platform_(config_),
-      router_(*stage_, platform_) {
-    router_.setRecorder([this](ScriptEvent::Kind kind, float x, float y) { note(kind, x, y); });
+    : _config(std::move(config)),
+      _clock(_config.virtualClock ? Clock::Mode::Virtual : Clock::Mode::Real),
+      _random(_config.seed),
+      _timers(_clock),
+      _tweens(_clock),
+      _stage(std::make_shared<Stage>(_config.baseWidth, _config.baseHeight)),
+      _platform(_config),
+      _router(*_stage, _platform) {
+    _router.setRecorder([this](ScriptEvent::Kind kind, float x, float y) { note(kind, x, y); });
     adoptPicture();
 }
 
 Engine::~Engine() {
-    if (state_) {
-        state_->destroy();
-        state_->removeFromParent();
-        state_.reset();
+    if (_state) {
+        _state->destroy();
+        _state->removeFromParent();
+        _state.reset();
     }
-    pending_.reset();
-    stage_->removeChildren();
+    _pending.reset();
+    _stage->removeChildren();
     // What holds textures and sounds goes before the renderer and SDL do.
-    sound_.reset();
-    assets_.reset();
-    if (platform_.started()) {
+    _sound.reset();
+    _assets.reset();
+    if (_platform.started()) {
         SoundManager::closeAudio();
     }
 }
@@ -45,32 +45,32 @@ int Engine::assetScaleFor(float contentScale) {
 }
 
 void Engine::adoptPicture() {
-    const float scale = platform_.contentScale();
-    if (assets_ == nullptr) {
-        assetScale_ =
-            config_.forcedAssetScale != 0 ? config_.forcedAssetScale : assetScaleFor(scale);
+    const float scale = _platform.contentScale();
+    if (_assets == nullptr) {
+        _assetScale =
+            _config.forcedAssetScale != 0 ? _config.forcedAssetScale : assetScaleFor(scale);
     }
-    stage_->setSize(std::ceil(static_cast<float>(platform_.widthPx()) / scale - 1e-4f),
-                    std::ceil(static_cast<float>(platform_.heightPx()) / scale - 1e-4f));
+    _stage->setSize(std::ceil(static_cast<float>(_platform.widthPx()) / scale - 1e-4f),
+                    std::ceil(static_cast<float>(_platform.heightPx()) / scale - 1e-4f));
 }
 
 bool Engine::start() {
-    if (!platform_.start()) {
+    if (!_platform.start()) {
         return false;
     }
     adoptPicture();
-    assets_ = std::make_unique<AssetRegistry>(renderer(), static_cast<float>(assetScale_));
+    _assets = std::make_unique<AssetRegistry>(renderer(), static_cast<float>(_assetScale));
     SoundManager::openAudio();
-    sound_ = std::make_unique<SoundManager>(*assets_, clock_);
+    _sound = std::make_unique<SoundManager>(*_assets, _clock);
     return true;
 }
 
 AssetRegistry::LoadReport Engine::loadAssets() {
     AssetRegistry::LoadReport total;
-    const auto root = config_.assetRoot;
+    const auto root = _config.assetRoot;
     for (const auto& dir :
-         {root / "assets" / (std::to_string(assetScale_) + "x"), root / "sounds"}) {
-        const auto r = assets_->loadFolder(dir);
+         {root / "assets" / (std::to_string(_assetScale) + "x"), root / "sounds"}) {
+        const auto r = _assets->loadFolder(dir);
         total.frames += r.frames;
         total.fonts += r.fonts;
         total.sounds += r.sounds;
@@ -80,78 +80,78 @@ AssetRegistry::LoadReport Engine::loadAssets() {
 }
 
 void Engine::setFullscreen(bool on) {
-    if (platform_.setFullscreen(on)) {
+    if (_platform.setFullscreen(on)) {
         outputChanged();
     }
 }
 
 void Engine::resizeWindow(int w, int h) {
-    if (platform_.resizeWindow(w, h)) {
+    if (_platform.resizeWindow(w, h)) {
         outputChanged();
     }
 }
 
 void Engine::outputChanged() {
-    const SDL_Point window = platform_.windowSize();
+    const SDL_Point window = _platform.windowSize();
     note(ScriptEvent::Kind::Resize, static_cast<float>(window.x), static_cast<float>(window.y));
-    resized.notify(platform_.outputWidthPx(), platform_.outputHeightPx());
+    resized.notify(_platform.outputWidthPx(), _platform.outputHeightPx());
 }
 
 void Engine::setState(std::shared_ptr<State> state) {
-    pending_ = std::move(state);
-    pendingSet_ = true;
-    if (!state_) {
+    _pending = std::move(state);
+    _pendingSet = true;
+    if (!_state) {
         applyPendingState();  // the first state starts at once
     }
 }
 
 void Engine::clearState() {
-    pending_.reset();
-    pendingSet_ = true;
+    _pending.reset();
+    _pendingSet = true;
     applyPendingState();
 }
 
 void Engine::applyPendingState() {
-    if (!pendingSet_) {
+    if (!_pendingSet) {
         return;
     }
-    pendingSet_ = false;
-    if (state_) {
-        state_->destroy();
-        state_->removeFromParent();
-        sound_->stopTransient();
-        state_.reset();  // the old state is gone before the new one begins
+    _pendingSet = false;
+    if (_state) {
+        _state->destroy();
+        _state->removeFromParent();
+        _sound->stopTransient();
+        _state.reset();  // the old state is gone before the new one begins
     }
-    state_ = std::move(pending_);
-    if (state_) {
-        state_->attach(*this);
-        state_->name = state_->stateName();
-        state_->camera.setViewport(stage_->stageWidth());
-        stage_->addChildAt(state_, 0);
-        state_->initialize();
+    _state = std::move(_pending);
+    if (_state) {
+        _state->attach(*this);
+        _state->name = _state->stateName();
+        _state->camera.setViewport(_stage->stageWidth());
+        _stage->addChildAt(_state, 0);
+        _state->initialize();
     }
 }
 
 void Engine::setPlaying(bool playing, bool endTouches) {
-    if (playing == playing_) {
+    if (playing == _playing) {
         return;
     }
-    playing_ = playing;
+    _playing = playing;
     if (endTouches) {
-        router_.cancelTouches();
+        _router.cancelTouches();
     }
 }
 
 void Engine::pointerDown(float x, float y) {
-    router_.pointerDown(x, y);
+    _router.pointerDown(x, y);
 }
 
 void Engine::pointerMove(float x, float y) {
-    router_.pointerMove(x, y);
+    _router.pointerMove(x, y);
 }
 
 void Engine::pointerUp() {
-    router_.pointerUp();
+    _router.pointerUp();
 }
 
 void Engine::pressBack() {
@@ -160,24 +160,24 @@ void Engine::pressBack() {
 }
 
 void Engine::deactivate() {
-    if (!active_) {
+    if (!_active) {
         return;
     }
     note(ScriptEvent::Kind::Deactivate);
-    active_ = false;
-    router_.cancelTouches();
-    clock_.suspend();
+    _active = false;
+    _router.cancelTouches();
+    _clock.suspend();
     deactivated.notify();
 }
 
 void Engine::activate() {
-    if (active_) {
+    if (_active) {
         return;
     }
     note(ScriptEvent::Kind::Activate);
-    active_ = true;
-    clock_.resume();
-    lastRealMs_ = -1.0;  // no catching up on the time spent away
+    _active = true;
+    _clock.resume();
+    _lastRealMs = -1.0;  // no catching up on the time spent away
     activated.notify();
 }
 
@@ -186,7 +186,7 @@ void Engine::act(InputRouter::Request request) {
         case InputRouter::Request::None:
             break;
         case InputRouter::Request::Quit:
-            quitting_ = true;
+            _quitting = true;
             break;
         case InputRouter::Request::Deactivate:
             deactivate();
@@ -201,7 +201,7 @@ void Engine::act(InputRouter::Request request) {
             exitNotice.notify();
             break;
         case InputRouter::Request::FitOutput:
-            if (platform_.fitOutput()) {
+            if (_platform.fitOutput()) {
                 outputChanged();
             }
             break;
@@ -213,13 +213,13 @@ void Engine::act(InputRouter::Request request) {
 
 void Engine::pollEvents() {
     SDL_Event e;
-    while (platform_.pollEvent(e)) {
-        act(router_.route(e));
+    while (_platform.pollEvent(e)) {
+        act(_router.route(e));
     }
 }
 
 void Engine::playScript() {
-    while (const auto e = automation_.nextDue(frame_)) {
+    while (const auto e = _automation.nextDue(_frame)) {
         switch (e->kind) {
             case ScriptEvent::Kind::Down:
                 pointerDown(e->x, e->y);
@@ -248,48 +248,48 @@ void Engine::playScript() {
 
 void Engine::fixedUpdate() {
     constexpr double seconds = 1.0 / 60.0;
-    if (playing_ && state_) {
+    if (_playing && _state) {
         // The world moves first: the state's own work of the frame sees where it stands now.
-        state_->stepPhysics();
-        state_->update(seconds);
+        _state->stepPhysics();
+        _state->update(seconds);
     }
-    timers_.update();
-    tweens_.update();
-    stage_->advanceTime(seconds);
-    if (state_) {
-        state_->endOfFrame();
+    _timers.update();
+    _tweens.update();
+    _stage->advanceTime(seconds);
+    if (_state) {
+        _state->endOfFrame();
     }
 }
 
 void Engine::afterFrame() {
-    sound_->update();
-    if (state_) {
-        state_->placeViews();
+    _sound->update();
+    if (_state) {
+        _state->placeViews();
     }
 }
 
 bool Engine::step() {
-    ++frame_;
+    ++_frame;
     pollEvents();
     playScript();
     applyPendingState();
 
     int updates = 0;
-    if (active_) {
-        if (clock_.mode() == Clock::Mode::Virtual) {
-            clock_.advance(kFrameMs);
+    if (_active) {
+        if (_clock.mode() == Clock::Mode::Virtual) {
+            _clock.advance(kFrameMs);
             updates = 1;
         } else {
-            const double now = clock_.now();
-            if (lastRealMs_ < 0.0) {
-                lastRealMs_ = now - kFrameMs;
+            const double now = _clock.now();
+            if (_lastRealMs < 0.0) {
+                _lastRealMs = now - kFrameMs;
             }
-            accumulatorMs_ += now - lastRealMs_;
-            lastRealMs_ = now;
+            _accumulatorMs += now - _lastRealMs;
+            _lastRealMs = now;
             // A long stall is not made up: at most four updates in one frame.
-            accumulatorMs_ = std::min(accumulatorMs_, 4.0 * kFrameMs);
-            while (accumulatorMs_ >= kFrameMs - 1e-6) {
-                accumulatorMs_ -= kFrameMs;
+            _accumulatorMs = std::min(_accumulatorMs, 4.0 * kFrameMs);
+            while (_accumulatorMs >= kFrameMs - 1e-6) {
+                _accumulatorMs -= kFrameMs;
                 ++updates;
             }
         }
@@ -297,26 +297,26 @@ bool Engine::step() {
     for (int i = 0; i < updates; ++i) {
         fixedUpdate();
     }
-    if (sound_) {
+    if (_sound) {
         afterFrame();
     }
-    if (drawing_) {
+    if (_drawing) {
         render();
     }
 
-    automation_.capture(
-        frame_, [this](const std::filesystem::path& path) { return screenshot(path); },
+    _automation.capture(
+        _frame, [this](const std::filesystem::path& path) { return screenshot(path); },
         [this] { return dump(); });
-    platform_.present();
+    _platform.present();
     frameShown.notify();
-    if (automation_.limitReached(frame_)) {
-        quitting_ = true;
+    if (_automation.limitReached(_frame)) {
+        _quitting = true;
     }
-    return !quitting_;
+    return !_quitting;
 }
 
 void Engine::run() {
-    const bool pace = clock_.mode() == Clock::Mode::Real;
+    const bool pace = _clock.mode() == Clock::Mode::Real;
     double next = static_cast<double>(SDL_GetPerformanceCounter());
     const double ticksPerFrame = static_cast<double>(SDL_GetPerformanceFrequency()) / 60.0;
     while (step()) {
@@ -340,24 +340,24 @@ void Engine::run() {
 
 nlohmann::json Engine::dump() const {
     nlohmann::json out;
-    out["frame"] = frame_;
-    out["state"] = state_ ? state_->stateName() : "";
-    out["playing"] = playing_;
-    out["active"] = active_;
-    out["stage"] = {{"width", stage_->stageWidth()}, {"height", stage_->stageHeight()}};
-    out["output"] = {{"width", platform_.outputWidthPx()}, {"height", platform_.outputHeightPx()}};
-    out["contentScale"] = platform_.contentScale();
-    out["assetScale"] = assetScale_;
+    out["frame"] = _frame;
+    out["state"] = _state ? _state->stateName() : "";
+    out["playing"] = _playing;
+    out["active"] = _active;
+    out["stage"] = {{"width", _stage->stageWidth()}, {"height", _stage->stageHeight()}};
+    out["output"] = {{"width", _platform.outputWidthPx()}, {"height", _platform.outputHeightPx()}};
+    out["contentScale"] = _platform.contentScale();
+    out["assetScale"] = _assetScale;
     nlohmann::json children = nlohmann::json::array();
-    for (std::size_t i = 0; i < stage_->numChildren(); ++i) {
-        const auto& c = stage_->childAt(i);
+    for (std::size_t i = 0; i < _stage->numChildren(); ++i) {
+        const auto& c = _stage->childAt(i);
         children.push_back({{"name", c->name}, {"visible", c->visible}});
     }
     out["children"] = children;
-    out["missingAssets"] = assets_ ? assets_->missingNames() : std::vector<std::string>{};
-    if (state_) {
+    out["missingAssets"] = _assets ? _assets->missingNames() : std::vector<std::string>{};
+    if (_state) {
         nlohmann::json s = nlohmann::json::object();
-        state_->dump(s);
+        _state->dump(s);
         out["stateData"] = s;
     }
     if (dumpExtra) {

@@ -48,30 +48,30 @@ class Engine {
     /// line, when no renderer can be made.
     bool start();
 
-    [[nodiscard]] const EngineConfig& config() const { return config_; }
-    Clock& clock() { return clock_; }
-    Random& random() { return random_; }
-    Timers& timers() { return timers_; }
-    Tweens& tweens() { return tweens_; }
-    Stage& stage() { return *stage_; }
-    AssetRegistry& assets() { return *assets_; }
-    SoundManager& sound() { return *sound_; }
-    [[nodiscard]] SDL_Renderer* renderer() const { return platform_.renderer(); }
+    [[nodiscard]] const EngineConfig& config() const { return _config; }
+    Clock& clock() { return _clock; }
+    Random& random() { return _random; }
+    Timers& timers() { return _timers; }
+    Tweens& tweens() { return _tweens; }
+    Stage& stage() { return *_stage; }
+    AssetRegistry& assets() { return *_assets; }
+    SoundManager& sound() { return *_sound; }
+    [[nodiscard]] SDL_Renderer* renderer() const { return _platform.renderer(); }
 
     /// Device pixels per point of the picture, fixed at start-up (the layouts' scale).
-    [[nodiscard]] float contentScale() const { return platform_.contentScale(); }
+    [[nodiscard]] float contentScale() const { return _platform.contentScale(); }
     /// The artwork set in use: 1, 2 or 4.
-    [[nodiscard]] int assetScale() const { return assetScale_; }
+    [[nodiscard]] int assetScale() const { return _assetScale; }
     /// The picture's size in device pixels: the output's size at start-up, never changed.
-    [[nodiscard]] int widthPx() const { return platform_.widthPx(); }
-    [[nodiscard]] int heightPx() const { return platform_.heightPx(); }
+    [[nodiscard]] int widthPx() const { return _platform.widthPx(); }
+    [[nodiscard]] int heightPx() const { return _platform.heightPx(); }
     /// The renderer's output now, in device pixels. When it is not the picture's size, the
     /// picture is drawn letterboxed: scaled uniformly to fit, centred, black bars around.
-    [[nodiscard]] int outputWidthPx() const { return platform_.outputWidthPx(); }
-    [[nodiscard]] int outputHeightPx() const { return platform_.outputHeightPx(); }
+    [[nodiscard]] int outputWidthPx() const { return _platform.outputWidthPx(); }
+    [[nodiscard]] int outputHeightPx() const { return _platform.outputHeightPx(); }
     /// Where local stores live: --store-dir, or SDL's preference folder for the app.
     [[nodiscard]] std::filesystem::path storeDir() const {
-        return config_.storeDir.empty() ? LocalStore::defaultDir() : config_.storeDir;
+        return _config.storeDir.empty() ? LocalStore::defaultDir() : _config.storeDir;
     }
     /// Loads assets/{scale}x and sounds from the asset root.
     AssetRegistry::LoadReport loadAssets();
@@ -84,8 +84,8 @@ class Engine {
     void setState(std::shared_ptr<State> state);
     /// Destroys the current state now (at shut-down, while what it uses still exists).
     void clearState();
-    [[nodiscard]] State* state() const { return state_.get(); }
-    [[nodiscard]] bool playing() const { return playing_; }
+    [[nodiscard]] State* state() const { return _state.get(); }
+    [[nodiscard]] bool playing() const { return _playing; }
     /// A change of the flag ends the touches that are down, so that input meant for one mode
     /// does not act in the other; `endTouches` false keeps them, for a touch that itself
     /// starts the new mode and goes on acting in it.
@@ -102,14 +102,14 @@ class Engine {
     Signal<> exitNotice;
     /// A frame has been drawn and shown; the first one means the display is ready.
     Signal<> frameShown;
-    [[nodiscard]] bool active() const { return active_; }
-    void quit() { quitting_ = true; }
-    [[nodiscard]] bool quitting() const { return quitting_; }
+    [[nodiscard]] bool active() const { return _active; }
+    void quit() { _quitting = true; }
+    [[nodiscard]] bool quitting() const { return _quitting; }
     void keepAwake(bool on) { Platform::keepAwake(on); }
     /// Desktop full screen (SDL_WINDOW_FULLSCREEN_DESKTOP) on or off; F11 and Alt+Enter
     /// toggle it.
     void setFullscreen(bool on);
-    [[nodiscard]] bool fullscreen() const { return platform_.fullscreen(); }
+    [[nodiscard]] bool fullscreen() const { return _platform.fullscreen(); }
     /// Gives the window `w` × `h` (window coordinates, like --size) and fits the picture to
     /// the new output at once.
     void resizeWindow(int w, int h);
@@ -123,19 +123,19 @@ class Engine {
     void activate();
 
     // Automation.
-    void setScript(std::vector<ScriptEvent> events) { automation_.setScript(events); }
+    void setScript(std::vector<ScriptEvent> events) { _automation.setScript(events); }
     /// Writes every input event from here on to `path`.
-    bool record(const std::filesystem::path& path) { return automation_.record(path); }
+    bool record(const std::filesystem::path& path) { return _automation.record(path); }
     void screenshotAt(std::uint64_t frame, std::filesystem::path path) {
-        automation_.screenshotAt(frame, std::move(path));
+        _automation.screenshotAt(frame, std::move(path));
     }
     void dumpAt(std::uint64_t frame, std::filesystem::path path) {
-        automation_.dumpAt(frame, std::move(path));
+        _automation.dumpAt(frame, std::move(path));
     }
-    void stopAfter(std::uint64_t frames) { automation_.stopAfter(frames); }
+    void stopAfter(std::uint64_t frames) { _automation.stopAfter(frames); }
     /// Off: step() runs the frames' logic but draws nothing (screenshots then show the last
     /// frame drawn). For measurements that only need the game to move on.
-    void setDrawing(bool on) { drawing_ = on; }
+    void setDrawing(bool on) { _drawing = on; }
     /// Adds observable game state to every dump.
     std::function<void(nlohmann::json&)> dumpExtra;
 
@@ -143,14 +143,14 @@ class Engine {
     bool step();
     /// Steps until quit, paced at 60 frames a second on the real clock.
     void run();
-    [[nodiscard]] std::uint64_t frame() const { return frame_; }
+    [[nodiscard]] std::uint64_t frame() const { return _frame; }
 
     [[nodiscard]] nlohmann::json dump() const;
     /// PNG of what the last frame drew: the whole output, bars and all, so an output that
     /// was never resized gives exactly the picture. False (logged) on failure.
-    bool screenshot(const std::filesystem::path& path) { return platform_.screenshot(path); }
+    bool screenshot(const std::filesystem::path& path) { return _platform.screenshot(path); }
     /// Draws the display list now (step() does this itself).
-    void render() { platform_.render(*stage_); }
+    void render() { _platform.render(*_stage); }
 
     static constexpr double kFrameMs = 1000.0 / 60.0;
 
@@ -160,7 +160,7 @@ class Engine {
     void act(InputRouter::Request request);
     void playScript();
     void note(ScriptEvent::Kind kind, float x = 0.0f, float y = 0.0f) {
-        automation_.note(frame_, kind, x, y);
+        _automation.note(_frame, kind, x, y);
     }
     void applyPendingState();
     void fixedUpdate();
@@ -171,30 +171,30 @@ class Engine {
     /// Notes a new output size (the window's size, for the record) and tells `resized`.
     void outputChanged();
 
-    EngineConfig config_;
-    Clock clock_;
-    Random random_;
-    Timers timers_;
-    Tweens tweens_;
-    std::shared_ptr<Stage> stage_;
-    Platform platform_;
-    InputRouter router_;
-    Automation automation_;
-    std::unique_ptr<AssetRegistry> assets_;
-    std::unique_ptr<SoundManager> sound_;
-    int assetScale_ = 1;
+    EngineConfig _config;
+    Clock _clock;
+    Random _random;
+    Timers _timers;
+    Tweens _tweens;
+    std::shared_ptr<Stage> _stage;
+    Platform _platform;
+    InputRouter _router;
+    Automation _automation;
+    std::unique_ptr<AssetRegistry> _assets;
+    std::unique_ptr<SoundManager> _sound;
+    int _assetScale = 1;
 
-    std::shared_ptr<State> state_;
-    std::shared_ptr<State> pending_;
-    bool pendingSet_ = false;
-    bool playing_ = true;
-    bool active_ = true;
-    bool quitting_ = false;
+    std::shared_ptr<State> _state;
+    std::shared_ptr<State> _pending;
+    bool _pendingSet = false;
+    bool _playing = true;
+    bool _active = true;
+    bool _quitting = false;
 
-    std::uint64_t frame_ = 0;
-    double lastRealMs_ = -1.0;
-    double accumulatorMs_ = 0.0;
-    bool drawing_ = true;
+    std::uint64_t _frame = 0;
+    double _lastRealMs = -1.0;
+    double _accumulatorMs = 0.0;
+    bool _drawing = true;
 };
 
 }  // namespace pf

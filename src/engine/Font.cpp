@@ -73,22 +73,22 @@ bool Font::parse(const std::string& text, std::string& error) {
         const std::string tag = line.substr(0, line.find(' '));
         const auto f = fields(line);
         if (tag == "info") {
-            haveInfo = toInt(f, "size", size_);
+            haveInfo = toInt(f, "size", _size);
             if (const auto it = f.find("face"); it != f.end()) {
-                name_ = it->second;
+                _name = it->second;
             }
         } else if (tag == "common") {
-            haveCommon = toInt(f, "lineHeight", lineHeight_) && toInt(f, "base", base_);
-            toInt(f, "scaleW", pageWidth_);
-            toInt(f, "scaleH", pageHeight_);
-            toInt(f, "pages", pageCount_);
+            haveCommon = toInt(f, "lineHeight", _lineHeight) && toInt(f, "base", _base);
+            toInt(f, "scaleW", _pageWidth);
+            toInt(f, "scaleH", _pageHeight);
+            toInt(f, "pages", _pageCount);
         } else if (tag == "page") {
             if (const auto it = f.find("file"); it != f.end()) {
-                pageFile_ = it->second;
+                _pageFile = it->second;
                 havePage = true;
             }
         } else if (tag == "chars") {
-            toInt(f, "count", declaredGlyphCount_);
+            toInt(f, "count", _declaredGlyphCount);
         } else if (tag == "char") {
             Glyph g;
             int id = 0;
@@ -101,14 +101,14 @@ bool Font::parse(const std::string& text, std::string& error) {
                 return false;
             }
             g.id = static_cast<std::uint32_t>(id);
-            glyphs_[g.id] = g;
+            _glyphs[g.id] = g;
         } else if (tag == "kerning") {
             int first = 0;
             int second = 0;
             int amount = 0;
             if (toInt(f, "first", first) && toInt(f, "second", second) &&
                 toInt(f, "amount", amount)) {
-                kernings_[{static_cast<std::uint32_t>(first), static_cast<std::uint32_t>(second)}] =
+                _kernings[{static_cast<std::uint32_t>(first), static_cast<std::uint32_t>(second)}] =
                     amount;
             }
         }
@@ -119,7 +119,7 @@ bool Font::parse(const std::string& text, std::string& error) {
                     : (!haveCommon ? "no common line with lineHeight and base" : "no page line");
         return false;
     }
-    if (size_ <= 0 || lineHeight_ <= 0) {
+    if (_size <= 0 || _lineHeight <= 0) {
         error = "size and lineHeight must be positive";
         return false;
     }
@@ -127,13 +127,13 @@ bool Font::parse(const std::string& text, std::string& error) {
 }
 
 const Glyph* Font::glyph(std::uint32_t id) const {
-    const auto it = glyphs_.find(id);
-    return it == glyphs_.end() ? nullptr : &it->second;
+    const auto it = _glyphs.find(id);
+    return it == _glyphs.end() ? nullptr : &it->second;
 }
 
 int Font::kerning(std::uint32_t first, std::uint32_t second) const {
-    const auto it = kernings_.find({first, second});
-    return it == kernings_.end() ? 0 : it->second;
+    const auto it = _kernings.find({first, second});
+    return it == _kernings.end() ? 0 : it->second;
 }
 
 }  // namespace pf

@@ -19,46 +19,46 @@ class Font {
     /// malformed.
     bool parse(const std::string& text, std::string& error);
 
-    [[nodiscard]] const std::string& name() const { return name_; }
-    [[nodiscard]] const std::string& pageFile() const { return pageFile_; }
-    [[nodiscard]] int size() const { return size_; }
-    [[nodiscard]] int lineHeight() const { return lineHeight_; }
-    [[nodiscard]] int base() const { return base_; }
+    [[nodiscard]] const std::string& name() const { return _name; }
+    [[nodiscard]] const std::string& pageFile() const { return _pageFile; }
+    [[nodiscard]] int size() const { return _size; }
+    [[nodiscard]] int lineHeight() const { return _lineHeight; }
+    [[nodiscard]] int base() const { return _base; }
     [[nodiscard]] const Glyph* glyph(std::uint32_t id) const;
     [[nodiscard]] int kerning(std::uint32_t first, std::uint32_t second) const;
-    [[nodiscard]] std::size_t glyphCount() const { return glyphs_.size(); }
-    [[nodiscard]] const std::map<std::uint32_t, Glyph>& glyphs() const { return glyphs_; }
+    [[nodiscard]] std::size_t glyphCount() const { return _glyphs.size(); }
+    [[nodiscard]] const std::map<std::uint32_t, Glyph>& glyphs() const { return _glyphs; }
 
     /// What the file declares without the game relying on it, for checks of the generated
     /// set: the page's size in pixels (scaleW, scaleH), the number of pages and the chars
     /// line's count; 0, 0, 0 and -1 when the file leaves them out.
-    [[nodiscard]] int pageWidth() const { return pageWidth_; }
-    [[nodiscard]] int pageHeight() const { return pageHeight_; }
-    [[nodiscard]] int pageCount() const { return pageCount_; }
-    [[nodiscard]] int declaredGlyphCount() const { return declaredGlyphCount_; }
+    [[nodiscard]] int pageWidth() const { return _pageWidth; }
+    [[nodiscard]] int pageHeight() const { return _pageHeight; }
+    [[nodiscard]] int pageCount() const { return _pageCount; }
+    [[nodiscard]] int declaredGlyphCount() const { return _declaredGlyphCount; }
 
     void setPage(SDL_Texture* texture, float scale) {
-        page_ = texture;
-        scale_ = scale;
+        _page = texture;
+        _scale = scale;
     }
-    [[nodiscard]] SDL_Texture* page() const { return page_; }
+    [[nodiscard]] SDL_Texture* page() const { return _page; }
     /// Page pixels per point.
-    [[nodiscard]] float scale() const { return scale_; }
+    [[nodiscard]] float scale() const { return _scale; }
 
   private:
-    std::string name_;
-    std::string pageFile_;
-    int size_ = 0;
-    int lineHeight_ = 0;
-    int base_ = 0;
-    int pageWidth_ = 0;
-    int pageHeight_ = 0;
-    int pageCount_ = 0;
-    int declaredGlyphCount_ = -1;
-    std::map<std::uint32_t, Glyph> glyphs_;
-    std::map<std::pair<std::uint32_t, std::uint32_t>, int> kernings_;
-    SDL_Texture* page_ = nullptr;
-    float scale_ = 1.0f;
+    std::string _name;
+    std::string _pageFile;
+    int _size = 0;
+    int _lineHeight = 0;
+    int _base = 0;
+    int _pageWidth = 0;
+    int _pageHeight = 0;
+    int _pageCount = 0;
+    int _declaredGlyphCount = -1;
+    std::map<std::uint32_t, Glyph> _glyphs;
+    std::map<std::pair<std::uint32_t, std::uint32_t>, int> _kernings;
+    SDL_Texture* _page = nullptr;
+    float _scale = 1.0f;
 };
 
 }  // namespace pf

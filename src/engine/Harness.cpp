@@ -25,30 +25,30 @@ std::filesystem::path freshFolder() {
 }  // namespace
 
 Harness::Harness(const std::filesystem::path& assetRoot, EngineConfig config)
-    : storeDir_(freshFolder()) {
+    : _storeDir(freshFolder()) {
     config.headless = true;
     config.virtualClock = true;
-    config.storeDir = storeDir_;
+    config.storeDir = _storeDir;
     config.assetRoot = assetRoot;
-    engine_ = std::make_unique<Engine>(config);
-    started_ = engine_->start();
+    _engine = std::make_unique<Engine>(config);
+    _started = _engine->start();
 }
 
 Harness::~Harness() {
-    engine_.reset();
+    _engine.reset();
     std::error_code ec;
-    std::filesystem::remove_all(storeDir_, ec);
+    std::filesystem::remove_all(_storeDir, ec);
 }
 
 void Harness::tap(float x, float y) {
-    engine_->pointerDown(x, y);
-    engine_->step();
-    engine_->pointerUp();
+    _engine->pointerDown(x, y);
+    _engine->step();
+    _engine->pointerUp();
 }
 
 void Harness::frames(int n) {
     for (int i = 0; i < n; ++i) {
-        engine_->step();
+        _engine->step();
     }
 }
 

@@ -21,31 +21,31 @@ class Harness {
     Harness(const Harness&) = delete;
     Harness& operator=(const Harness&) = delete;
 
-    Engine& engine() { return *engine_; }
-    [[nodiscard]] const std::filesystem::path& storeDir() const { return storeDir_; }
-    [[nodiscard]] bool started() const { return started_; }
+    Engine& engine() { return *_engine; }
+    [[nodiscard]] const std::filesystem::path& storeDir() const { return _storeDir; }
+    [[nodiscard]] bool started() const { return _started; }
 
     /// A finger down now and up one frame later.
     void tap(float x, float y);
-    void press(float x, float y) { engine_->pointerDown(x, y); }
-    void move(float x, float y) { engine_->pointerMove(x, y); }
-    void release() { engine_->pointerUp(); }
-    void backKey() { engine_->pressBack(); }
-    void deactivate() { engine_->deactivate(); }
-    void activate() { engine_->activate(); }
+    void press(float x, float y) { _engine->pointerDown(x, y); }
+    void move(float x, float y) { _engine->pointerMove(x, y); }
+    void release() { _engine->pointerUp(); }
+    void backKey() { _engine->pressBack(); }
+    void deactivate() { _engine->deactivate(); }
+    void activate() { _engine->activate(); }
 
     /// Runs `n` frames.
     void frames(int n);
     /// Runs the frames that cover `ms` milliseconds (rounded up).
     void ms(double ms);
 
-    [[nodiscard]] nlohmann::json dump() const { return engine_->dump(); }
-    bool screenshot(const std::filesystem::path& path) { return engine_->screenshot(path); }
+    [[nodiscard]] nlohmann::json dump() const { return _engine->dump(); }
+    bool screenshot(const std::filesystem::path& path) { return _engine->screenshot(path); }
 
   private:
-    std::filesystem::path storeDir_;
-    std::unique_ptr<Engine> engine_;
-    bool started_ = false;
+    std::filesystem::path _storeDir;
+    std::unique_ptr<Engine> _engine;
+    bool _started = false;
 };
 
 }  // namespace pf

@@ -5,10 +5,10 @@
 namespace pf {
 
 void Image::render(RenderContext& ctx, const Affine& parent, float parentAlpha) {
-    if (frame_ == nullptr) {
+    if (_frame == nullptr) {
         return;
     }
-    ctx.drawFrame(*frame_, localBounds(), parent * localTransform(), parentAlpha * alpha, tint,
+    ctx.drawFrame(*_frame, localBounds(), parent * localTransform(), parentAlpha * alpha, tint,
                   smoothing);
 }
 

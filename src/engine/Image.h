@@ -9,20 +9,20 @@ namespace pf {
 /// A picture from an atlas frame, its top-left at the origin of its space.
 class Image : public DisplayObject {
   public:
-    explicit Image(const Frame* frame = nullptr) : frame_(frame) {}
+    explicit Image(const Frame* frame = nullptr) : _frame(frame) {}
 
-    void setFrame(const Frame* frame) { frame_ = frame; }
-    [[nodiscard]] const Frame* frame() const { return frame_; }
+    void setFrame(const Frame* frame) { _frame = frame; }
+    [[nodiscard]] const Frame* frame() const { return _frame; }
     /// Multiplied into the picture's colours; white leaves them as they are.
     Color tint;
 
     [[nodiscard]] Rect localBounds() const override {
-        return frame_ ? Rect{0.0f, 0.0f, frame_->width, frame_->height} : Rect{};
+        return _frame ? Rect{0.0f, 0.0f, _frame->width, _frame->height} : Rect{};
     }
     void render(RenderContext& ctx, const Affine& parent, float parentAlpha) override;
 
   private:
-    const Frame* frame_;
+    const Frame* _frame;
 };
 
 }  // namespace pf

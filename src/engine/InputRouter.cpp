@@ -45,7 +45,7 @@ InputRouter::Request InputRouter::route(const SDL_Event& e) {
             return Request::ExitNotice;
         case SDL_MOUSEBUTTONDOWN:
             if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID) {
-                const Point px = platform_.windowToOutput(static_cast<float>(e.button.x),
+                const Point px = _platform.windowToOutput(static_cast<float>(e.button.x),
                                                           static_cast<float>(e.button.y));
                 if (onPicture(px)) {
                     const Point p = outputToStage(px);
@@ -54,7 +54,7 @@ InputRouter::Request InputRouter::route(const SDL_Event& e) {
             }
             return Request::None;
         case SDL_MOUSEMOTION:
-            if (pointerDown_ && e.motion.which != SDL_TOUCH_MOUSEID) {
+            if (_pointerDown && e.motion.which != SDL_TOUCH_MOUSEID) {
                 // Off the picture the pointer goes on beyond the stage's edge, as off the
                 // window: what it pressed sees it leave, and the release still ends it.
                 const Point p =
@@ -81,34 +81,34 @@ void InputRouter::routeFinger(const SDL_TouchFingerEvent& f, Uint32 type) {
     // Finger positions are fractions of the window. Fingers beyond the first get their own
     // ids; the first acts as the pointer, so a recorded play replays the same. A finger that
     // comes down on a bar is left out until it lifts.
-    const Point px{f.x * static_cast<float>(platform_.outputWidthPx()),
-                   f.y * static_cast<float>(platform_.outputHeightPx())};
+    const Point px{f.x * static_cast<float>(_platform.outputWidthPx()),
+                   f.y * static_cast<float>(_platform.outputHeightPx())};
     if (type == SDL_FINGERDOWN && !onPicture(px)) {
-        barFingers_.insert(f.fingerId);
+        _barFingers.insert(f.fingerId);
         return;
     }
-    if (barFingers_.count(f.fingerId) != 0) {
+    if (_barFingers.count(f.fingerId) != 0) {
         if (type == SDL_FINGERUP) {
-            barFingers_.erase(f.fingerId);
+            _barFingers.erase(f.fingerId);
         }
         return;
     }
     const Point p = outputToStage(px);
     const int id = static_cast<int>(f.fingerId % 1000) + 1;
     if (type == SDL_FINGERDOWN) {
-        if (!pointerDown_) {
+        if (!_pointerDown) {
             pointerDown(p.x, p.y);
         } else {
-            stage_.touch(id, TouchPhase::Began, p);
+            _stage.touch(id, TouchPhase::Began, p);
         }
     } else if (type == SDL_FINGERMOTION) {
-        if (stage_.fingersDown() > 0) {
-            stage_.touch(id, TouchPhase::Moved, p);
+        if (_stage.fingersDown() > 0) {
+            _stage.touch(id, TouchPhase::Moved, p);
         }
         pointerMove(p.x, p.y);
     } else {
-        stage_.touch(id, TouchPhase::Ended, p);
-        if (stage_.fingersDown() <= 1) {
+        _stage.touch(id, TouchPhase::Ended, p);
+        if (_stage.fingersDown() <= 1) {
             pointerUp();
         }
     }
@@ -116,47 +116,47 @@ void InputRouter::routeFinger(const SDL_TouchFingerEvent& f, Uint32 type) {
 
 void InputRouter::pointerDown(float x, float y) {
     note(ScriptEvent::Kind::Down, x, y);
-    if (pointerDown_) {
-        stage_.touch(0, TouchPhase::Ended, pointer_);
+    if (_pointerDown) {
+        _stage.touch(0, TouchPhase::Ended, _pointer);
     }
-    pointerDown_ = true;
-    pointer_ = Point{x, y};
-    stage_.touch(0, TouchPhase::Began, pointer_);
+    _pointerDown = true;
+    _pointer = Point{x, y};
+    _stage.touch(0, TouchPhase::Began, _pointer);
 }
 
 void InputRouter::pointerMove(float x, float y) {
-    if (!pointerDown_) {
+    if (!_pointerDown) {
         return;
     }
     note(ScriptEvent::Kind::Move, x, y);
-    pointer_ = Point{x, y};
-    stage_.touch(0, TouchPhase::Moved, pointer_);
+    _pointer = Point{x, y};
+    _stage.touch(0, TouchPhase::Moved, _pointer);
 }
 
 void InputRouter::pointerUp() {
-    if (!pointerDown_) {
+    if (!_pointerDown) {
         return;
     }
     note(ScriptEvent::Kind::Up);
-    pointerDown_ = false;
-    stage_.touch(0, TouchPhase::Ended, pointer_);
+    _pointerDown = false;
+    _stage.touch(0, TouchPhase::Ended, _pointer);
 }
 
 void InputRouter::cancelTouches() {
-    stage_.cancelTouches();
-    pointerDown_ = false;
+    _stage.cancelTouches();
+    _pointerDown = false;
 }
 
 Point InputRouter::windowToStage(float x, float y) const {
-    return outputToStage(platform_.windowToOutput(x, y));
+    return outputToStage(_platform.windowToOutput(x, y));
 }
 
 Point InputRouter::outputToStage(Point px) const {
-    return platform_.letterbox().toStage(px, platform_.contentScale());
+    return _platform.letterbox().toStage(px, _platform.contentScale());
 }
 
 bool InputRouter::onPicture(Point px) const {
-    return platform_.letterbox().onPicture(px);
+    return _platform.letterbox().onPicture(px);
 }
 
 }  // namespace pf

@@ -40,9 +40,9 @@ class InputRouter {
     using Recorder = std::function<void(ScriptEvent::Kind, float, float)>;
 
     /// Both must outlive the router.
-    InputRouter(Stage& stage, const Platform& platform) : stage_(stage), platform_(platform) {}
+    InputRouter(Stage& stage, const Platform& platform) : _stage(stage), _platform(platform) {}
 
-    void setRecorder(Recorder recorder) { recorder_ = std::move(recorder); }
+    void setRecorder(Recorder recorder) { _recorder = std::move(recorder); }
 
     Request route(const SDL_Event& e);
 
@@ -51,7 +51,7 @@ class InputRouter {
     void pointerDown(float x, float y);
     void pointerMove(float x, float y);
     void pointerUp();
-    [[nodiscard]] bool pointerIsDown() const { return pointerDown_; }
+    [[nodiscard]] bool pointerIsDown() const { return _pointerDown; }
     /// Ends every touch on the stage where it is, and the pointer with them.
     void cancelTouches();
 
@@ -63,18 +63,18 @@ class InputRouter {
     [[nodiscard]] bool onPicture(Point px) const;
     void routeFinger(const SDL_TouchFingerEvent& f, Uint32 type);
     void note(ScriptEvent::Kind kind, float x = 0.0f, float y = 0.0f) const {
-        if (recorder_) {
-            recorder_(kind, x, y);
+        if (_recorder) {
+            _recorder(kind, x, y);
         }
     }
 
-    Stage& stage_;
-    const Platform& platform_;
-    Recorder recorder_;
-    bool pointerDown_ = false;
-    Point pointer_;
+    Stage& _stage;
+    const Platform& _platform;
+    Recorder _recorder;
+    bool _pointerDown = false;
+    Point _pointer;
     /// Fingers that came down on a bar: none of their events reach the stage.
-    std::set<SDL_FingerID> barFingers_;
+    std::set<SDL_FingerID> _barFingers;
 };
 
 }  // namespace pf

@@ -6,23 +6,23 @@
 namespace pf {
 
 Letterbox::Letterbox(int pictureWidthPx, int pictureHeightPx, int outputWidthPx, int outputHeightPx)
-    : pictureW_(pictureWidthPx),
-      pictureH_(pictureHeightPx),
-      outputW_(outputWidthPx),
-      outputH_(outputHeightPx),
-      scale_(std::min(static_cast<float>(outputW_) / static_cast<float>(pictureW_),
-                      static_cast<float>(outputH_) / static_cast<float>(pictureH_))),
-      offset_{std::round((static_cast<float>(outputW_) - pictureW_ * scale_) / 2.0f),
-              std::round((static_cast<float>(outputH_) - pictureH_ * scale_) / 2.0f)} {}
+    : _pictureW(pictureWidthPx),
+      _pictureH(pictureHeightPx),
+      _outputW(outputWidthPx),
+      _outputH(outputHeightPx),
+      _scale(std::min(static_cast<float>(_outputW) / static_cast<float>(_pictureW),
+                      static_cast<float>(_outputH) / static_cast<float>(_pictureH))),
+      _offset{std::round((static_cast<float>(_outputW) - _pictureW * _scale) / 2.0f),
+              std::round((static_cast<float>(_outputH) - _pictureH * _scale) / 2.0f)} {}
 
 bool Letterbox::onPicture(Point px) const {
-    return px.x >= offset_.x && px.y >= offset_.y && px.x <= offset_.x + pictureW_ * scale_ &&
-           px.y <= offset_.y + pictureH_ * scale_;
+    return px.x >= _offset.x && px.y >= _offset.y && px.x <= _offset.x + _pictureW * _scale &&
+           px.y <= _offset.y + _pictureH * _scale;
 }
 
 Point Letterbox::toStage(Point px, float pixelsPerPoint) const {
-    const float toPoints = 1.0f / (pixelsPerPoint * scale_);
-    return Point{(px.x - offset_.x) * toPoints, (px.y - offset_.y) * toPoints};
+    const float toPoints = 1.0f / (pixelsPerPoint * _scale);
+    return Point{(px.x - _offset.x) * toPoints, (px.y - _offset.y) * toPoints};
 }
 
 }  // namespace pf

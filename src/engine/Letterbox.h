@@ -13,21 +13,21 @@ class Letterbox {
     /// A picture of at least one pixel each way fitted into an output likewise.
     Letterbox(int pictureWidthPx, int pictureHeightPx, int outputWidthPx, int outputHeightPx);
 
-    [[nodiscard]] int pictureWidthPx() const { return pictureW_; }
-    [[nodiscard]] int pictureHeightPx() const { return pictureH_; }
-    [[nodiscard]] int outputWidthPx() const { return outputW_; }
-    [[nodiscard]] int outputHeightPx() const { return outputH_; }
+    [[nodiscard]] int pictureWidthPx() const { return _pictureW; }
+    [[nodiscard]] int pictureHeightPx() const { return _pictureH; }
+    [[nodiscard]] int outputWidthPx() const { return _outputW; }
+    [[nodiscard]] int outputHeightPx() const { return _outputH; }
     /// Output pixels per picture pixel.
-    [[nodiscard]] float scale() const { return scale_; }
+    [[nodiscard]] float scale() const { return _scale; }
     /// The picture's top-left in the output.
-    [[nodiscard]] Point offset() const { return offset_; }
+    [[nodiscard]] Point offset() const { return _offset; }
     /// The picture's rectangle in the output.
     [[nodiscard]] Rect frame() const {
-        return Rect{offset_.x, offset_.y, pictureW_ * scale_, pictureH_ * scale_};
+        return Rect{_offset.x, _offset.y, _pictureW * _scale, _pictureH * _scale};
     }
     /// False when the output is the picture's own size: nothing is moved or scaled.
     [[nodiscard]] bool letterboxed() const {
-        return outputW_ != pictureW_ || outputH_ != pictureH_;
+        return _outputW != _pictureW || _outputH != _pictureH;
     }
     /// Whether an output position lies on the picture (its edges included), not on a bar.
     [[nodiscard]] bool onPicture(Point px) const;
@@ -36,12 +36,12 @@ class Letterbox {
     [[nodiscard]] Point toStage(Point px, float pixelsPerPoint) const;
 
   private:
-    int pictureW_;
-    int pictureH_;
-    int outputW_;
-    int outputH_;
-    float scale_;
-    Point offset_;
+    int _pictureW;
+    int _pictureH;
+    int _outputW;
+    int _outputH;
+    float _scale;
+    Point _offset;
 };
 
 }  // namespace pf

@@ -77,7 +77,7 @@ bool writeAll(int fd, const std::string& bytes) {
 }  // namespace
 
 LocalStore::LocalStore(std::filesystem::path dir, std::string name)
-    : dir_(std::move(dir)), name_(std::move(name)), file_(dir_ / (name_ + ".json")) {
+    : _dir(std::move(dir)), _name(std::move(name)), _file(_dir / (_name + ".json")) {
     load();
 }
 
@@ -92,21 +92,21 @@ std::filesystem::path LocalStore::defaultDir() {
 }
 
 const nlohmann::json& LocalStore::get(const std::string& key) const {
-    const auto it = data_.find(key);
-    return it == data_.end() ? kNull : *it;
+    const auto it = _data.find(key);
+    return it == _data.end() ? kNull : *it;
 }
 
 void LocalStore::load() {
     JsonLimits::ReadResult result{};
     std::string why;
-    std::optional<nlohmann::json> stored = readStore(file_, result, why);
+    std::optional<nlohmann::json> stored = readStore(_file, result, why);
     if (stored) {
-        data_ = std::move(*stored);
+        _data = std::move(*stored);
         std::error_code ec;
-        if (fs::exists(fs::symlink_status(sideFileOf(file_), ec))) {
+        if (fs::exists(fs::symlink_status(sideFileOf(_file), ec))) {
             // The file came back without ever being set aside: nothing to merge, and the side
             // save stays for whoever recovers it.
-            Log::warning("Local store \"" + name_ + "\" loaded; " + sideFileOf(file_).string() +
+            Log::warning("Local store \"" + _name + "\" loaded; " + sideFileOf(_file).string() +
                          ", saved while it could not be read, is kept beside it");
         }
         return;
@@ -124,30 +124,30 @@ void LocalStore::load() {
 }
 
 void LocalStore::setDamagedAside(const std::string& problem) {
-    data_ = nlohmann::json::object();
-    const fs::path side = sideFileOf(file_);
+    _data = nlohmann::json::object();
+    const fs::path side = sideFileOf(_file);
     std::error_code ec;
-    const fs::path aside = moveAside(file_, ec);
+    const fs::path aside = moveAside(_file, ec);
     if (aside.empty()) {
         // Left in place, the file must not be written over: it may hold all the progress.
-        sideFile_ = side;
-        Log::error("Local store \"" + name_ + "\" " + problem + " and could not be set aside (" +
+        _sideFile = side;
+        Log::error("Local store \"" + _name + "\" " + problem + " and could not be set aside (" +
                    ec.message() + "); it is left untouched and saves go to " + side.string());
         if (!takeSideFile(side)) {
-            Log::warning("Local store \"" + name_ + "\" starts empty");
+            Log::warning("Local store \"" + _name + "\" starts empty");
         }
         return;
     }
-    setAside_ = aside;
-    Log::error("Local store \"" + name_ + "\" " + problem + "; set aside as " + aside.string());
+    _setAside = aside;
+    Log::error("Local store \"" + _name + "\" " + problem + "; set aside as " + aside.string());
     // Saves of earlier starts, when the file could not be set aside, carry on from there.
     if (!takeSideFile(side)) {
-        Log::warning("Local store \"" + name_ + "\" starts empty");
+        Log::warning("Local store \"" + _name + "\" starts empty");
         return;
     }
-    fs::rename(side, file_, ec);
+    fs::rename(side, _file, ec);
     if (ec) {
-        Log::warning("Local store \"" + name_ + "\": " + side.string() +
+        Log::warning("Local store \"" + _name + "\": " + side.string() +
                      " could not become its file (" + ec.message() + "); the next save writes it");
     }
 }
@@ -157,8 +157,8 @@ bool LocalStore::takeSideFile(const fs::path& side) {
     std::string why;
     std::optional<nlohmann::json> stored = readStore(side, result, why);
     if (stored) {
-        data_ = std::move(*stored);
-        Log::warning("Local store \"" + name_ + "\" continues from " + side.string());
+        _data = std::move(*stored);
+        Log::warning("Local store \"" + _name + "\" continues from " + side.string());
         return true;
     }
     if (result == JsonLimits::ReadResult::Missing) {
@@ -166,20 +166,20 @@ bool LocalStore::takeSideFile(const fs::path& side) {
     }
     std::error_code ec;
     const fs::path aside = moveAside(side, ec);
-    Log::error("Local store \"" + name_ + "\": " + side.string() + " is unusable too (" + why +
+    Log::error("Local store \"" + _name + "\": " + side.string() + " is unusable too (" + why +
                ")" + (aside.empty() ? "" : "; set aside as " + aside.string()));
     return false;
 }
 
 bool LocalStore::flush() {
     std::error_code ec;
-    std::filesystem::create_directories(dir_, ec);
-    const std::string bytes = data_.dump();
+    std::filesystem::create_directories(_dir, ec);
+    const std::string bytes = _data.dump();
     const fs::path target = savesTo();
     fs::path temp = target;
     temp += ".tmp";
     auto fail = [&](const char* step) {
-        Log::error("Local store \"" + name_ + "\" not saved: " + step +
+        Log::error("Local store \"" + _name + "\" not saved: " + step +
                    " failed: " + std::strerror(errno));
         return false;
     };
@@ -205,13 +205,13 @@ bool LocalStore::flush() {
         ::unlink(temp.c_str());
         return fail("rename");
     }
-    if (!sideFile_.empty() && !sideSaveLogged_) {
-        sideSaveLogged_ = true;
-        Log::warning("Local store \"" + name_ + "\" saved to " + target.string() +
+    if (!_sideFile.empty() && !_sideSaveLogged) {
+        _sideSaveLogged = true;
+        Log::warning("Local store \"" + _name + "\" saved to " + target.string() +
                      ", beside its unusable file");
     }
     // The rename itself is durable only once the folder is synced.
-    const int dirFd = ::open(dir_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int dirFd = ::open(_dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dirFd >= 0) {
         ::fsync(dirFd);
         ::close(dirFd);

@@ -29,23 +29,23 @@ class LocalStore {
     /// The folder SDL gives this app for its data; empty when SDL cannot provide one.
     static std::filesystem::path defaultDir();
 
-    [[nodiscard]] const std::string& name() const { return name_; }
-    [[nodiscard]] const std::filesystem::path& file() const { return file_; }
+    [[nodiscard]] const std::string& name() const { return _name; }
+    [[nodiscard]] const std::filesystem::path& file() const { return _file; }
     /// Where a damaged file was moved at load; empty when the load was clean.
-    [[nodiscard]] const std::filesystem::path& setAside() const { return setAside_; }
+    [[nodiscard]] const std::filesystem::path& setAside() const { return _setAside; }
     /// Where flush() writes: file(), or NAME.json.unsaved while file() is unusable and could
     /// not be set aside.
     [[nodiscard]] const std::filesystem::path& savesTo() const {
-        return sideFile_.empty() ? file_ : sideFile_;
+        return _sideFile.empty() ? _file : _sideFile;
     }
 
-    [[nodiscard]] bool has(const std::string& key) const { return data_.contains(key); }
+    [[nodiscard]] bool has(const std::string& key) const { return _data.contains(key); }
     /// The stored value, or null when absent.
     [[nodiscard]] const nlohmann::json& get(const std::string& key) const;
-    void set(const std::string& key, nlohmann::json value) { data_[key] = std::move(value); }
-    void remove(const std::string& key) { data_.erase(key); }
-    void clear() { data_ = nlohmann::json::object(); }
-    [[nodiscard]] const nlohmann::json& data() const { return data_; }
+    void set(const std::string& key, nlohmann::json value) { _data[key] = std::move(value); }
+    void remove(const std::string& key) { _data.erase(key); }
+    void clear() { _data = nlohmann::json::object(); }
+    [[nodiscard]] const nlohmann::json& data() const { return _data; }
 
     /// Writes the store to disk. False (with a log line) when any step fails; the file on
     /// disk is then the previous one.
@@ -59,13 +59,13 @@ class LocalStore {
     /// aside in turn. False when there is none to take.
     bool takeSideFile(const std::filesystem::path& side);
 
-    std::filesystem::path dir_;
-    std::string name_;
-    std::filesystem::path file_;
-    std::filesystem::path setAside_;
-    std::filesystem::path sideFile_;  ///< empty while file_ is the store's home
-    bool sideSaveLogged_ = false;
-    nlohmann::json data_ = nlohmann::json::object();
+    std::filesystem::path _dir;
+    std::string _name;
+    std::filesystem::path _file;
+    std::filesystem::path _setAside;
+    std::filesystem::path _sideFile;  ///< empty while _file is the store's home
+    bool _sideSaveLogged = false;
+    nlohmann::json _data = nlohmann::json::object();
 };
 
 }  // namespace pf

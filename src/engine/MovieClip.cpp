@@ -3,38 +3,38 @@
 namespace pf {
 
 MovieClip::MovieClip(std::vector<const Frame*> frames, double fps)
-    : Image(frames.empty() ? nullptr : frames.front()), frames_(std::move(frames)) {
+    : Image(frames.empty() ? nullptr : frames.front()), _frames(std::move(frames)) {
     setFps(fps);
     setAdvancesTime(true);
 }
 
 void MovieClip::setCurrentFrame(std::size_t i) {
-    if (frames_.empty()) {
+    if (_frames.empty()) {
         return;
     }
-    current_ = i % frames_.size();
-    elapsed_ = 0.0;
-    done_ = false;
-    setFrame(frames_[current_]);
+    _current = i % _frames.size();
+    _elapsed = 0.0;
+    _done = false;
+    setFrame(_frames[_current]);
 }
 
 void MovieClip::advanceTime(double seconds) {
-    if (!playing_ || frames_.empty() || seconds <= 0.0 || done_) {
+    if (!_playing || _frames.empty() || seconds <= 0.0 || _done) {
         return;
     }
-    const double frameTime = frameTime_;
-    elapsed_ += seconds;
-    while (elapsed_ >= frameTime) {
-        elapsed_ -= frameTime;
-        if (current_ + 1 < frames_.size()) {
-            ++current_;
+    const double frameTime = _frameTime;
+    _elapsed += seconds;
+    while (_elapsed >= frameTime) {
+        _elapsed -= frameTime;
+        if (_current + 1 < _frames.size()) {
+            ++_current;
         } else if (loop) {
-            current_ = 0;
+            _current = 0;
         } else {
             // The last frame has had its time: the clip is over.
-            done_ = true;
-            playing_ = false;
-            setFrame(frames_[current_]);
+            _done = true;
+            _playing = false;
+            setFrame(_frames[_current]);
             if (onComplete) {
                 auto callback = onComplete;
                 callback();
@@ -42,7 +42,7 @@ void MovieClip::advanceTime(double seconds) {
             return;
         }
     }
-    setFrame(frames_[current_]);
+    setFrame(_frames[_current]);
 }
 
 }  // namespace pf

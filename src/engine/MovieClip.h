@@ -13,38 +13,38 @@ class MovieClip : public Image {
   public:
     MovieClip(std::vector<const Frame*> frames, double fps);
 
-    void play() { playing_ = true; }
+    void play() { _playing = true; }
     void stop() {
-        playing_ = false;
+        _playing = false;
         setCurrentFrame(0);
     }
-    void pause() { playing_ = false; }
-    [[nodiscard]] bool playing() const { return playing_; }
+    void pause() { _playing = false; }
+    [[nodiscard]] bool playing() const { return _playing; }
 
     bool loop = true;
     /// Called when a clip that does not loop shows its last frame to the end.
     std::function<void()> onComplete;
 
     void setFps(double fps) {
-        fps_ = fps > 0.0 ? fps : 1.0;
-        frameTime_ = 1.0 / fps_;
+        _fps = fps > 0.0 ? fps : 1.0;
+        _frameTime = 1.0 / _fps;
     }
-    [[nodiscard]] double fps() const { return fps_; }
-    [[nodiscard]] std::size_t frameCount() const { return frames_.size(); }
-    [[nodiscard]] std::size_t currentFrame() const { return current_; }
+    [[nodiscard]] double fps() const { return _fps; }
+    [[nodiscard]] std::size_t frameCount() const { return _frames.size(); }
+    [[nodiscard]] std::size_t currentFrame() const { return _current; }
     void setCurrentFrame(std::size_t i);
-    [[nodiscard]] bool complete() const { return !loop && done_; }
+    [[nodiscard]] bool complete() const { return !loop && _done; }
 
     void advanceTime(double seconds) override;
 
   private:
-    std::vector<const Frame*> frames_;
-    double fps_;
-    double frameTime_;      ///< seconds a frame shows, 1 / fps_
-    double elapsed_ = 0.0;  ///< seconds into the current frame
-    std::size_t current_ = 0;
-    bool playing_ = true;
-    bool done_ = false;
+    std::vector<const Frame*> _frames;
+    double _fps;
+    double _frameTime;      ///< seconds a frame shows, 1 / _fps
+    double _elapsed = 0.0;  ///< seconds into the current frame
+    std::size_t _current = 0;
+    bool _playing = true;
+    bool _done = false;
 };
 
 }  // namespace pf

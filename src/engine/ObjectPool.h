@@ -14,56 +14,56 @@ class ObjectPool {
   public:
     using Factory = std::function<std::shared_ptr<T>()>;
 
-    ObjectPool(Factory make, std::size_t ahead) : make_(std::move(make)) {
-        free_.reserve(ahead);
+    ObjectPool(Factory make, std::size_t ahead) : _make(std::move(make)) {
+        _free.reserve(ahead);
         for (std::size_t i = 0; i < ahead; ++i) {
-            free_.push_back(make_());
+            _free.push_back(_make());
         }
-        total_ = ahead;
+        _total = ahead;
     }
 
     std::shared_ptr<T> get() {
-        if (free_.empty()) {
-            ++total_;
-            auto made = make_();
-            used_.push_back(made);
+        if (_free.empty()) {
+            ++_total;
+            auto made = _make();
+            _used.push_back(made);
             return made;
         }
-        auto obj = std::move(free_.back());
-        free_.pop_back();
-        used_.push_back(obj);
+        auto obj = std::move(_free.back());
+        _free.pop_back();
+        _used.push_back(obj);
         return obj;
     }
 
     /// False when `obj` is not in use from this pool (a double release is ignored).
     bool release(const std::shared_ptr<T>& obj) {
-        const auto it = std::find(used_.begin(), used_.end(), obj);
-        if (it == used_.end()) {
+        const auto it = std::find(_used.begin(), _used.end(), obj);
+        if (it == _used.end()) {
             return false;
         }
-        free_.push_back(*it);
-        used_.erase(it);
+        _free.push_back(*it);
+        _used.erase(it);
         return true;
     }
 
     void releaseAll() {
-        for (auto& o : used_) {
-            free_.push_back(std::move(o));
+        for (auto& o : _used) {
+            _free.push_back(std::move(o));
         }
-        used_.clear();
+        _used.clear();
     }
 
-    [[nodiscard]] std::size_t size() const { return total_; }
-    [[nodiscard]] std::size_t inUse() const { return used_.size(); }
-    [[nodiscard]] std::size_t available() const { return free_.size(); }
+    [[nodiscard]] std::size_t size() const { return _total; }
+    [[nodiscard]] std::size_t inUse() const { return _used.size(); }
+    [[nodiscard]] std::size_t available() const { return _free.size(); }
     /// Objects in use, oldest first.
-    [[nodiscard]] const std::vector<std::shared_ptr<T>>& used() const { return used_; }
+    [[nodiscard]] const std::vector<std::shared_ptr<T>>& used() const { return _used; }
 
   private:
-    Factory make_;
-    std::vector<std::shared_ptr<T>> free_;
-    std::vector<std::shared_ptr<T>> used_;
-    std::size_t total_ = 0;
+    Factory _make;
+    std::vector<std::shared_ptr<T>> _free;
+    std::vector<std::shared_ptr<T>> _used;
+    std::size_t _total = 0;
 };
 
 }  // namespace pf

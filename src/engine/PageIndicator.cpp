@@ -5,16 +5,16 @@
 namespace pf {
 
 PageIndicator::PageIndicator(const Frame* normal, const Frame* selected, float gap)
-    : normal_(normal), selectedFrame_(selected), gap_(gap) {
+    : _normal(normal), _selectedFrame(selected), _gap(gap) {
     touched.add([this](const Touch& t) {
-        if (t.phase != TouchPhase::Ended || !t.overTarget || count_ < 2) {
+        if (t.phase != TouchPhase::Ended || !t.overTarget || _count < 2) {
             return;
         }
         const Point local = globalToLocal(t.position);
-        const auto& dot = dots_[static_cast<std::size_t>(selected_)];
+        const auto& dot = _dots[static_cast<std::size_t>(_selected)];
         const float centre = dot->x + dot->width() / 2.0f;
-        const int next = std::clamp(selected_ + (local.x < centre ? -1 : 1), 0, count_ - 1);
-        if (next != selected_) {
+        const int next = std::clamp(_selected + (local.x < centre ? -1 : 1), 0, _count - 1);
+        if (next != _selected) {
             setSelectedIndex(next);
             changed.notify(next);
         }
@@ -22,28 +22,28 @@ PageIndicator::PageIndicator(const Frame* normal, const Frame* selected, float g
 }
 
 void PageIndicator::setPageCount(int n) {
-    count_ = std::max(0, n);
-    selected_ = std::clamp(selected_, 0, std::max(0, count_ - 1));
+    _count = std::max(0, n);
+    _selected = std::clamp(_selected, 0, std::max(0, _count - 1));
     layout();
 }
 
 void PageIndicator::setSelectedIndex(int i) {
-    selected_ = std::clamp(i, 0, std::max(0, count_ - 1));
-    for (int k = 0; k < static_cast<int>(dots_.size()); ++k) {
-        dots_[static_cast<std::size_t>(k)]->setFrame(k == selected_ ? selectedFrame_ : normal_);
+    _selected = std::clamp(i, 0, std::max(0, _count - 1));
+    for (int k = 0; k < static_cast<int>(_dots.size()); ++k) {
+        _dots[static_cast<std::size_t>(k)]->setFrame(k == _selected ? _selectedFrame : _normal);
     }
 }
 
 void PageIndicator::layout() {
     removeChildren();
-    dots_.clear();
+    _dots.clear();
     float x = 0.0f;
-    for (int k = 0; k < count_; ++k) {
-        auto dot = std::make_shared<Image>(k == selected_ ? selectedFrame_ : normal_);
+    for (int k = 0; k < _count; ++k) {
+        auto dot = std::make_shared<Image>(k == _selected ? _selectedFrame : _normal);
         dot->x = x;
-        x += (normal_ ? normal_->width : 0.0f) + gap_;
+        x += (_normal ? _normal->width : 0.0f) + _gap;
         addChild(dot);
-        dots_.push_back(dot);
+        _dots.push_back(dot);
     }
 }
 

@@ -17,10 +17,10 @@ class PageIndicator : public Container {
     PageIndicator(const Frame* normal, const Frame* selected, float gap);
 
     void setPageCount(int n);
-    [[nodiscard]] int pageCount() const { return count_; }
+    [[nodiscard]] int pageCount() const { return _count; }
     /// 0-based; clamped. Does not notify.
     void setSelectedIndex(int i);
-    [[nodiscard]] int selectedIndex() const { return selected_; }
+    [[nodiscard]] int selectedIndex() const { return _selected; }
 
     /// The player chose another page.
     Signal<int> changed;
@@ -30,12 +30,12 @@ class PageIndicator : public Container {
   private:
     void layout();
 
-    const Frame* normal_;
-    const Frame* selectedFrame_;
-    float gap_;
-    int count_ = 0;
-    int selected_ = 0;
-    std::vector<std::shared_ptr<Image>> dots_;
+    const Frame* _normal;
+    const Frame* _selectedFrame;
+    float _gap;
+    int _count = 0;
+    int _selected = 0;
+    std::vector<std::shared_ptr<Image>> _dots;
 };
 
 }  // namespace pf

@@ -20,39 +20,39 @@ b2BodyType toB2(BodyType t) {
 }
 }  // namespace
 
-Physics::Physics(float gravityY) : world_(b2Vec2(0.0f, toMeters(gravityY))), listener_(*this) {
-    world_.SetContactListener(&listener_);
-    world_.SetDestructionListener(&listener_);
-    categories_["default"] = 1;
+Physics::Physics(float gravityY) : _world(b2Vec2(0.0f, toMeters(gravityY))), _listener(*this) {
+    _world.SetContactListener(&_listener);
+    _world.SetDestructionListener(&_listener);
+    _categories["default"] = 1;
 }
 
 Physics::~Physics() {
-    world_.SetContactListener(nullptr);
-    world_.SetDestructionListener(nullptr);
+    _world.SetContactListener(nullptr);
+    _world.SetDestructionListener(nullptr);
 }
 
 void Physics::setGravity(float x, float y) {
-    world_.SetGravity(b2Vec2(toMeters(x), toMeters(y)));
+    _world.SetGravity(b2Vec2(toMeters(x), toMeters(y)));
 }
 
 Point Physics::gravity() const {
-    const b2Vec2 g = world_.GetGravity();
+    const b2Vec2 g = _world.GetGravity();
     return Point{toPoints(g.x), toPoints(g.y)};
 }
 
 std::uint16_t Physics::category(const std::string& name) {
     const std::string key = name.empty() ? "default" : name;
-    const auto it = categories_.find(key);
-    if (it != categories_.end()) {
+    const auto it = _categories.find(key);
+    if (it != _categories.end()) {
         return it->second;
     }
-    const std::size_t n = categories_.size();
+    const std::size_t n = _categories.size();
     if (n >= 16) {
         Log::warning("Too many physics categories; \"" + key + "\" shares the last one");
         return 0x8000;
     }
     const auto bit = static_cast<std::uint16_t>(1u << n);
-    categories_[key] = bit;
+    _categories[key] = bit;
     return bit;
 }
 
@@ -64,7 +64,7 @@ b2Body* Physics::createBody(const PhysicsBodyDef& def, std::uintptr_t userId) {
     bd.bullet = def.bullet;
     bd.gravityScale = def.gravityScale;
     bd.userData.pointer = userId;
-    b2Body* body = world_.CreateBody(&bd);
+    b2Body* body = _world.CreateBody(&bd);
 
     b2PolygonShape box;
     box.SetAsBox(toMeters(def.width / 2.0f), toMeters(def.height / 2.0f),
@@ -91,36 +91,36 @@ b2Body* Physics::createBody(const PhysicsBodyDef& def, std::uintptr_t userId) {
 
 void Physics::destroyBody(b2Body* body) {
     if (body != nullptr) {
-        world_.DestroyBody(body);
+        _world.DestroyBody(body);
     }
 }
 
 void Physics::step() {
-    world_.Step(kStep, 8, 3);
+    _world.Step(kStep, 8, 3);
     dispatchContacts();
 }
 
 void Physics::dispatchContacts() {
     // By index: a handler that destroys a body clears later pairs in place.
-    for (std::size_t i = 0; i < began_.size(); ++i) {
-        const Began pair = began_[i];
-        if (pair.a != nullptr && onBeginContact_) {
-            onBeginContact_(pair.a->GetUserData().pointer, pair.b->GetUserData().pointer);
+    for (std::size_t i = 0; i < _began.size(); ++i) {
+        const Began pair = _began[i];
+        if (pair.a != nullptr && _onBeginContact) {
+            _onBeginContact(pair.a->GetUserData().pointer, pair.b->GetUserData().pointer);
         }
     }
-    began_.clear();
+    _began.clear();
 }
 
 void Physics::Listener::BeginContact(b2Contact* contact) {
-    if (owner_.onBeginContact_) {
-        owner_.began_.push_back(
+    if (_owner._onBeginContact) {
+        _owner._began.push_back(
             Began{contact->GetFixtureA()->GetBody(), contact->GetFixtureB()->GetBody()});
     }
 }
 
 void Physics::Listener::SayGoodbye(b2Fixture* fixture) {
     const b2Body* body = fixture->GetBody();
-    for (Began& pair : owner_.began_) {
+    for (Began& pair : _owner._began) {
         if (pair.a == body || pair.b == body) {
             pair = Began{nullptr, nullptr};
         }

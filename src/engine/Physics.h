@@ -45,12 +45,12 @@ class Physics {
     b2Body* createBody(const PhysicsBodyDef& def, std::uintptr_t userId);
     void destroyBody(b2Body* body);
 
-    void setContactHandler(ContactHandler handler) { onBeginContact_ = std::move(handler); }
+    void setContactHandler(ContactHandler handler) { _onBeginContact = std::move(handler); }
 
     /// One world step of kStep, then the begin-contact handler for the pairs it began.
     void step();
-    [[nodiscard]] int bodyCount() const { return world_.GetBodyCount(); }
-    [[nodiscard]] b2World& world() { return world_; }
+    [[nodiscard]] int bodyCount() const { return _world.GetBodyCount(); }
+    [[nodiscard]] b2World& world() { return _world; }
 
     // Conversions and accessors in points.
     static float toMeters(float points) { return points / kPointsPerMeter; }
@@ -71,13 +71,13 @@ class Physics {
     /// its queued pairs with it.
     class Listener : public b2ContactListener, public b2DestructionListener {
       public:
-        explicit Listener(Physics& owner) : owner_(owner) {}
+        explicit Listener(Physics& owner) : _owner(owner) {}
         void BeginContact(b2Contact* contact) override;
         void SayGoodbye(b2Fixture* fixture) override;
         void SayGoodbye(b2Joint* joint) override { (void)joint; }
 
       private:
-        Physics& owner_;
+        Physics& _owner;
     };
     /// Two bodies that began touching in the current step; null once either is destroyed.
     struct Began {
@@ -87,11 +87,11 @@ class Physics {
 
     void dispatchContacts();
 
-    b2World world_;
-    Listener listener_;
-    ContactHandler onBeginContact_;
-    std::vector<Began> began_;  ///< in the order Box2D reported them
-    std::map<std::string, std::uint16_t> categories_;
+    b2World _world;
+    Listener _listener;
+    ContactHandler _onBeginContact;
+    std::vector<Began> _began;  ///< in the order Box2D reported them
+    std::map<std::string, std::uint16_t> _categories;
 };
 
 }  // namespace pf

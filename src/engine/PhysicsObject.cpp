@@ -5,47 +5,47 @@
 namespace pf {
 
 PhysicsObject::~PhysicsObject() {
-    if (physics_ != nullptr && body_ != nullptr) {
-        physics_->destroyBody(body_);
+    if (_physics != nullptr && _body != nullptr) {
+        _physics->destroyBody(_body);
     }
 }
 
 void PhysicsObject::setPosition(Point p) {
     x = p.x;
     y = p.y;
-    def_.x = p.x;
-    def_.y = p.y;
-    if (body_ != nullptr) {
-        Physics::setPosition(body_, p);
+    _def.x = p.x;
+    _def.y = p.y;
+    if (_body != nullptr) {
+        Physics::setPosition(_body, p);
     }
 }
 
 Point PhysicsObject::velocity() const {
-    return body_ ? Physics::velocity(body_) : Point{};
+    return _body ? Physics::velocity(_body) : Point{};
 }
 
 void PhysicsObject::setVelocity(Point v) {
-    if (body_ != nullptr) {
-        Physics::setVelocity(body_, v);
+    if (_body != nullptr) {
+        Physics::setVelocity(_body, v);
     }
 }
 
 void PhysicsObject::addedTo(State& state) {
-    physics_ = state.physics();
-    if (physics_ != nullptr && body_ == nullptr) {
-        def_.x = x;
-        def_.y = y;
-        body_ = physics_->createBody(def_, reinterpret_cast<std::uintptr_t>(this));
+    _physics = state.physics();
+    if (_physics != nullptr && _body == nullptr) {
+        _def.x = x;
+        _def.y = y;
+        _body = _physics->createBody(_def, reinterpret_cast<std::uintptr_t>(this));
     }
 }
 
 void PhysicsObject::removedFrom(State& state) {
     (void)state;
-    if (physics_ != nullptr && body_ != nullptr) {
-        physics_->destroyBody(body_);
+    if (_physics != nullptr && _body != nullptr) {
+        _physics->destroyBody(_body);
     }
-    body_ = nullptr;
-    physics_ = nullptr;
+    _body = nullptr;
+    _physics = nullptr;
 }
 
 void PhysicsObject::placeView(float cameraX) {

@@ -11,15 +11,15 @@ namespace pf {
 class PhysicsObject : public SceneObject {
   public:
     PhysicsObject(std::string name, PhysicsBodyDef def)
-        : SceneObject(std::move(name)), def_(std::move(def)) {
-        x = def_.x;
-        y = def_.y;
+        : SceneObject(std::move(name)), _def(std::move(def)) {
+        x = _def.x;
+        y = _def.y;
     }
     ~PhysicsObject() override;
 
-    [[nodiscard]] b2Body* body() const { return body_; }
-    [[nodiscard]] const PhysicsBodyDef& bodyDef() const { return def_; }
-    [[nodiscard]] Physics* physics() const { return physics_; }
+    [[nodiscard]] b2Body* body() const { return _body; }
+    [[nodiscard]] const PhysicsBodyDef& bodyDef() const { return _def; }
+    [[nodiscard]] Physics* physics() const { return _physics; }
 
     /// Moves the body (or, before it exists, where it will be made).
     void setPosition(Point p);
@@ -37,18 +37,18 @@ class PhysicsObject : public SceneObject {
 
     /// Takes position and rotation from the body; the state calls it after every step.
     void syncFromBody() {
-        if (body_ != nullptr) {
-            const b2Transform& t = body_->GetTransform();
+        if (_body != nullptr) {
+            const b2Transform& t = _body->GetTransform();
             x = t.p.x * Physics::kPointsPerMeter;
             y = t.p.y * Physics::kPointsPerMeter;
-            rotation = body_->GetAngle();
+            rotation = _body->GetAngle();
         }
     }
 
   private:
-    PhysicsBodyDef def_;
-    b2Body* body_ = nullptr;
-    Physics* physics_ = nullptr;
+    PhysicsBodyDef _def;
+    b2Body* _body = nullptr;
+    Physics* _physics = nullptr;
 };
 
 }  // namespace pf

@@ -12,18 +12,18 @@
 
 namespace pf {
 
-Platform::Platform(const EngineConfig& config) : config_(config) {
-    adoptPicture(config_.widthPx, config_.heightPx);
+Platform::Platform(const EngineConfig& config) : _config(config) {
+    adoptPicture(_config.widthPx, _config.heightPx);
 }
 
 Platform::~Platform() {
-    if (renderer_ != nullptr) {
-        SDL_DestroyRenderer(renderer_);
+    if (_renderer != nullptr) {
+        SDL_DestroyRenderer(_renderer);
     }
-    if (window_ != nullptr) {
-        SDL_DestroyWindow(window_);
+    if (_window != nullptr) {
+        SDL_DestroyWindow(_window);
     }
-    if (sdlStarted_) {
+    if (_sdlStarted) {
         IMG_Quit();
         SDL_Quit();
     }
@@ -34,16 +34,16 @@ void Platform::adoptPicture(int wPx, int hPx) {
     hPx = std::max(1, hPx);
     // The whole screen shows the game: the design space fits the shorter way, the other way
     // shows more points.
-    contentScale_ = std::min(static_cast<float>(wPx) / config_.baseWidth,
-                             static_cast<float>(hPx) / config_.baseHeight);
-    if (contentScale_ <= 0.0f) {
-        contentScale_ = 1.0f;
+    _contentScale = std::min(static_cast<float>(wPx) / _config.baseWidth,
+                             static_cast<float>(hPx) / _config.baseHeight);
+    if (_contentScale <= 0.0f) {
+        _contentScale = 1.0f;
     }
-    letterbox_ = Letterbox(wPx, hPx, wPx, hPx);
+    _letterbox = Letterbox(wPx, hPx, wPx, hPx);
 }
 
 bool Platform::start() {
-    if (config_.headless) {
+    if (_config.headless) {
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         SDL_setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 1);
@@ -58,84 +58,84 @@ bool Platform::start() {
         Log::error(std::string("SDL could not start: ") + SDL_GetError());
         return false;
     }
-    sdlStarted_ = true;
+    _sdlStarted = true;
     IMG_Init(IMG_INIT_PNG);
 
     Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI;
-    if (config_.fullScreen) {
+    if (_config.fullScreen) {
         flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    } else if (!config_.headless) {
+    } else if (!_config.headless) {
         flags |= SDL_WINDOW_RESIZABLE;
     }
-    window_ = SDL_CreateWindow(config_.title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                               config_.widthPx, config_.heightPx, flags);
-    if (window_ == nullptr) {
+    _window = SDL_CreateWindow(_config.title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                               _config.widthPx, _config.heightPx, flags);
+    if (_window == nullptr) {
         Log::error(std::string("No window: ") + SDL_GetError());
         return false;
     }
-    if (!config_.headless) {
-        renderer_ = SDL_CreateRenderer(
-            window_, -1,
+    if (!_config.headless) {
+        _renderer = SDL_CreateRenderer(
+            _window, -1,
             SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE);
     }
-    if (renderer_ == nullptr) {
-        renderer_ =
-            SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+    if (_renderer == nullptr) {
+        _renderer =
+            SDL_CreateRenderer(_window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
     }
-    if (renderer_ == nullptr) {
+    if (_renderer == nullptr) {
         Log::error(std::string("No renderer: ") + SDL_GetError());
         return false;
     }
     int w = 0;
     int h = 0;
-    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    SDL_GetRendererOutputSize(_renderer, &w, &h);
     // The picture is fixed from here on; later outputs show it letterboxed.
     adoptPicture(w, h);
     return true;
 }
 
 bool Platform::fitOutput() {
-    if (renderer_ == nullptr) {
+    if (_renderer == nullptr) {
         return false;
     }
     int w = 0;
     int h = 0;
-    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    SDL_GetRendererOutputSize(_renderer, &w, &h);
     w = std::max(1, w);
     h = std::max(1, h);
     if (w == outputWidthPx() && h == outputHeightPx()) {
         return false;
     }
-    letterbox_ = Letterbox(widthPx(), heightPx(), w, h);
+    _letterbox = Letterbox(widthPx(), heightPx(), w, h);
     return true;
 }
 
 bool Platform::setFullscreen(bool on) {
-    if (window_ == nullptr || on == fullscreen()) {
+    if (_window == nullptr || on == fullscreen()) {
         return false;
     }
-    if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+    if (SDL_SetWindowFullscreen(_window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
         Log::warning(std::string("Full screen could not change: ") + SDL_GetError());
     }
     return fitOutput();  // where the change is at once; elsewhere SDL's size event follows
 }
 
 bool Platform::fullscreen() const {
-    return window_ != nullptr && (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
+    return _window != nullptr && (SDL_GetWindowFlags(_window) & SDL_WINDOW_FULLSCREEN) != 0;
 }
 
 bool Platform::resizeWindow(int w, int h) {
-    if (window_ == nullptr || w <= 0 || h <= 0) {
+    if (_window == nullptr || w <= 0 || h <= 0) {
         return false;
     }
-    SDL_SetWindowSize(window_, w, h);
+    SDL_SetWindowSize(_window, w, h);
     return fitOutput();
 }
 
 SDL_Point Platform::windowSize() const {
     SDL_Point size{0, 0};
-    if (window_ != nullptr) {
-        SDL_GetWindowSize(window_, &size.x, &size.y);
+    if (_window != nullptr) {
+        SDL_GetWindowSize(_window, &size.x, &size.y);
     }
     return size;
 }
@@ -159,33 +159,33 @@ void Platform::keepAwake(bool on) {
 }
 
 bool Platform::pollEvent(SDL_Event& e) {
-    return sdlStarted_ && SDL_PollEvent(&e) != 0;
+    return _sdlStarted && SDL_PollEvent(&e) != 0;
 }
 
 void Platform::render(Stage& stage) {
-    if (renderer_ == nullptr) {
+    if (_renderer == nullptr) {
         return;
     }
-    SDL_SetRenderTarget(renderer_, nullptr);
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
-    RenderContext ctx(renderer_, contentScale_ * letterbox_.scale());
-    if (letterbox_.letterboxed()) {
-        const Point at = letterbox_.offset();
-        ctx.placeOnScreen(SDL_FPoint{at.x, at.y}, letterbox_.frame());
+    SDL_SetRenderTarget(_renderer, nullptr);
+    SDL_RenderSetClipRect(_renderer, nullptr);
+    SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
+    SDL_RenderClear(_renderer);
+    RenderContext ctx(_renderer, _contentScale * _letterbox.scale());
+    if (_letterbox.letterboxed()) {
+        const Point at = _letterbox.offset();
+        ctx.placeOnScreen(SDL_FPoint{at.x, at.y}, _letterbox.frame());
     }
     stage.render(ctx, Affine{}, 1.0f);
 }
 
 void Platform::present() {
-    if (renderer_ != nullptr) {
-        SDL_RenderPresent(renderer_);
+    if (_renderer != nullptr) {
+        SDL_RenderPresent(_renderer);
     }
 }
 
 bool Platform::screenshot(const std::filesystem::path& path) {
-    if (renderer_ == nullptr) {
+    if (_renderer == nullptr) {
         return false;
     }
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, outputWidthPx(), outputHeightPx(), 32,
@@ -197,7 +197,7 @@ bool Platform::screenshot(const std::filesystem::path& path) {
     // has must not write past the surface.
     const SDL_Rect whole{0, 0, s->w, s->h};
     bool ok =
-        SDL_RenderReadPixels(renderer_, &whole, SDL_PIXELFORMAT_RGBA32, s->pixels, s->pitch) == 0;
+        SDL_RenderReadPixels(_renderer, &whole, SDL_PIXELFORMAT_RGBA32, s->pixels, s->pitch) == 0;
     ok = ok && IMG_SavePNG(s, path.string().c_str()) == 0;
     SDL_FreeSurface(s);
     if (!ok) {

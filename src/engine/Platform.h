@@ -33,17 +33,17 @@ class Platform {
     /// a log line, when something cannot be made.
     bool start();
     /// SDL was initialised: events can be polled.
-    [[nodiscard]] bool started() const { return sdlStarted_; }
-    [[nodiscard]] SDL_Renderer* renderer() const { return renderer_; }
+    [[nodiscard]] bool started() const { return _sdlStarted; }
+    [[nodiscard]] SDL_Renderer* renderer() const { return _renderer; }
 
     /// The picture's size in device pixels, and device pixels per stage point.
-    [[nodiscard]] int widthPx() const { return letterbox_.pictureWidthPx(); }
-    [[nodiscard]] int heightPx() const { return letterbox_.pictureHeightPx(); }
-    [[nodiscard]] float contentScale() const { return contentScale_; }
+    [[nodiscard]] int widthPx() const { return _letterbox.pictureWidthPx(); }
+    [[nodiscard]] int heightPx() const { return _letterbox.pictureHeightPx(); }
+    [[nodiscard]] float contentScale() const { return _contentScale; }
     /// The renderer's output in device pixels as last read, and the picture's place in it.
-    [[nodiscard]] int outputWidthPx() const { return letterbox_.outputWidthPx(); }
-    [[nodiscard]] int outputHeightPx() const { return letterbox_.outputHeightPx(); }
-    [[nodiscard]] const Letterbox& letterbox() const { return letterbox_; }
+    [[nodiscard]] int outputWidthPx() const { return _letterbox.outputWidthPx(); }
+    [[nodiscard]] int outputHeightPx() const { return _letterbox.outputHeightPx(); }
+    [[nodiscard]] const Letterbox& letterbox() const { return _letterbox; }
 
     /// Reads the renderer's output size and fits the picture into it. True when it changed.
     bool fitOutput();
@@ -72,12 +72,12 @@ class Platform {
     /// Takes `wPx` × `hPx` (at least one each way) as the picture and as the output.
     void adoptPicture(int wPx, int hPx);
 
-    EngineConfig config_;
-    SDL_Window* window_ = nullptr;
-    SDL_Renderer* renderer_ = nullptr;
-    bool sdlStarted_ = false;
-    float contentScale_ = 1.0f;
-    Letterbox letterbox_{1, 1, 1, 1};
+    EngineConfig _config;
+    SDL_Window* _window = nullptr;
+    SDL_Renderer* _renderer = nullptr;
+    bool _sdlStarted = false;
+    float _contentScale = 1.0f;
+    Letterbox _letterbox{1, 1, 1, 1};
 };
 
 }  // namespace pf

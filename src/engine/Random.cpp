@@ -6,13 +6,13 @@
 namespace pf {
 
 void Random::reseed(std::uint64_t seed) {
-    seed_ = seed;
-    engine_.seed(seed);
+    _seed = seed;
+    _engine.seed(seed);
 }
 
 double Random::next() {
     // 53 random bits give every double of [0, 1) the same chance.
-    return static_cast<double>(engine_() >> 11) * (1.0 / 9007199254740992.0);
+    return static_cast<double>(_engine() >> 11) * (1.0 / 9007199254740992.0);
 }
 
 double Random::range(double lo, double hi) {

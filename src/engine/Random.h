@@ -13,7 +13,7 @@ class Random {
     explicit Random(std::uint64_t seed = 1) { reseed(seed); }
 
     void reseed(std::uint64_t seed);
-    [[nodiscard]] std::uint64_t seed() const { return seed_; }
+    [[nodiscard]] std::uint64_t seed() const { return _seed; }
 
     /// Uniform in [0, 1).
     double next();
@@ -25,8 +25,8 @@ class Random {
     bool chance(double p) { return next() < p; }
 
   private:
-    std::mt19937_64 engine_;
-    std::uint64_t seed_ = 1;
+    std::mt19937_64 _engine;
+    std::uint64_t _seed = 1;
 };
 
 }  // namespace pf

@@ -16,31 +16,31 @@ void setTextureState(SDL_Texture* t, float alpha, Color tint, bool smooth) {
 }  // namespace
 
 RenderContext::RenderContext(SDL_Renderer* renderer, float pixelsPerPoint)
-    : renderer_(renderer), ppp_(pixelsPerPoint) {}
+    : _renderer(renderer), _ppp(pixelsPerPoint) {}
 
 void RenderContext::placeOnScreen(SDL_FPoint originPx, const Rect& framePx) {
-    screenOrigin_ = originPx;
-    screenFrame_ = framePx;
-    if (onScreen_) {
-        origin_ = SDL_FPoint{-originPx.x, -originPx.y};
+    _screenOrigin = originPx;
+    _screenFrame = framePx;
+    if (_onScreen) {
+        _origin = SDL_FPoint{-originPx.x, -originPx.y};
         applyClip();
     }
 }
 
 void RenderContext::drawTexture(SDL_Texture* texture, const SDL_Rect& source, const Rect& local,
                                 const Affine& m, float alpha, Color tint, bool smooth) {
-    if (texture == nullptr || alpha <= 0.0f || renderer_ == nullptr) {
+    if (texture == nullptr || alpha <= 0.0f || _renderer == nullptr) {
         return;
     }
     setTextureState(texture, alpha, tint, smooth);
-    ++drawCalls_;
+    ++_drawCalls;
     if (m.axisAligned()) {
         const Point p0 = m.apply({local.x, local.y});
         const Point p1 = m.apply({local.right(), local.bottom()});
-        float x0 = p0.x * ppp_ - origin_.x;
-        float y0 = p0.y * ppp_ - origin_.y;
-        float x1 = p1.x * ppp_ - origin_.x;
-        float y1 = p1.y * ppp_ - origin_.y;
+        float x0 = p0.x * _ppp - _origin.x;
+        float y0 = p0.y * _ppp - _origin.y;
+        float x1 = p1.x * _ppp - _origin.x;
+        float y1 = p1.y * _ppp - _origin.y;
         int flip = SDL_FLIP_NONE;
         if (x1 < x0) {
             std::swap(x0, x1);
@@ -52,9 +52,9 @@ void RenderContext::drawTexture(SDL_Texture* texture, const SDL_Rect& source, co
         }
         const SDL_FRect dst{x0, y0, x1 - x0, y1 - y0};
         if (flip == SDL_FLIP_NONE) {
-            SDL_RenderCopyF(renderer_, texture, &source, &dst);
+            SDL_RenderCopyF(_renderer, texture, &source, &dst);
         } else {
-            SDL_RenderCopyExF(renderer_, texture, &source, &dst, 0.0, nullptr,
+            SDL_RenderCopyExF(_renderer, texture, &source, &dst, 0.0, nullptr,
                               static_cast<SDL_RendererFlip>(flip));
         }
         return;
@@ -68,11 +68,11 @@ void RenderContext::drawTexture(SDL_Texture* texture, const SDL_Rect& source, co
                        std::fabs(m.d - std::cos(angle) * sy) < 1e-3f;
     if (rigid) {
         const Point centre = m.apply({local.x + local.w / 2.0f, local.y + local.h / 2.0f});
-        const float w = local.w * sx * ppp_;
-        const float h = local.h * std::fabs(sy) * ppp_;
-        const SDL_FRect dst{centre.x * ppp_ - origin_.x - w / 2.0f,
-                            centre.y * ppp_ - origin_.y - h / 2.0f, w, h};
-        SDL_RenderCopyExF(renderer_, texture, &source, &dst, angle * kRadToDeg, nullptr,
+        const float w = local.w * sx * _ppp;
+        const float h = local.h * std::fabs(sy) * _ppp;
+        const SDL_FRect dst{centre.x * _ppp - _origin.x - w / 2.0f,
+                            centre.y * _ppp - _origin.y - h / 2.0f, w, h};
+        SDL_RenderCopyExF(_renderer, texture, &source, &dst, angle * kRadToDeg, nullptr,
                           sy < 0.0f ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
         return;
     }
@@ -90,26 +90,26 @@ void RenderContext::drawTexture(SDL_Texture* texture, const SDL_Rect& source, co
     SDL_Vertex v[4];
     for (int i = 0; i < 4; ++i) {
         v[i].position =
-            SDL_FPoint{corners[i].x * ppp_ - origin_.x, corners[i].y * ppp_ - origin_.y};
+            SDL_FPoint{corners[i].x * _ppp - _origin.x, corners[i].y * _ppp - _origin.y};
         v[i].color = SDL_Color{255, 255, 255, 255};
         v[i].tex_coord = uv[i];
     }
     const int indices[6] = {0, 1, 2, 0, 2, 3};
-    SDL_RenderGeometry(renderer_, texture, v, 4, indices, 6);
+    SDL_RenderGeometry(_renderer, texture, v, 4, indices, 6);
 }
 
 void RenderContext::fillRect(const Rect& local, const Affine& m, float alpha, Color color) {
-    if (alpha <= 0.0f || renderer_ == nullptr) {
+    if (alpha <= 0.0f || _renderer == nullptr) {
         return;
     }
-    ++drawCalls_;
+    ++_drawCalls;
     const auto a = static_cast<Uint8>(std::lround(std::fmin(1.0f, alpha) * 255.0f));
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
     if (m.axisAligned()) {
         const Rect r = m.applyBounds(local);
-        const SDL_FRect dst{r.x * ppp_ - origin_.x, r.y * ppp_ - origin_.y, r.w * ppp_, r.h * ppp_};
-        SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, a);
-        SDL_RenderFillRectF(renderer_, &dst);
+        const SDL_FRect dst{r.x * _ppp - _origin.x, r.y * _ppp - _origin.y, r.w * _ppp, r.h * _ppp};
+        SDL_SetRenderDrawColor(_renderer, color.r, color.g, color.b, a);
+        SDL_RenderFillRectF(_renderer, &dst);
         return;
     }
     const Point corners[4] = {m.apply({local.x, local.y}), m.apply({local.right(), local.y}),
@@ -118,44 +118,44 @@ void RenderContext::fillRect(const Rect& local, const Affine& m, float alpha, Co
     SDL_Vertex v[4];
     for (int i = 0; i < 4; ++i) {
         v[i].position =
-            SDL_FPoint{corners[i].x * ppp_ - origin_.x, corners[i].y * ppp_ - origin_.y};
+            SDL_FPoint{corners[i].x * _ppp - _origin.x, corners[i].y * _ppp - _origin.y};
         v[i].color = SDL_Color{color.r, color.g, color.b, a};
         v[i].tex_coord = SDL_FPoint{0.0f, 0.0f};
     }
     const int indices[6] = {0, 1, 2, 0, 2, 3};
-    SDL_RenderGeometry(renderer_, nullptr, v, 4, indices, 6);
+    SDL_RenderGeometry(_renderer, nullptr, v, 4, indices, 6);
 }
 
 void RenderContext::pushClip(const Rect& stageRect) {
-    Rect px{stageRect.x * ppp_ - origin_.x, stageRect.y * ppp_ - origin_.y, stageRect.w * ppp_,
-            stageRect.h * ppp_};
-    if (!clips_.empty()) {
-        px = px.intersected(clips_.back());
+    Rect px{stageRect.x * _ppp - _origin.x, stageRect.y * _ppp - _origin.y, stageRect.w * _ppp,
+            stageRect.h * _ppp};
+    if (!_clips.empty()) {
+        px = px.intersected(_clips.back());
     }
-    clips_.push_back(px);
+    _clips.push_back(px);
     applyClip();
 }
 
 void RenderContext::popClip() {
-    if (!clips_.empty()) {
-        clips_.pop_back();
+    if (!_clips.empty()) {
+        _clips.pop_back();
     }
     applyClip();
 }
 
 void RenderContext::applyClip() {
-    if (renderer_ == nullptr) {
+    if (_renderer == nullptr) {
         return;
     }
     std::optional<Rect> clip;
-    if (!clips_.empty()) {
-        clip = clips_.back();
+    if (!_clips.empty()) {
+        clip = _clips.back();
     }
-    if (onScreen_ && screenFrame_) {
-        clip = clip ? clip->intersected(*screenFrame_) : *screenFrame_;
+    if (_onScreen && _screenFrame) {
+        clip = clip ? clip->intersected(*_screenFrame) : *_screenFrame;
     }
     if (!clip) {
-        SDL_RenderSetClipRect(renderer_, nullptr);
+        SDL_RenderSetClipRect(_renderer, nullptr);
         return;
     }
     const Rect& c = *clip;
@@ -166,24 +166,24 @@ void RenderContext::applyClip() {
     // SDL treats an empty clip rectangle as "no clipping": keep one pixel off-screen instead.
     const SDL_Rect r =
         x1 > x0 && y1 > y0 ? SDL_Rect{x0, y0, x1 - x0, y1 - y0} : SDL_Rect{-2, -2, 1, 1};
-    SDL_RenderSetClipRect(renderer_, &r);
+    SDL_RenderSetClipRect(_renderer, &r);
 }
 
 void RenderContext::setTarget(SDL_Texture* target, SDL_FPoint originPx) {
-    if (renderer_ != nullptr) {
-        SDL_SetRenderTarget(renderer_, target);
+    if (_renderer != nullptr) {
+        SDL_SetRenderTarget(_renderer, target);
     }
-    onScreen_ = target == nullptr;
-    origin_ = onScreen_ ? SDL_FPoint{originPx.x - screenOrigin_.x, originPx.y - screenOrigin_.y}
+    _onScreen = target == nullptr;
+    _origin = _onScreen ? SDL_FPoint{originPx.x - _screenOrigin.x, originPx.y - _screenOrigin.y}
                         : originPx;
     // Clip rectangles are in pixels of their target: a picture drawn off-screen starts
     // unclipped, and the screen gets its clipping back afterwards.
     if (target != nullptr) {
-        screenClips_ = std::move(clips_);
-        clips_.clear();
+        _screenClips = std::move(_clips);
+        _clips.clear();
     } else {
-        clips_ = std::move(screenClips_);
-        screenClips_.clear();
+        _clips = std::move(_screenClips);
+        _screenClips.clear();
     }
     applyClip();
 }

@@ -28,8 +28,8 @@ class RenderContext {
     /// before drawing.
     void placeOnScreen(SDL_FPoint originPx, const Rect& framePx);
 
-    [[nodiscard]] SDL_Renderer* renderer() const { return renderer_; }
-    [[nodiscard]] float pixelsPerPoint() const { return ppp_; }
+    [[nodiscard]] SDL_Renderer* renderer() const { return _renderer; }
+    [[nodiscard]] float pixelsPerPoint() const { return _ppp; }
 
     /// Draws `source` of `texture` over the local rectangle `local` under `m`.
     void drawTexture(SDL_Texture* texture, const SDL_Rect& source, const Rect& local,
@@ -49,21 +49,21 @@ class RenderContext {
     /// of the stage's pixel space.
     void setTarget(SDL_Texture* target, SDL_FPoint originPx);
 
-    [[nodiscard]] int drawCalls() const { return drawCalls_; }
-    void resetStats() { drawCalls_ = 0; }
+    [[nodiscard]] int drawCalls() const { return _drawCalls; }
+    void resetStats() { _drawCalls = 0; }
 
   private:
     void applyClip();
 
-    SDL_Renderer* renderer_;
-    float ppp_;
-    std::vector<Rect> clips_;  ///< in pixels of the current target
-    std::vector<Rect> screenClips_;
-    SDL_FPoint origin_{0.0f, 0.0f};  ///< the current target's top-left in the stage's pixels
-    SDL_FPoint screenOrigin_{0.0f, 0.0f};
-    std::optional<Rect> screenFrame_;
-    bool onScreen_ = true;
-    int drawCalls_ = 0;
+    SDL_Renderer* _renderer;
+    float _ppp;
+    std::vector<Rect> _clips;  ///< in pixels of the current target
+    std::vector<Rect> _screenClips;
+    SDL_FPoint _origin{0.0f, 0.0f};  ///< the current target's top-left in the stage's pixels
+    SDL_FPoint _screenOrigin{0.0f, 0.0f};
+    std::optional<Rect> _screenFrame;
+    bool _onScreen = true;
+    int _drawCalls = 0;
 };
 
 }  // namespace pf

@@ -3,14 +3,14 @@
 namespace pf {
 
 Rect SceneObject::viewBounds() {
-    if (!holdBounds_) {
+    if (!_holdBounds) {
         return view->localBounds();
     }
-    if (heldView_ != view) {
-        heldBounds_ = view->localBounds();
-        heldView_ = view;
+    if (_heldView != view) {
+        _heldBounds = view->localBounds();
+        _heldView = view;
     }
-    return heldBounds_;
+    return _heldBounds;
 }
 
 void SceneObject::placeView(float cameraX) {

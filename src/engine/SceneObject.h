@@ -35,21 +35,21 @@ class SceneObject {
 
     /// Marks the object for removal at the end of the frame.
     void kill() {
-        if (!killed_) {
-            killed_ = true;
-            ++kills_;
+        if (!_killed) {
+            _killed = true;
+            ++_kills;
         }
     }
     /// How many times any object has been killed: a state whose count has not moved since
     /// its last clean-up has nothing to remove.
-    [[nodiscard]] static std::uint64_t kills() { return kills_; }
-    [[nodiscard]] bool killed() const { return killed_; }
-    void revive() { killed_ = false; }
+    [[nodiscard]] static std::uint64_t kills() { return _kills; }
+    [[nodiscard]] bool killed() const { return _killed; }
+    void revive() { _killed = false; }
 
     /// Called every playing frame while the object is in a state (unless it skips updates).
     virtual void update(double seconds) { (void)seconds; }
     /// False for objects whose update is known to do nothing: the state does not call it.
-    [[nodiscard]] bool updatesEachFrame() const { return updates_; }
+    [[nodiscard]] bool updatesEachFrame() const { return _updates; }
     virtual void addedTo(State& state) { (void)state; }
     virtual void removedFrom(State& state) { (void)state; }
     /// Places the view for a camera whose left edge is at `cameraX`.
@@ -60,7 +60,7 @@ class SceneObject {
     /// A promise that the local bounds of the current view never change (a strip built
     /// once): placeView works them out once instead of every frame. A new view is measured
     /// again.
-    void holdViewBounds() { holdBounds_ = true; }
+    void holdViewBounds() { _holdBounds = true; }
 
   protected:
     /// For the constructor of a final class that keeps the empty update above: the state
@@ -72,20 +72,20 @@ class SceneObject {
         static_assert(std::is_same_v<decltype(&T::update), void (SceneObject::*)(double)>,
                       "a class with its own update cannot skip it");
         (void)self;
-        updates_ = false;
+        _updates = false;
     }
 
     /// The view's local bounds, measured once for a view whose bounds are held.
     [[nodiscard]] Rect viewBounds();
 
   private:
-    inline static std::uint64_t kills_ = 0;
-    bool killed_ = false;
-    bool updates_ = true;
-    bool holdBounds_ = false;
-    /// The view heldBounds_ belongs to, held so that no later view takes its address.
-    std::shared_ptr<DisplayObject> heldView_;
-    Rect heldBounds_;
+    inline static std::uint64_t _kills = 0;
+    bool _killed = false;
+    bool _updates = true;
+    bool _holdBounds = false;
+    /// The view _heldBounds belongs to, held so that no later view takes its address.
+    std::shared_ptr<DisplayObject> _heldView;
+    Rect _heldBounds;
 };
 
 }  // namespace pf

@@ -8,43 +8,43 @@
 namespace pf {
 
 ScrollContainer::ScrollContainer(Tweens& tweens, float width, float height)
-    : tweens_(tweens),
-      content_(std::make_shared<Container>()),
-      width_(width),
-      height_(height),
-      pageWidth_(width) {
+    : _tweens(tweens),
+      _content(std::make_shared<Container>()),
+      _width(width),
+      _height(height),
+      _pageWidth(width) {
     clipRect = Rect{0.0f, 0.0f, width, height};
-    content_->name = "content";
-    addChild(content_);
+    _content->name = "content";
+    addChild(_content);
     touched.add([this](const Touch& t) { onTouch(t); });
 }
 
 ScrollContainer::~ScrollContainer() {
-    tweens_.stopTarget(this);
+    _tweens.stopTarget(this);
 }
 
 int ScrollContainer::pageCount() const {
-    const Rect b = content_->localBounds();
-    const float right = std::max(b.right(), width_);
-    return std::max(1, static_cast<int>(std::ceil(right / pageWidth_ - 1e-3f)));
+    const Rect b = _content->localBounds();
+    const float right = std::max(b.right(), _width);
+    return std::max(1, static_cast<int>(std::ceil(right / _pageWidth - 1e-3f)));
 }
 
 void ScrollContainer::setScroll(float x) {
-    scroll_ = x;
-    content_->x = -x;
+    _scroll = x;
+    _content->x = -x;
 }
 
 void ScrollContainer::setPage(int page) {
-    if (page != page_) {
-        page_ = page;
-        pageChanged.notify(page_);
+    if (page != _page) {
+        _page = page;
+        pageChanged.notify(_page);
     }
 }
 
 void ScrollContainer::scrollToPage(int page, bool animated) {
     page = std::clamp(page, 0, pageCount() - 1);
-    tweens_.stopTarget(this);
-    const float target = static_cast<float>(page) * pageWidth_;
+    _tweens.stopTarget(this);
+    const float target = static_cast<float>(page) * _pageWidth;
     if (!animated) {
         setScroll(target);
     } else {
@@ -52,16 +52,16 @@ void ScrollContainer::scrollToPage(int page, bool animated) {
         t.target = this;
         t.durationMs = kPageThrowMs;
         t.ease = Ease::SineInOut;
-        t.properties.push_back(TweenProperty{[this] { return static_cast<double>(scroll_); },
+        t.properties.push_back(TweenProperty{[this] { return static_cast<double>(_scroll); },
                                              [this](double v) { setScroll(static_cast<float>(v)); },
                                              static_cast<double>(target)});
-        tweens_.add(std::move(t));
+        _tweens.add(std::move(t));
     }
     setPage(page);
 }
 
 void ScrollContainer::settle(float velocity) {
-    const float exact = scroll_ / pageWidth_;
+    const float exact = _scroll / _pageWidth;
     int page = static_cast<int>(std::lround(exact));
     // A throw goes on to the next page in its direction even when short of half-way.
     if (velocity < -4.0f) {
@@ -74,24 +74,24 @@ void ScrollContainer::settle(float velocity) {
 
 void ScrollContainer::onTouch(const Touch& t) {
     if (t.phase == TouchPhase::Began) {
-        if (tracking_) {
+        if (_tracking) {
             return;  // one finger drags at a time
         }
-        tracking_ = true;
-        dragging_ = false;
-        finger_ = t.id;
-        downX_ = lastX_ = t.position.x;
-        downScroll_ = scroll_;
-        velocity_ = 0.0f;
+        _tracking = true;
+        _dragging = false;
+        _finger = t.id;
+        _downX = _lastX = t.position.x;
+        _downScroll = _scroll;
+        _velocity = 0.0f;
         return;
     }
-    if (!tracking_ || t.id != finger_) {
+    if (!_tracking || t.id != _finger) {
         return;
     }
     if (t.phase == TouchPhase::Moved) {
-        if (!dragging_ && std::fabs(t.position.x - downX_) > kDragThreshold) {
-            dragging_ = true;
-            tweens_.stopTarget(this);
+        if (!_dragging && std::fabs(t.position.x - _downX) > kDragThreshold) {
+            _dragging = true;
+            _tweens.stopTarget(this);
             for (Container* p = parent(); p != nullptr; p = p->parent()) {
                 if (auto* stage = dynamic_cast<Stage*>(p)) {
                     stage->claim(t.id, this);
@@ -99,10 +99,10 @@ void ScrollContainer::onTouch(const Touch& t) {
                 }
             }
         }
-        if (dragging_) {
+        if (_dragging) {
             // Content follows the finger; beyond the ends it moves at half speed.
-            float x = downScroll_ - (t.position.x - downX_);
-            const float maxX = static_cast<float>(pageCount() - 1) * pageWidth_;
+            float x = _downScroll - (t.position.x - _downX);
+            const float maxX = static_cast<float>(pageCount() - 1) * _pageWidth;
             if (x < 0.0f) {
                 x *= 0.5f;
             } else if (x > maxX) {
@@ -110,15 +110,15 @@ void ScrollContainer::onTouch(const Touch& t) {
             }
             setScroll(x);
         }
-        velocity_ = 0.6f * velocity_ + 0.4f * (t.position.x - lastX_);
-        lastX_ = t.position.x;
+        _velocity = 0.6f * _velocity + 0.4f * (t.position.x - _lastX);
+        _lastX = t.position.x;
         return;
     }
     // Ended.
-    tracking_ = false;
-    if (dragging_) {
-        dragging_ = false;
-        settle(velocity_);
+    _tracking = false;
+    if (_dragging) {
+        _dragging = false;
+        settle(_velocity);
     }
 }
 

@@ -18,16 +18,16 @@ class ScrollContainer : public Container {
     ~ScrollContainer() override;
 
     /// What scrolls; add the pages' objects here.
-    [[nodiscard]] Container& content() { return *content_; }
-    void setPageWidth(float w) { pageWidth_ = w > 0.0f ? w : width_; }
-    [[nodiscard]] float pageWidth() const { return pageWidth_; }
+    [[nodiscard]] Container& content() { return *_content; }
+    void setPageWidth(float w) { _pageWidth = w > 0.0f ? w : _width; }
+    [[nodiscard]] float pageWidth() const { return _pageWidth; }
     /// Pages the content holds (at least one).
     [[nodiscard]] int pageCount() const;
     /// 0-based.
-    [[nodiscard]] int currentPage() const { return page_; }
+    [[nodiscard]] int currentPage() const { return _page; }
     /// Scrolls to `page` (clamped), over kPageThrowMs or at once.
     void scrollToPage(int page, bool animated);
-    [[nodiscard]] float scrollX() const { return scroll_; }
+    [[nodiscard]] float scrollX() const { return _scroll; }
 
     /// The current page changed (by dragging or scrollToPage).
     Signal<int> pageChanged;
@@ -36,7 +36,7 @@ class ScrollContainer : public Container {
     static constexpr double kPageThrowMs = 500.0;
 
     DisplayObject* hitTest(Point local) override;
-    [[nodiscard]] Rect localBounds() const override { return Rect{0.0f, 0.0f, width_, height_}; }
+    [[nodiscard]] Rect localBounds() const override { return Rect{0.0f, 0.0f, _width, _height}; }
 
   private:
     void onTouch(const Touch& t);
@@ -44,21 +44,21 @@ class ScrollContainer : public Container {
     void settle(float velocity);
     void setPage(int page);
 
-    Tweens& tweens_;
-    std::shared_ptr<Container> content_;
-    float width_;
-    float height_;
-    float pageWidth_;
-    float scroll_ = 0.0f;
-    int page_ = 0;
+    Tweens& _tweens;
+    std::shared_ptr<Container> _content;
+    float _width;
+    float _height;
+    float _pageWidth;
+    float _scroll = 0.0f;
+    int _page = 0;
     // The drag in progress.
-    bool tracking_ = false;
-    bool dragging_ = false;
-    int finger_ = -1;
-    float downX_ = 0.0f;
-    float downScroll_ = 0.0f;
-    float lastX_ = 0.0f;
-    float velocity_ = 0.0f;  ///< points per move event, smoothed
+    bool _tracking = false;
+    bool _dragging = false;
+    int _finger = -1;
+    float _downX = 0.0f;
+    float _downScroll = 0.0f;
+    float _lastX = 0.0f;
+    float _velocity = 0.0f;  ///< points per move event, smoothed
 };
 
 }  // namespace pf

@@ -22,29 +22,29 @@ class Signal {
     Id addOnce(Slot slot) { return insert(std::move(slot), true); }
 
     void remove(Id id) {
-        slots_.erase(std::remove_if(slots_.begin(), slots_.end(),
+        _slots.erase(std::remove_if(_slots.begin(), _slots.end(),
                                     [id](const Entry& e) { return e.id == id; }),
-                     slots_.end());
+                     _slots.end());
     }
-    void removeAll() { slots_.clear(); }
-    [[nodiscard]] std::size_t size() const { return slots_.size(); }
+    void removeAll() { _slots.clear(); }
+    [[nodiscard]] std::size_t size() const { return _slots.size(); }
 
     void notify(Args... args) {
         // Take the ids first: the list may change under the calls.
         std::vector<Id> ids;
-        ids.reserve(slots_.size());
-        for (const Entry& e : slots_) {
+        ids.reserve(_slots.size());
+        for (const Entry& e : _slots) {
             ids.push_back(e.id);
         }
         for (const Id id : ids) {
-            auto it = std::find_if(slots_.begin(), slots_.end(),
+            auto it = std::find_if(_slots.begin(), _slots.end(),
                                    [id](const Entry& e) { return e.id == id; });
-            if (it == slots_.end()) {
+            if (it == _slots.end()) {
                 continue;
             }
             Slot slot = it->once ? std::move(it->slot) : it->slot;
             if (it->once) {
-                slots_.erase(it);
+                _slots.erase(it);
             }
             slot(args...);
         }
@@ -58,13 +58,13 @@ class Signal {
     };
 
     Id insert(Slot slot, bool once) {
-        const Id id = ++lastId_;
-        slots_.push_back(Entry{id, std::move(slot), once});
+        const Id id = ++_lastId;
+        _slots.push_back(Entry{id, std::move(slot), once});
         return id;
     }
 
-    std::vector<Entry> slots_;
-    Id lastId_ = 0;
+    std::vector<Entry> _slots;
+    Id _lastId = 0;
 };
 
 }  // namespace pf

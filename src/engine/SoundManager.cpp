@@ -64,7 +64,7 @@ void SoundManager::closeAudio() {
 }
 
 SoundManager::SoundManager(AssetRegistry& assets, const Clock& clock)
-    : assets_(assets), clock_(clock), channelOwner_(kChannels, 0) {}
+    : _assets(assets), _clock(clock), _channelOwner(kChannels, 0) {}
 
 SoundManager::~SoundManager() {
     if (audioOpen()) {
@@ -77,12 +77,12 @@ void SoundManager::add(const std::string& id, SoundDef def) {
     // Gains above 1 are kept as given, but a mixer channel cannot play louder than as
     // recorded: levels are capped at full scale when applied.
     def.volume = std::max(0.0f, def.volume);
-    defs_[id] = std::move(def);
+    _defs[id] = std::move(def);
 }
 
 const SoundDef* SoundManager::def(const std::string& id) const {
-    const auto it = defs_.find(id);
-    return it == defs_.end() ? nullptr : &it->second;
+    const auto it = _defs.find(id);
+    return it == _defs.end() ? nullptr : &it->second;
 }
 
 int SoundManager::levelOf(const Playing& p) const {
@@ -100,7 +100,7 @@ void SoundManager::apply(const Playing& p) const {
         Mix_Volume(p.channel, level);
     } else {
         // The master volume of SDL_mixer 2.6 does not reach the music stream.
-        const float m = muted_ ? 0.0f : master_;
+        const float m = _muted ? 0.0f : _master;
         Mix_VolumeMusic(static_cast<int>(std::lround(level * m)));
     }
 }
@@ -135,24 +135,24 @@ SoundManager::Instance SoundManager::play(const std::string& id) {
     if (!audioOpen()) {
         return 0;
     }
-    const Instance instance = ++lastInstance_;
+    const Instance instance = ++_lastInstance;
     Playing p{id, -1, 0.0, 0.0, 1.0f};
     if (d->group == SoundGroup::Music) {
-        Mix_Music* mus = assets_.music(d->asset);
+        Mix_Music* mus = _assets.music(d->asset);
         if (mus == nullptr) {
             return 0;
         }
-        if (musicOwner_ != 0) {
-            playing_.erase(musicOwner_);
+        if (_musicOwner != 0) {
+            _playing.erase(_musicOwner);
         }
         if (Mix_PlayMusic(mus, d->loops < 0 ? -1 : d->loops + 1) != 0) {
             Log::warning("Music \"" + id + "\" did not start: " + Mix_GetError());
-            musicOwner_ = 0;
+            _musicOwner = 0;
             return 0;
         }
-        musicOwner_ = instance;
+        _musicOwner = instance;
     } else {
-        Mix_Chunk* chunk = assets_.effect(d->asset);
+        Mix_Chunk* chunk = _assets.effect(d->asset);
         if (chunk == nullptr) {
             return 0;
         }
@@ -161,27 +161,27 @@ SoundManager::Instance SoundManager::play(const std::string& id) {
             Log::warning("Sound \"" + id + "\" did not play: " + Mix_GetError());
             return 0;
         }
-        if (const Instance old = channelOwner_[static_cast<std::size_t>(ch)]; old != 0) {
-            playing_.erase(old);
+        if (const Instance old = _channelOwner[static_cast<std::size_t>(ch)]; old != 0) {
+            _playing.erase(old);
         }
-        channelOwner_[static_cast<std::size_t>(ch)] = instance;
+        _channelOwner[static_cast<std::size_t>(ch)] = instance;
         p.channel = ch;
-        if (paused_) {
+        if (_paused) {
             Mix_Pause(ch);
         }
     }
-    playing_[instance] = p;
+    _playing[instance] = p;
     apply(p);
     return instance;
 }
 
 bool SoundManager::isPlaying(Instance instance) const {
-    const auto it = playing_.find(instance);
-    return it != playing_.end() && alive(it->second);
+    const auto it = _playing.find(instance);
+    return it != _playing.end() && alive(it->second);
 }
 
 bool SoundManager::isPlaying(const std::string& id) const {
-    for (const auto& [inst, p] : playing_) {
+    for (const auto& [inst, p] : _playing) {
         if (p.id == id && alive(p)) {
             return true;
         }
@@ -190,12 +190,12 @@ bool SoundManager::isPlaying(const std::string& id) const {
 }
 
 void SoundManager::setVolume(const std::string& id, float v) {
-    const auto it = defs_.find(id);
-    if (it == defs_.end()) {
+    const auto it = _defs.find(id);
+    if (it == _defs.end()) {
         return;
     }
     it->second.volume = std::max(0.0f, v);
-    for (const auto& [inst, p] : playing_) {
+    for (const auto& [inst, p] : _playing) {
         if (p.id == id) {
             apply(p);
         }
@@ -208,27 +208,27 @@ float SoundManager::volume(const std::string& id) const {
 }
 
 void SoundManager::fadeOut(Instance instance, double ms) {
-    const auto it = playing_.find(instance);
-    if (it == playing_.end()) {
+    const auto it = _playing.find(instance);
+    if (it == _playing.end()) {
         return;
     }
     Playing& p = it->second;
     if (ms <= 0.0) {
         halt(p);
-        playing_.erase(it);
+        _playing.erase(it);
         return;
     }
     if (p.fadeMs > 0.0) {
         return;  // already on its way out
     }
-    p.fadeStart = clock_.now();
+    p.fadeStart = _clock.now();
     p.fadeMs = ms;
-    mayBeFading_ = true;
+    _mayBeFading = true;
 }
 
 void SoundManager::fadeOut(const std::string& id, double ms) {
     std::vector<Instance> ids;
-    for (const auto& [inst, p] : playing_) {
+    for (const auto& [inst, p] : _playing) {
         if (p.id == id) {
             ids.push_back(inst);
         }
@@ -240,7 +240,7 @@ void SoundManager::fadeOut(const std::string& id, double ms) {
 
 void SoundManager::fadeOutAll(double ms) {
     std::vector<Instance> ids;
-    for (const auto& [inst, p] : playing_) {
+    for (const auto& [inst, p] : _playing) {
         ids.push_back(inst);
     }
     for (const Instance i : ids) {
@@ -249,7 +249,7 @@ void SoundManager::fadeOutAll(double ms) {
 }
 
 void SoundManager::stopFade(const std::string& id) {
-    for (auto& [inst, p] : playing_) {
+    for (auto& [inst, p] : _playing) {
         if (p.id == id && p.fadeMs > 0.0) {
             p.fadeMs = 0.0;
             p.fade = 1.0f;
@@ -259,7 +259,7 @@ void SoundManager::stopFade(const std::string& id) {
 }
 
 bool SoundManager::isFading(const std::string& id) const {
-    for (const auto& [inst, p] : playing_) {
+    for (const auto& [inst, p] : _playing) {
         if (p.id == id && p.fadeMs > 0.0) {
             return true;
         }
@@ -268,18 +268,18 @@ bool SoundManager::isFading(const std::string& id) const {
 }
 
 void SoundManager::stop(Instance instance) {
-    const auto it = playing_.find(instance);
-    if (it != playing_.end()) {
+    const auto it = _playing.find(instance);
+    if (it != _playing.end()) {
         halt(it->second);
-        playing_.erase(it);
+        _playing.erase(it);
     }
 }
 
 void SoundManager::stop(const std::string& id) {
-    for (auto it = playing_.begin(); it != playing_.end();) {
+    for (auto it = _playing.begin(); it != _playing.end();) {
         if (it->second.id == id) {
             halt(it->second);
-            it = playing_.erase(it);
+            it = _playing.erase(it);
         } else {
             ++it;
         }
@@ -287,18 +287,18 @@ void SoundManager::stop(const std::string& id) {
 }
 
 void SoundManager::stopAll() {
-    for (const auto& [inst, p] : playing_) {
+    for (const auto& [inst, p] : _playing) {
         halt(p);
     }
-    playing_.clear();
+    _playing.clear();
 }
 
 void SoundManager::stopTransient() {
-    for (auto it = playing_.begin(); it != playing_.end();) {
+    for (auto it = _playing.begin(); it != _playing.end();) {
         const SoundDef* d = def(it->second.id);
         if (d == nullptr || !d->permanent) {
             halt(it->second);
-            it = playing_.erase(it);
+            it = _playing.erase(it);
         } else {
             ++it;
         }
@@ -306,7 +306,7 @@ void SoundManager::stopTransient() {
 }
 
 void SoundManager::pauseAll() {
-    paused_ = true;
+    _paused = true;
     if (audioOpen()) {
         Mix_Pause(-1);
         Mix_PauseMusic();
@@ -314,7 +314,7 @@ void SoundManager::pauseAll() {
 }
 
 void SoundManager::resumeAll() {
-    paused_ = false;
+    _paused = false;
     if (audioOpen()) {
         Mix_Resume(-1);
         Mix_ResumeMusic();
@@ -322,11 +322,11 @@ void SoundManager::resumeAll() {
 }
 
 void SoundManager::setMasterVolume(float v) {
-    master_ = std::clamp(v, 0.0f, 1.0f);
+    _master = std::clamp(v, 0.0f, 1.0f);
     if (audioOpen()) {
-        Mix_MasterVolume(static_cast<int>(std::lround((muted_ ? 0.0f : master_) * MIX_MAX_VOLUME)));
-        if (musicOwner_ != 0) {
-            if (const auto it = playing_.find(musicOwner_); it != playing_.end()) {
+        Mix_MasterVolume(static_cast<int>(std::lround((_muted ? 0.0f : _master) * MIX_MAX_VOLUME)));
+        if (_musicOwner != 0) {
+            if (const auto it = _playing.find(_musicOwner); it != _playing.end()) {
                 apply(it->second);
             }
         }
@@ -334,30 +334,30 @@ void SoundManager::setMasterVolume(float v) {
 }
 
 void SoundManager::setMute(bool mute) {
-    muted_ = mute;
-    setMasterVolume(master_);
+    _muted = mute;
+    setMasterVolume(_master);
 }
 
 void SoundManager::update() {
-    const double now = clock_.now();
+    const double now = _clock.now();
     // Asking the mixer whether a channel still plays takes its lock: finished sounds are
     // forgotten every 30th frame; fading ones are looked after every frame.
-    const bool sweep = ++updates_ % 30 == 0;
+    const bool sweep = ++_updates % 30 == 0;
     // Between sweeps only fading sounds need a look; the loop finds out whether any still
     // fades.
     bool fading = false;
-    for (auto it = (sweep || mayBeFading_) ? playing_.begin() : playing_.end();
-         it != playing_.end();) {
+    for (auto it = (sweep || _mayBeFading) ? _playing.begin() : _playing.end();
+         it != _playing.end();) {
         Playing& p = it->second;
         if ((sweep || p.fadeMs > 0.0) && !alive(p)) {
-            it = playing_.erase(it);
+            it = _playing.erase(it);
             continue;
         }
         if (p.fadeMs > 0.0) {
             const double t = (now - p.fadeStart) / p.fadeMs;
             if (t >= 1.0) {
                 halt(p);
-                it = playing_.erase(it);
+                it = _playing.erase(it);
                 continue;
             }
             p.fade = static_cast<float>(1.0 - std::max(0.0, t));
@@ -366,17 +366,17 @@ void SoundManager::update() {
         }
         ++it;
     }
-    if (sweep || mayBeFading_) {
-        mayBeFading_ = fading;
+    if (sweep || _mayBeFading) {
+        _mayBeFading = fading;
     }
-    if (musicOwner_ != 0 && playing_.count(musicOwner_) == 0) {
-        musicOwner_ = 0;
+    if (_musicOwner != 0 && _playing.count(_musicOwner) == 0) {
+        _musicOwner = 0;
     }
 }
 
 int SoundManager::mixerVolume(Instance instance) const {
-    const auto it = playing_.find(instance);
-    if (it == playing_.end() || !alive(it->second)) {
+    const auto it = _playing.find(instance);
+    if (it == _playing.end() || !alive(it->second)) {
         return -1;
     }
     return levelOf(it->second);

@@ -34,7 +34,7 @@ class SoundManager {
     static void closeAudio();
 
     void add(const std::string& id, SoundDef def);
-    [[nodiscard]] bool has(const std::string& id) const { return defs_.count(id) != 0; }
+    [[nodiscard]] bool has(const std::string& id) const { return _defs.count(id) != 0; }
     [[nodiscard]] const SoundDef* def(const std::string& id) const;
 
     /// Starts a new instance of `id`; 0 when it cannot play (unknown id, missing asset or
@@ -62,12 +62,12 @@ class SoundManager {
 
     void pauseAll();
     void resumeAll();
-    [[nodiscard]] bool pausedAll() const { return paused_; }
+    [[nodiscard]] bool pausedAll() const { return _paused; }
 
     void setMasterVolume(float v);
-    [[nodiscard]] float masterVolume() const { return master_; }
+    [[nodiscard]] float masterVolume() const { return _master; }
     void setMute(bool mute);
-    [[nodiscard]] bool muted() const { return muted_; }
+    [[nodiscard]] bool muted() const { return _muted; }
 
     /// Advances fades and forgets finished instances; called once a frame.
     void update();
@@ -91,19 +91,19 @@ class SoundManager {
     void halt(const Playing& p);
     [[nodiscard]] int levelOf(const Playing& p) const;
 
-    AssetRegistry& assets_;
-    const Clock& clock_;
-    std::map<std::string, SoundDef> defs_;
-    std::map<Instance, Playing> playing_;
-    std::vector<Instance> channelOwner_;
-    Instance musicOwner_ = 0;
-    Instance lastInstance_ = 0;
-    float master_ = 1.0f;
-    bool muted_ = false;
-    bool paused_ = false;
-    std::uint64_t updates_ = 0;
+    AssetRegistry& _assets;
+    const Clock& _clock;
+    std::map<std::string, SoundDef> _defs;
+    std::map<Instance, Playing> _playing;
+    std::vector<Instance> _channelOwner;
+    Instance _musicOwner = 0;
+    Instance _lastInstance = 0;
+    float _master = 1.0f;
+    bool _muted = false;
+    bool _paused = false;
+    std::uint64_t _updates = 0;
     /// False only while no instance fades (set by every fade, cleared by update).
-    bool mayBeFading_ = false;
+    bool _mayBeFading = false;
 };
 
 }  // namespace pf

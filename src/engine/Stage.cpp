@@ -17,26 +17,26 @@ void Stage::deliver(DisplayObject* target, const Touch& t) {
 
 void Stage::touch(int id, TouchPhase phase, Point p) {
     if (phase == TouchPhase::Began) {
-        if (fingers_.count(id) != 0) {
+        if (_fingers.count(id) != 0) {
             // A began without an end (a lost event): close the old one first.
-            touch(id, TouchPhase::Ended, fingers_[id].last);
+            touch(id, TouchPhase::Ended, _fingers[id].last);
         }
         DisplayObject* hit = hitTest(p);
         if (hit == nullptr || hit == this) {
             hit = this;
         }
-        fingers_[id] = Finger{hit->shared_from_this(), p};
+        _fingers[id] = Finger{hit->shared_from_this(), p};
         deliver(hit, Touch{id, phase, p, hit, true});
         return;
     }
-    const auto it = fingers_.find(id);
-    if (it == fingers_.end()) {
+    const auto it = _fingers.find(id);
+    if (it == _fingers.end()) {
         return;  // moves of a finger that never came down here
     }
     it->second.last = p;
     const auto target = it->second.target.lock();
     if (phase == TouchPhase::Ended) {
-        fingers_.erase(it);
+        _fingers.erase(it);
     }
     if (!target || (target.get() != this && !contains(target.get()))) {
         return;
@@ -47,8 +47,8 @@ void Stage::touch(int id, TouchPhase phase, Point p) {
 }
 
 void Stage::claim(int id, DisplayObject* newTarget) {
-    const auto it = fingers_.find(id);
-    if (it == fingers_.end() || newTarget == nullptr) {
+    const auto it = _fingers.find(id);
+    if (it == _fingers.end() || newTarget == nullptr) {
         return;
     }
     const auto old = it->second.target.lock();
@@ -63,7 +63,7 @@ void Stage::claim(int id, DisplayObject* newTarget) {
 
 void Stage::cancelTouches() {
     std::vector<std::pair<int, Point>> down;
-    for (const auto& [id, f] : fingers_) {
+    for (const auto& [id, f] : _fingers) {
         down.emplace_back(id, f.last);
     }
     for (const auto& [id, p] : down) {

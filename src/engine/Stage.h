@@ -15,26 +15,26 @@ namespace pf {
 /// parents. A target that leaves the stage meanwhile gets no further events.
 class Stage : public Container {
   public:
-    Stage(float width, float height) : stageWidth_(width), stageHeight_(height) {}
+    Stage(float width, float height) : _stageWidth(width), _stageHeight(height) {}
 
-    [[nodiscard]] float stageWidth() const { return stageWidth_; }
-    [[nodiscard]] float stageHeight() const { return stageHeight_; }
+    [[nodiscard]] float stageWidth() const { return _stageWidth; }
+    [[nodiscard]] float stageHeight() const { return _stageHeight; }
     void setSize(float w, float h) {
-        stageWidth_ = w;
-        stageHeight_ = h;
+        _stageWidth = w;
+        _stageHeight = h;
     }
 
     /// Feeds one finger event at `p` (stage points).
     void touch(int id, TouchPhase phase, Point p);
     /// Ends every finger that is down, where it is (used when the app goes to the background).
     void cancelTouches();
-    [[nodiscard]] std::size_t fingersDown() const { return fingers_.size(); }
+    [[nodiscard]] std::size_t fingersDown() const { return _fingers.size(); }
     /// Hands finger `id` to `newTarget` (a scroller that starts dragging): the old target
     /// gets an end away from it, so a button under the finger is not triggered.
     void claim(int id, DisplayObject* newTarget);
 
     [[nodiscard]] Rect localBounds() const override {
-        return Rect{0.0f, 0.0f, stageWidth_, stageHeight_};
+        return Rect{0.0f, 0.0f, _stageWidth, _stageHeight};
     }
 
   private:
@@ -44,9 +44,9 @@ class Stage : public Container {
     };
     void deliver(DisplayObject* target, const Touch& t);
 
-    float stageWidth_;
-    float stageHeight_;
-    std::map<int, Finger> fingers_;
+    float _stageWidth;
+    float _stageHeight;
+    std::map<int, Finger> _fingers;
 };
 
 }  // namespace pf

@@ -8,20 +8,20 @@ namespace pf {
 
 State::~State() {
     // Bodies go before the world that owns them.
-    bodies_.clear();
-    updaters_.clear();
-    for (auto& o : objects_) {
+    _bodies.clear();
+    _updaters.clear();
+    for (auto& o : _objects) {
         o->removedFrom(*this);
     }
-    objects_.clear();
+    _objects.clear();
 }
 
 void State::update(double seconds) {
     // Objects leave only at the end of the frame, so the list does not shrink here; one
     // added during the loop may move the list, hence the index.
     // Only the objects with an update of their own are walked, in the order they joined.
-    for (std::size_t i = 0; i < updaters_.size(); ++i) {
-        SceneObject* o = updaters_[i];
+    for (std::size_t i = 0; i < _updaters.size(); ++i) {
+        SceneObject* o = _updaters[i];
         if (!o->killed()) {
             o->update(seconds);
         }
@@ -33,19 +33,19 @@ void State::add(std::shared_ptr<SceneObject> object) {
         return;
     }
     object->revive();
-    if (std::find(objects_.begin(), objects_.end(), object) != objects_.end()) {
+    if (std::find(_objects.begin(), _objects.end(), object) != _objects.end()) {
         return;
     }
-    objects_.push_back(object);
+    _objects.push_back(object);
     if (object->updatesEachFrame()) {
-        updaters_.push_back(object.get());
+        _updaters.push_back(object.get());
     }
     if (object->view) {
         layer(object->group).addChild(object->view);
     }
     object->addedTo(*this);
     if (PhysicsObject* p = object->asPhysicsObject()) {
-        bodies_.push_back(p);
+        _bodies.push_back(p);
     }
     object->placeView(camera.x());
 }
@@ -57,7 +57,7 @@ void State::remove(SceneObject* object) {
 }
 
 SceneObject* State::objectByName(const std::string& n) const {
-    for (const auto& o : objects_) {
+    for (const auto& o : _objects) {
         if (o->name == n && !o->killed()) {
             return o.get();
         }
@@ -66,9 +66,9 @@ SceneObject* State::objectByName(const std::string& n) const {
 }
 
 Physics& State::enablePhysics(float gravityY) {
-    if (!physics_) {
-        physics_ = std::make_unique<Physics>(gravityY);
-        physics_->setContactHandler([](std::uintptr_t a, std::uintptr_t b) {
+    if (!_physics) {
+        _physics = std::make_unique<Physics>(gravityY);
+        _physics->setContactHandler([](std::uintptr_t a, std::uintptr_t b) {
             auto* pa = reinterpret_cast<PhysicsObject*>(a);
             auto* pb = reinterpret_cast<PhysicsObject*>(b);
             if (pa != nullptr && pb != nullptr) {
@@ -77,49 +77,49 @@ Physics& State::enablePhysics(float gravityY) {
             }
         });
     } else {
-        physics_->setGravity(0.0f, gravityY);
+        _physics->setGravity(0.0f, gravityY);
     }
-    return *physics_;
+    return *_physics;
 }
 
 Container& State::layer(int group) {
-    if (!world_) {
-        world_ = std::make_shared<Container>();
-        world_->name = "world";
-        addChildAt(world_, 0);
+    if (!_world) {
+        _world = std::make_shared<Container>();
+        _world->name = "world";
+        addChildAt(_world, 0);
     }
-    auto it = layers_.find(group);
-    if (it != layers_.end()) {
+    auto it = _layers.find(group);
+    if (it != _layers.end()) {
         return *it->second;
     }
     auto c = std::make_shared<Container>();
     c->name = "group" + std::to_string(group);
     // Layers stay sorted by group.
     std::size_t index = 0;
-    for (const auto& [g, l] : layers_) {
+    for (const auto& [g, l] : _layers) {
         if (g < group) {
             ++index;
         }
     }
-    world_->addChildAt(c, index);
-    layers_[group] = c;
+    _world->addChildAt(c, index);
+    _layers[group] = c;
     return *c;
 }
 
 void State::stepPhysics() {
-    if (physics_) {
-        physics_->step();
-        for (PhysicsObject* p : bodies_) {
+    if (_physics) {
+        _physics->step();
+        for (PhysicsObject* p : _bodies) {
             p->syncFromBody();
         }
     }
 }
 
 void State::removeNow(const std::shared_ptr<SceneObject>& object) {
-    bodies_.erase(std::remove(bodies_.begin(), bodies_.end(), object.get()), bodies_.end());
+    _bodies.erase(std::remove(_bodies.begin(), _bodies.end(), object.get()), _bodies.end());
     if (object->updatesEachFrame()) {
-        updaters_.erase(std::remove(updaters_.begin(), updaters_.end(), object.get()),
-                        updaters_.end());
+        _updaters.erase(std::remove(_updaters.begin(), _updaters.end(), object.get()),
+                        _updaters.end());
     }
     object->removedFrom(*this);
     if (object->view) {
@@ -132,27 +132,27 @@ void State::endOfFrame() {
     // so without a kill since then there is nothing to look for. Kills made while objects
     // leave below are seen by the next clean-up.
     const std::uint64_t kills = SceneObject::kills();
-    if (kills == killsSeen_) {
+    if (kills == _killsSeen) {
         return;
     }
-    killsSeen_ = kills;
+    _killsSeen = kills;
     const auto first =
-        std::find_if(objects_.begin(), objects_.end(), [](const auto& o) { return o->killed(); });
-    if (first == objects_.end()) {
+        std::find_if(_objects.begin(), _objects.end(), [](const auto& o) { return o->killed(); });
+    if (first == _objects.end()) {
         return;
     }
     // The living keep their order, the leaving go in theirs; both lists are done before the
     // first object is told, since removal may run the game's code.
     std::vector<std::shared_ptr<SceneObject>> leaving;
     auto kept = first;
-    for (auto it = first; it != objects_.end(); ++it) {
+    for (auto it = first; it != _objects.end(); ++it) {
         if ((*it)->killed()) {
             leaving.push_back(std::move(*it));
         } else {
             *kept++ = std::move(*it);
         }
     }
-    objects_.erase(kept, objects_.end());
+    _objects.erase(kept, _objects.end());
     for (const auto& o : leaving) {
         removeNow(o);
     }
@@ -161,7 +161,7 @@ void State::endOfFrame() {
 void State::placeViews() {
     camera.update();
     const float cx = camera.x();
-    for (const auto& o : objects_) {
+    for (const auto& o : _objects) {
         o->placeView(cx);
     }
 }

@@ -25,11 +25,11 @@ class PhysicsObject;
 /// frame, so an object may kill itself (or be killed by a contact) safely.
 class State : public Container {
   public:
-    explicit State(std::string stateName) : stateName_(std::move(stateName)) {}
+    explicit State(std::string stateName) : _stateName(std::move(stateName)) {}
     ~State() override;
 
-    [[nodiscard]] const std::string& stateName() const { return stateName_; }
-    [[nodiscard]] Engine& engine() const { return *engine_; }
+    [[nodiscard]] const std::string& stateName() const { return _stateName; }
+    [[nodiscard]] Engine& engine() const { return *_engine; }
 
     /// Called once when the state becomes current.
     virtual void initialize() {}
@@ -45,19 +45,19 @@ class State : public Container {
     void remove(SceneObject* object);
     [[nodiscard]] SceneObject* objectByName(const std::string& name) const;
     [[nodiscard]] const std::vector<std::shared_ptr<SceneObject>>& objects() const {
-        return objects_;
+        return _objects;
     }
 
     /// Creates the physics world (gravity in points/s², downwards positive).
     Physics& enablePhysics(float gravityY);
-    [[nodiscard]] Physics* physics() const { return physics_.get(); }
+    [[nodiscard]] Physics* physics() const { return _physics.get(); }
     Camera camera;
 
     /// The world's layers, by draw group, below the state's own display objects.
     Container& layer(int group);
 
     // Driven by the engine.
-    void attach(Engine& engine) { engine_ = &engine; }
+    void attach(Engine& engine) { _engine = &engine; }
     /// One fixed step of the world, then the contacts it began are handed to their objects
     /// (the world unlocked), then every body's object takes its new place.
     void stepPhysics();
@@ -67,16 +67,16 @@ class State : public Container {
   private:
     void removeNow(const std::shared_ptr<SceneObject>& object);
 
-    std::string stateName_;
-    Engine* engine_ = nullptr;
-    std::vector<std::shared_ptr<SceneObject>> objects_;
-    std::unique_ptr<Physics> physics_;
-    std::vector<PhysicsObject*> bodies_;  ///< the objects with bodies, synced after each step
-    std::uint64_t killsSeen_ = 0;         ///< SceneObject::kills() at the last clean-up
-    /// The objects of objects_ that update every frame, in the same order.
-    std::vector<SceneObject*> updaters_;
-    std::shared_ptr<Container> world_;
-    std::map<int, std::shared_ptr<Container>> layers_;
+    std::string _stateName;
+    Engine* _engine = nullptr;
+    std::vector<std::shared_ptr<SceneObject>> _objects;
+    std::unique_ptr<Physics> _physics;
+    std::vector<PhysicsObject*> _bodies;  ///< the objects with bodies, synced after each step
+    std::uint64_t _killsSeen = 0;         ///< SceneObject::kills() at the last clean-up
+    /// The objects of _objects that update every frame, in the same order.
+    std::vector<SceneObject*> _updaters;
+    std::shared_ptr<Container> _world;
+    std::map<int, std::shared_ptr<Container>> _layers;
 };
 
 }  // namespace pf

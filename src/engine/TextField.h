@@ -19,16 +19,16 @@ class TextField : public DisplayObject {
               Color color = Color{});
 
     void setText(std::string text);
-    [[nodiscard]] const std::string& text() const { return text_; }
+    [[nodiscard]] const std::string& text() const { return _text; }
     void setFont(const Font* font, float size);
-    [[nodiscard]] const Font* font() const { return font_; }
-    [[nodiscard]] float fontSize() const { return size_; }
+    [[nodiscard]] const Font* font() const { return _font; }
+    [[nodiscard]] float fontSize() const { return _size; }
     void setBox(float w, float h);
-    [[nodiscard]] float boxWidth() const { return boxW_; }
-    [[nodiscard]] float boxHeight() const { return boxH_; }
+    [[nodiscard]] float boxWidth() const { return _boxW; }
+    [[nodiscard]] float boxHeight() const { return _boxH; }
     void setAlign(HAlign h, VAlign v);
-    [[nodiscard]] HAlign hAlign() const { return h_; }
-    [[nodiscard]] VAlign vAlign() const { return v_; }
+    [[nodiscard]] HAlign hAlign() const { return _h; }
+    [[nodiscard]] VAlign vAlign() const { return _v; }
     void setAutoSize(AutoSize a);
 
     Color color;
@@ -41,16 +41,16 @@ class TextField : public DisplayObject {
   private:
     void relayout() const;
 
-    std::string text_;
-    const Font* font_;
-    float size_;
-    mutable float boxW_;  ///< grows with the text under autoSize
-    mutable float boxH_;
-    HAlign h_ = HAlign::Center;
-    VAlign v_ = VAlign::Center;
-    AutoSize auto_ = AutoSize::None;
-    mutable TextLayout layout_;
-    mutable bool dirty_ = true;
+    std::string _text;
+    const Font* _font;
+    float _size;
+    mutable float _boxW;  ///< grows with the text under autoSize
+    mutable float _boxH;
+    HAlign _h = HAlign::Center;
+    VAlign _v = VAlign::Center;
+    AutoSize _auto = AutoSize::None;
+    mutable TextLayout _layout;
+    mutable bool _dirty = true;
 };
 
 }  // namespace pf

@@ -18,7 +18,7 @@ class Timers {
   public:
     using Id = std::uint64_t;
 
-    explicit Timers(const Clock& clock) : clock_(clock) {}
+    explicit Timers(const Clock& clock) : _clock(clock) {}
 
     /// Fires once after `ms`.
     Id after(double ms, std::function<void()> callback);
@@ -28,8 +28,8 @@ class Timers {
     /// False when the timer had already fired (one-shot) or been cancelled.
     bool cancel(Id id);
     void cancelAll();
-    [[nodiscard]] bool pending(Id id) const { return byId_.count(id) != 0; }
-    [[nodiscard]] std::size_t size() const { return byId_.size(); }
+    [[nodiscard]] bool pending(Id id) const { return _byId.count(id) != 0; }
+    [[nodiscard]] std::size_t size() const { return _byId.size(); }
 
     void update();
 
@@ -42,10 +42,10 @@ class Timers {
 
     Id schedule(double due, double interval, std::function<void()> callback);
 
-    const Clock& clock_;
-    std::map<Key, Timer> queue_;
-    std::map<Id, double> byId_;  ///< id -> due time
-    Id lastId_ = 0;
+    const Clock& _clock;
+    std::map<Key, Timer> _queue;
+    std::map<Id, double> _byId;  ///< id -> due time
+    Id _lastId = 0;
 };
 
 }  // namespace pf

@@ -6,16 +6,16 @@
 namespace pf {
 
 Tweens::Id Tweens::add(Tween tween) {
-    const Id id = ++lastId_;
-    const double start = clock_.now() + std::max(0.0, tween.delayMs);
-    (updating_ > 0 ? added_ : running_)
+    const Id id = ++_lastId;
+    const double start = _clock.now() + std::max(0.0, tween.delayMs);
+    (_updating > 0 ? _added : _running)
         .push_back(Running{id, std::move(tween), start, false, true, {}});
-    ++live_;
+    ++_live;
     return id;
 }
 
 Tweens::Running* Tweens::entry(Id id) {
-    for (std::vector<Running>* list : {&running_, &added_}) {
+    for (std::vector<Running>* list : {&_running, &_added}) {
         const auto it = std::lower_bound(list->begin(), list->end(), id,
                                          [](const Running& r, Id wanted) { return r.id < wanted; });
         if (it != list->end() && it->id == id) {
@@ -31,8 +31,8 @@ const Tweens::Running* Tweens::entry(Id id) const {
 
 void Tweens::retire(Running& r) {
     r.live = false;
-    --live_;
-    if (&r != applying_) {
+    --_live;
+    if (&r != _applying) {
         r.tween = Tween{};
         r.from.clear();
     }
@@ -40,13 +40,13 @@ void Tweens::retire(Running& r) {
 
 void Tweens::compact() {
     const auto dead = [](const Running& r) { return !r.live; };
-    running_.erase(std::remove_if(running_.begin(), running_.end(), dead), running_.end());
-    added_.erase(std::remove_if(added_.begin(), added_.end(), dead), added_.end());
+    _running.erase(std::remove_if(_running.begin(), _running.end(), dead), _running.end());
+    _added.erase(std::remove_if(_added.begin(), _added.end(), dead), _added.end());
     // Ids given during the update are larger than every id before it.
-    for (Running& r : added_) {
-        running_.push_back(std::move(r));
+    for (Running& r : _added) {
+        _running.push_back(std::move(r));
     }
-    added_.clear();
+    _added.clear();
 }
 
 bool Tweens::stop(Id id) {
@@ -55,7 +55,7 @@ bool Tweens::stop(Id id) {
         return false;
     }
     retire(*r);
-    if (updating_ == 0) {
+    if (_updating == 0) {
         compact();
     }
     return true;
@@ -63,7 +63,7 @@ bool Tweens::stop(Id id) {
 
 int Tweens::stopTarget(const void* target) {
     int stopped = 0;
-    for (std::vector<Running>* list : {&running_, &added_}) {
+    for (std::vector<Running>* list : {&_running, &_added}) {
         for (Running& r : *list) {
             if (r.live && r.tween.target == target) {
                 retire(r);
@@ -71,20 +71,20 @@ int Tweens::stopTarget(const void* target) {
             }
         }
     }
-    if (stopped > 0 && updating_ == 0) {
+    if (stopped > 0 && _updating == 0) {
         compact();
     }
     return stopped;
 }
 
 void Tweens::stopAll() {
-    if (updating_ == 0) {
-        running_.clear();
-        added_.clear();
-        live_ = 0;
+    if (_updating == 0) {
+        _running.clear();
+        _added.clear();
+        _live = 0;
         return;
     }
-    for (std::vector<Running>* list : {&running_, &added_}) {
+    for (std::vector<Running>* list : {&_running, &_added}) {
         for (Running& r : *list) {
             if (r.live) {
                 retire(r);
@@ -100,40 +100,40 @@ bool Tweens::running(Id id) const {
 
 bool Tweens::hasTarget(const void* target) const {
     const auto of = [target](const Running& r) { return r.live && r.tween.target == target; };
-    return std::any_of(running_.begin(), running_.end(), of) ||
-           std::any_of(added_.begin(), added_.end(), of);
+    return std::any_of(_running.begin(), _running.end(), of) ||
+           std::any_of(_added.begin(), _added.end(), of);
 }
 
 double Tweens::eased(Ease ease, double linear) {
     // Tweens started together (the orbs of one formation) share their progress: the last
     // few curve values are kept within one update. applyEase is pure, so a value found here
     // is the one it would give.
-    for (std::size_t i = 0; i < easeCacheSize_; ++i) {
-        const EaseCacheEntry& c = easeCache_[i];
+    for (std::size_t i = 0; i < _easeCacheSize; ++i) {
+        const EaseCacheEntry& c = _easeCache[i];
         if (c.linear == linear && c.ease == ease) {
             return c.value;
         }
     }
     const double value = applyEase(ease, linear);
-    easeCache_[easeCacheNext_] = EaseCacheEntry{ease, linear, value};
-    easeCacheNext_ = (easeCacheNext_ + 1) % kEaseCache;
-    easeCacheSize_ = std::min(easeCacheSize_ + 1, kEaseCache);
+    _easeCache[_easeCacheNext] = EaseCacheEntry{ease, linear, value};
+    _easeCacheNext = (_easeCacheNext + 1) % kEaseCache;
+    _easeCacheSize = std::min(_easeCacheSize + 1, kEaseCache);
     return value;
 }
 
 void Tweens::update() {
-    if (running_.empty()) {
+    if (_running.empty()) {
         return;
     }
-    if (updating_ == 0) {
-        easeCacheSize_ = 0;
-        easeCacheNext_ = 0;
+    if (_updating == 0) {
+        _easeCacheSize = 0;
+        _easeCacheNext = 0;
     }
-    const double now = clock_.now();
-    ++updating_;
-    const Running* const outer = applying_;
-    for (std::size_t i = 0; i < running_.size(); ++i) {
-        Running& r = running_[i];
+    const double now = _clock.now();
+    ++_updating;
+    const Running* const outer = _applying;
+    for (std::size_t i = 0; i < _running.size(); ++i) {
+        Running& r = _running[i];
         if (!r.live || now < r.startMs) {
             continue;
         }
@@ -167,14 +167,14 @@ void Tweens::update() {
             done = true;
         }
         const double k = eased(t.ease, linear);
-        applying_ = &r;
+        _applying = &r;
         for (std::size_t j = 0; j < t.properties.size() && r.live; ++j) {
             const auto& p = t.properties[j];
             if (p.set) {
                 p.set(done ? p.end : r.from[j] + (p.end - r.from[j]) * k);
             }
         }
-        applying_ = outer;
+        _applying = outer;
         if (!r.live) {
             r.tween = Tween{};  // stopped by one of its own setters
             r.from.clear();
@@ -188,8 +188,8 @@ void Tweens::update() {
             }
         }
     }
-    --updating_;
-    if (updating_ == 0 && (live_ != running_.size() || !added_.empty())) {
+    --_updating;
+    if (_updating == 0 && (_live != _running.size() || !_added.empty())) {
         compact();
     }
 }

@@ -15,7 +15,7 @@ class Tweens {
   public:
     using Id = std::uint64_t;
 
-    explicit Tweens(const Clock& clock) : clock_(clock) {}
+    explicit Tweens(const Clock& clock) : _clock(clock) {}
 
     Id add(Tween tween);
     /// Stops one tween where it is, without completion. False if it was not running.
@@ -25,7 +25,7 @@ class Tweens {
     void stopAll();
     [[nodiscard]] bool running(Id id) const;
     [[nodiscard]] bool hasTarget(const void* target) const;
-    [[nodiscard]] std::size_t size() const { return live_; }
+    [[nodiscard]] std::size_t size() const { return _live; }
 
     void update();
 
@@ -48,16 +48,16 @@ class Tweens {
     void compact();
     [[nodiscard]] double eased(Ease ease, double linear);
 
-    const Clock& clock_;
+    const Clock& _clock;
     /// By id, so oldest first (ids only grow). While an update is under way this list
-    /// neither grows nor shrinks: new tweens wait in added_ and stopped ones stay marked,
+    /// neither grows nor shrinks: new tweens wait in _added and stopped ones stay marked,
     /// so the update's references hold whatever its callbacks do.
-    std::vector<Running> running_;
-    std::vector<Running> added_;  ///< started during an update, by id; they run from the next
-    std::size_t live_ = 0;
-    int updating_ = 0;                   ///< updates under way (a callback may update)
-    const Running* applying_ = nullptr;  ///< the entry whose setters run now
-    Id lastId_ = 0;
+    std::vector<Running> _running;
+    std::vector<Running> _added;  ///< started during an update, by id; they run from the next
+    std::size_t _live = 0;
+    int _updating = 0;                   ///< updates under way (a callback may update)
+    const Running* _applying = nullptr;  ///< the entry whose setters run now
+    Id _lastId = 0;
 
     struct EaseCacheEntry {
         Ease ease = Ease::Linear;
@@ -65,9 +65,9 @@ class Tweens {
         double value = 0.0;
     };
     static constexpr std::size_t kEaseCache = 8;
-    EaseCacheEntry easeCache_[kEaseCache];
-    std::size_t easeCacheSize_ = 0;
-    std::size_t easeCacheNext_ = 0;
+    EaseCacheEntry _easeCache[kEaseCache];
+    std::size_t _easeCacheSize = 0;
+    std::size_t _easeCacheNext = 0;
 };
 
 }  // namespace pf

@@ -10,8 +10,8 @@
 
 namespace pf {
 
-std::unique_ptr<UserDataManager> UserDataManager::instance_;
-UserDataManager* UserDataManager::live_ = nullptr;
+std::unique_ptr<UserDataManager> UserDataManager::_instance;
+UserDataManager* UserDataManager::_live = nullptr;
 
 namespace {
 
@@ -56,21 +56,21 @@ void logSkipped(const std::string& where, const nlohmann::json& value) {
 }  // namespace
 
 UserDataManager& UserDataManager::getInstance() {
-    if (!instance_) {
-        instance_.reset(new UserDataManager());
+    if (!_instance) {
+        _instance.reset(new UserDataManager());
     }
-    return *instance_;
+    return *_instance;
 }
 
 void UserDataManager::resetInstance() {
-    instance_.reset();
+    _instance.reset();
 }
 
 UserDataManager::UserDataManager() {
-    if (live_ != nullptr) {
+    if (_live != nullptr) {
         throw std::logic_error("UserDataManager... use getInstance()");
     }
-    live_ = this;
+    _live = this;
 
     for (const char* id : kSkinIds) {
         skinsData[id] = 0;
@@ -97,8 +97,8 @@ UserDataManager::UserDataManager() {
 }
 
 UserDataManager::~UserDataManager() {
-    if (live_ == this) {
-        live_ = nullptr;
+    if (_live == this) {
+        _live = nullptr;
     }
 }
 
@@ -124,23 +124,23 @@ std::optional<double> UserDataManager::usableNumber(const nlohmann::json& value)
 }
 
 void UserDataManager::setStoreDir(std::filesystem::path dir) {
-    if (store_ && dir != storeDir_) {
+    if (_store && dir != _storeDir) {
         Log::warning("USER DATA: store folder changed after the store was opened; reopening");
-        store_.reset();
+        _store.reset();
     }
-    storeDir_ = std::move(dir);
-    storeDirSet_ = true;
+    _storeDir = std::move(dir);
+    _storeDirSet = true;
 }
 
 LocalStore& UserDataManager::localStore() {
-    if (!store_) {
-        if (!storeDirSet_) {
-            storeDir_ = LocalStore::defaultDir();
-            storeDirSet_ = true;
+    if (!_store) {
+        if (!_storeDirSet) {
+            _storeDir = LocalStore::defaultDir();
+            _storeDirSet = true;
         }
-        store_ = std::make_unique<LocalStore>(storeDir_, STORE_NAME);
+        _store = std::make_unique<LocalStore>(_storeDir, STORE_NAME);
     }
-    return *store_;
+    return *_store;
 }
 
 void UserDataManager::writeLocal(const std::string& key, nlohmann::json value) {

@@ -123,12 +123,12 @@ class UserDataManager {
     /// The stored map under `key`; null when it is missing or (logged) not a map.
     const nlohmann::json* storedMap(const char* key);
 
-    std::filesystem::path storeDir_;
-    bool storeDirSet_ = false;
-    std::unique_ptr<LocalStore> store_;
+    std::filesystem::path _storeDir;
+    bool _storeDirSet = false;
+    std::unique_ptr<LocalStore> _store;
 
-    static std::unique_ptr<UserDataManager> instance_;
-    static UserDataManager* live_;
+    static std::unique_ptr<UserDataManager> _instance;
+    static UserDataManager* _live;
 };
 
 }  // namespace pf

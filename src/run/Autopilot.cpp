@@ -20,16 +20,16 @@ constexpr float kWaveFrames = 720.0f;
 constexpr float kTwoPi = 6.2831853071795864769f;
 }  // namespace
 
-Autopilot::Autopilot(Engine& engine, bool everyFrame) : engine_(engine) {
+Autopilot::Autopilot(Engine& engine, bool everyFrame) : _engine(engine) {
     if (everyFrame) {
-        listener_ = engine_.frameShown.add([this] { look(); });
-        listening_ = true;
+        _listener = _engine.frameShown.add([this] { look(); });
+        _listening = true;
     }
 }
 
 Autopilot::~Autopilot() {
-    if (listening_) {
-        engine_.frameShown.remove(listener_);
+    if (_listening) {
+        _engine.frameShown.remove(_listener);
     }
 }
 
@@ -50,44 +50,44 @@ void Autopilot::scan(Container& c) {
         const std::string& n = child->name;
         if (!n.empty()) {
             if (n == "cancer" || n == "groundCancer") {
-                seen_.hazards.push_back(child);
+                _seen.hazards.push_back(child);
                 continue;
             }
             if (n == "rocket") {
-                seen_.rockets.push_back(child);
+                _seen.rockets.push_back(child);
                 continue;
             }
             if (n == "rocketLine") {
                 // A warning is seen once it begins to show.
                 if (child->alpha > 0.05f) {
-                    seen_.warnings.push_back(child);
+                    _seen.warnings.push_back(child);
                 }
                 continue;
             }
             if (n == "boob") {
-                seen_.orbs.push_back(child);
+                _seen.orbs.push_back(child);
                 continue;
             }
             if (n == "character") {
-                keep(seen_.hero, child);
+                keep(_seen.hero, child);
             } else if (n == "hider") {
-                keep(seen_.area, dynamic_cast<Quad*>(child));
+                keep(_seen.area, dynamic_cast<Quad*>(child));
             } else if (n == "tapToFly") {
-                keep(seen_.prompt, child);
+                keep(_seen.prompt, child);
             } else if (n == "distanceTf") {
-                keep(seen_.distance, dynamic_cast<TextField*>(child));
+                keep(_seen.distance, dynamic_cast<TextField*>(child));
             } else if (n == "whiteFlash") {
-                keep(seen_.flash, child);
+                keep(_seen.flash, child);
             } else if (n == "heart") {
-                keep(seen_.heart, child);
+                keep(_seen.heart, child);
             } else if (n == "hitArea") {
-                keep(seen_.hitArea, child);
+                keep(_seen.hitArea, child);
             } else if (n == "playBtn") {
-                keep(seen_.play, dynamic_cast<Button*>(child));
+                keep(_seen.play, dynamic_cast<Button*>(child));
             } else if (n == "gamePausedBtn1") {
-                keep(seen_.home, dynamic_cast<Button*>(child));
+                keep(_seen.home, dynamic_cast<Button*>(child));
             } else if (n == "gamePausedBtn2") {
-                keep(seen_.replay, dynamic_cast<Button*>(child));
+                keep(_seen.replay, dynamic_cast<Button*>(child));
             }
         }
         if (auto* sub = dynamic_cast<Container*>(child)) {
@@ -102,33 +102,33 @@ Point Autopilot::centre(const DisplayObject& o) {
 }
 
 void Autopilot::press(Point p) {
-    engine_.pointerDown(p.x, p.y);
-    down_ = true;
-    ++presses_;
+    _engine.pointerDown(p.x, p.y);
+    _down = true;
+    ++_presses;
 }
 
 void Autopilot::release() {
-    if (down_) {
-        engine_.pointerUp();
+    if (_down) {
+        _engine.pointerUp();
     }
-    down_ = false;
+    _down = false;
 }
 
 void Autopilot::look() {
-    ++looks_;
-    if (tapping_) {
-        tapping_ = false;
+    ++_looks;
+    if (_tapping) {
+        _tapping = false;
         release();
         return;
     }
-    seen_ = Seen{};
-    scan(engine_.stage());
-    const Seen& s = seen_;
+    _seen = Seen{};
+    scan(_engine.stage());
+    const Seen& s = _seen;
     // The home screen: press play once it can be pressed.
     if (s.play != nullptr) {
-        if (s.play->enabled() && s.play->alpha >= 1.0f && !down_) {
+        if (s.play->enabled() && s.play->alpha >= 1.0f && !_down) {
             press(centre(*s.play));
-            tapping_ = true;
+            _tapping = true;
         }
         return;
     }
@@ -136,20 +136,20 @@ void Autopilot::look() {
     if (s.replay != nullptr) {
         release();
         if (s.replay->enabled()) {
-            ++games_;
+            ++_games;
             Button* choice =
-                (games_ % 5 == 0 && s.home != nullptr && s.home->enabled()) ? s.home : s.replay;
+                (_games % 5 == 0 && s.home != nullptr && s.home->enabled()) ? s.home : s.replay;
             press(centre(*choice));
-            tapping_ = true;
+            _tapping = true;
         }
         return;
     }
     // The fight: tap the cell, a few times a second.
     if (s.hitArea != nullptr) {
         release();
-        if (s.hitArea->touchable && looks_ % 8 == 0) {
+        if (s.hitArea->touchable && _looks % 8 == 0) {
             press(centre(*s.hitArea));
-            tapping_ = true;
+            _tapping = true;
         }
         return;
     }
@@ -157,28 +157,28 @@ void Autopilot::look() {
     if (s.heart != nullptr) {
         release();
         // Like a person, it waits until the heart has grown (under a second) before a tap.
-        if (++heartSeen_ == 45 && ++hearts_ % 2 == 0) {
+        if (++_heartSeen == 45 && ++_hearts % 2 == 0) {
             press(centre(*s.heart));
-            tapping_ = true;
+            _tapping = true;
         }
         return;
     }
-    if (heartSeen_ > 0) {
+    if (_heartSeen > 0) {
         // The heart is gone: after a second life the hero rises for a second and then flies
         // on; otherwise the fight begins.
-        stunned_ = false;
-        waitUntil_ = looks_ + 60;
+        _stunned = false;
+        _waitUntil = _looks + 60;
     }
-    heartSeen_ = 0;
+    _heartSeen = 0;
     // A hit: the hero tumbles, out of the finger's reach, until the heart has had its turn.
     if (s.flash != nullptr) {
-        stunned_ = true;
+        _stunned = true;
     } else if (s.prompt != nullptr) {
-        stunned_ = false;  // a new run
+        _stunned = false;  // a new run
     }
-    if (stunned_ || looks_ < waitUntil_) {
+    if (_stunned || _looks < _waitUntil) {
         release();
-        haveLast_ = false;
+        _haveLast = false;
         return;
     }
     fly(s);
@@ -196,54 +196,54 @@ void Autopilot::fly(const Seen& s) {
     // Well left of the pause button and below the score bar.
     const Point touchAt{topLeft.x + (bottomRight.x - topLeft.x) * 0.3f, topLeft.y + height * 0.55f};
     if (s.prompt != nullptr) {
-        if (s.prompt->alpha >= 1.0f && !down_) {
+        if (s.prompt->alpha >= 1.0f && !_down) {
             press(touchAt);  // the launching touch, held: the hero climbs away
         }
-        haveLast_ = false;
-        haveDistance_ = false;
+        _haveLast = false;
+        _haveDistance = false;
         return;
     }
     if (s.hero == nullptr || height <= 0.0f) {
         release();
-        haveLast_ = false;
+        _haveLast = false;
         return;
     }
     // Screen points per run unit; the band is 320 units high.
     const float scale = height / 320.0f;
     const Point heroAt = centre(*s.hero);
     const float y = (heroAt.y - topLeft.y) / scale;
-    const float vy = haveLast_ ? y - lastY_ : 0.0f;
-    if (haveLast_ && looks_ > 1) {
-        planner_.learn(y, heroHalfHeight_, lastVy_, vy, heldBefore_);
+    const float vy = _haveLast ? y - _lastY : 0.0f;
+    if (_haveLast && _looks > 1) {
+        _planner.learn(y, _heroHalfHeight, _lastVy, vy, _heldBefore);
     }
-    lastY_ = y;
-    lastVy_ = vy;
-    haveLast_ = true;
+    _lastY = y;
+    _lastVy = vy;
+    _haveLast = true;
 
     // The score bar's distance, in metres of 17 units, tells how fast the world passes. It
     // changes a few times a second, so the change is spread over the looks since the last.
     if (s.distance != nullptr) {
         const double metres = std::strtod(s.distance->text().c_str(), nullptr);
-        if (!haveDistance_) {
-            lastDistance_ = metres;
-            distanceLook_ = looks_;
-            haveDistance_ = true;
-        } else if (metres != lastDistance_) {
-            const auto frames = static_cast<double>(looks_ - distanceLook_);
-            const auto step = static_cast<float>((metres - lastDistance_) * 17.0 / frames);
+        if (!_haveDistance) {
+            _lastDistance = metres;
+            _distanceLook = _looks;
+            _haveDistance = true;
+        } else if (metres != _lastDistance) {
+            const auto frames = static_cast<double>(_looks - _distanceLook);
+            const auto step = static_cast<float>((metres - _lastDistance) * 17.0 / frames);
             if (step > 0.0f && step < 100.0f) {
-                pass_ += 0.3f * (step - pass_);
+                _pass += 0.3f * (step - _pass);
             }
-            lastDistance_ = metres;
-            distanceLook_ = looks_;
+            _lastDistance = metres;
+            _distanceLook = _looks;
         }
     }
 
     FlightPlanner::View view;
     view.y = y;
     view.vy = vy;
-    view.held = heldLast_;
-    view.vx = pass_;
+    view.held = _heldLast;
+    view.vx = _pass;
     {
         const Rect r = s.hero->localBounds();
         const Affine m = s.hero->globalTransform();
@@ -251,7 +251,7 @@ void Autopilot::fly(const Seen& s) {
         const float sy = std::sqrt(m.c * m.c + m.d * m.d);
         view.halfWidth = r.w * sx / scale / 2.0f;
         view.halfHeight = r.h * sy / scale / 2.0f;
-        heroHalfHeight_ = view.halfHeight;
+        _heroHalfHeight = view.halfHeight;
     }
     // Only what lies on the screen counts: a person cannot see further.
     auto box = [&](const DisplayObject& o, FlightPlanner::Box& out) {
@@ -283,10 +283,10 @@ void Autopilot::fly(const Seen& s) {
         if (!box(*o, b)) {
             continue;
         }
-        for (const FlightPlanner::Box& p : rockets_) {
+        for (const FlightPlanner::Box& p : _rockets) {
             const float closing = p.x0 - b.x0;
-            if (std::fabs(p.y0 - b.y0) < 1.0f && closing > pass_ && closing < 60.0f) {
-                closing_ += 0.3f * (closing - closing_);
+            if (std::fabs(p.y0 - b.y0) < 1.0f && closing > _pass && closing < 60.0f) {
+                _closing += 0.3f * (closing - _closing);
             }
         }
         rockets.push_back(b);
@@ -294,26 +294,26 @@ void Autopilot::fly(const Seen& s) {
             view.rockets.push_back(b);
         }
     }
-    rockets_ = std::move(rockets);
-    view.rocketVx = std::max(closing_, pass_);
+    _rockets = std::move(rockets);
+    view.rocketVx = std::max(_closing, _pass);
     // A warning's height stays closed for a while after the warning fades: its rocket is
     // then on the way.
     for (const DisplayObject* o : s.warnings) {
         if (box(*o, b)) {
             bool known = false;
-            for (Lane& l : lanes_) {
+            for (Lane& l : _lanes) {
                 if (std::fabs(l.y0 - b.y0) < 1.0f) {
-                    l.until = looks_ + kLaneMemory;
+                    l.until = _looks + kLaneMemory;
                     known = true;
                 }
             }
             if (!known) {
-                lanes_.push_back(Lane{b.y0, b.y1, looks_ + kLaneMemory});
+                _lanes.push_back(Lane{b.y0, b.y1, _looks + kLaneMemory});
             }
         }
     }
-    std::erase_if(lanes_, [this](const Lane& l) { return l.until < looks_; });
-    for (const Lane& l : lanes_) {
+    std::erase_if(_lanes, [this](const Lane& l) { return l.until < _looks; });
+    for (const Lane& l : _lanes) {
         view.lanes.push_back(FlightPlanner::Box{0.0f, 0.0f, l.y0, l.y1});
     }
     for (const DisplayObject* o : s.orbs) {
@@ -322,16 +322,16 @@ void Autopilot::fly(const Seen& s) {
         }
     }
 
-    const float wave = 160.0f + 80.0f * std::sin(static_cast<float>(looks_) * kTwoPi / kWaveFrames);
-    const float target = planner_.choose(view, wave);
-    const bool wantLift = planner_.steer(view.y, view.vy, view.held, target);
-    if (wantLift && !down_) {
+    const float wave = 160.0f + 80.0f * std::sin(static_cast<float>(_looks) * kTwoPi / kWaveFrames);
+    const float target = _planner.choose(view, wave);
+    const bool wantLift = _planner.steer(view.y, view.vy, view.held, target);
+    if (wantLift && !_down) {
         press(touchAt);
-    } else if (!wantLift && down_) {
+    } else if (!wantLift && _down) {
         release();
     }
-    heldBefore_ = heldLast_;
-    heldLast_ = down_;
+    _heldBefore = _heldLast;
+    _heldLast = _down;
 }
 
 }  // namespace pf

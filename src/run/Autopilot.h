@@ -35,12 +35,12 @@ class Autopilot {
     /// Looks at the screen once and touches as needed.
     void look();
 
-    [[nodiscard]] bool holding() const { return down_; }
-    [[nodiscard]] std::uint64_t presses() const { return presses_; }
+    [[nodiscard]] bool holding() const { return _down; }
+    [[nodiscard]] std::uint64_t presses() const { return _presses; }
     /// Game-over panels answered so far.
-    [[nodiscard]] std::uint64_t games() const { return games_; }
+    [[nodiscard]] std::uint64_t games() const { return _games; }
     /// Hearts offered so far, one per hit.
-    [[nodiscard]] std::uint64_t hits() const { return hearts_; }
+    [[nodiscard]] std::uint64_t hits() const { return _hearts; }
 
   private:
     /// What one look at the screen found: the topmost shown object of each name.
@@ -66,41 +66,41 @@ class Autopilot {
     void release();
     static Point centre(const DisplayObject& o);
 
-    Engine& engine_;
-    Signal<>::Id listener_ = 0;
-    bool listening_ = false;
-    bool down_ = false;
-    bool tapping_ = false;  ///< a tap is down and lifts at the next look
-    bool haveLast_ = false;
-    float lastY_ = 0.0f;
-    std::uint64_t looks_ = 0;
-    std::uint64_t presses_ = 0;
-    std::uint64_t games_ = 0;
-    std::uint64_t hearts_ = 0;
-    int heartSeen_ = 0;  ///< looks since the heart appeared
-    Seen seen_;
-    FlightPlanner planner_;
-    float lastVy_ = 0.0f;
-    float heroHalfHeight_ = 20.5f;
-    bool stunned_ = false;         ///< from a hit until the heart has gone
-    std::uint64_t waitUntil_ = 0;  ///< the hands stay off until this look
-    bool heldLast_ = false;        ///< the finger during the frame just shown
+    Engine& _engine;
+    Signal<>::Id _listener = 0;
+    bool _listening = false;
+    bool _down = false;
+    bool _tapping = false;  ///< a tap is down and lifts at the next look
+    bool _haveLast = false;
+    float _lastY = 0.0f;
+    std::uint64_t _looks = 0;
+    std::uint64_t _presses = 0;
+    std::uint64_t _games = 0;
+    std::uint64_t _hearts = 0;
+    int _heartSeen = 0;  ///< looks since the heart appeared
+    Seen _seen;
+    FlightPlanner _planner;
+    float _lastVy = 0.0f;
+    float _heroHalfHeight = 20.5f;
+    bool _stunned = false;         ///< from a hit until the heart has gone
+    std::uint64_t _waitUntil = 0;  ///< the hands stay off until this look
+    bool _heldLast = false;        ///< the finger during the frame just shown
     /// The finger a frame before that: a frame's lift acts on the frame after it, so the
     /// change seen now answers this one.
-    bool heldBefore_ = false;
-    bool haveDistance_ = false;
-    double lastDistance_ = 0.0;
-    std::uint64_t distanceLook_ = 0;           ///< the look that saw the distance last change
-    float pass_ = 230.0f / 60.0f;              ///< the world passing the hero, units per frame
-    float closing_ = 230.0f / 60.0f + 2.5f;    ///< rockets closing on the hero, units per frame
-    std::vector<FlightPlanner::Box> rockets_;  ///< the rockets of the last look
+    bool _heldBefore = false;
+    bool _haveDistance = false;
+    double _lastDistance = 0.0;
+    std::uint64_t _distanceLook = 0;           ///< the look that saw the distance last change
+    float _pass = 230.0f / 60.0f;              ///< the world passing the hero, units per frame
+    float _closing = 230.0f / 60.0f + 2.5f;    ///< rockets closing on the hero, units per frame
+    std::vector<FlightPlanner::Box> _rockets;  ///< the rockets of the last look
     /// A height a rocket warning announced, until the look it is forgotten.
     struct Lane {
         float y0 = 0.0f;
         float y1 = 0.0f;
         std::uint64_t until = 0;
     };
-    std::vector<Lane> lanes_;
+    std::vector<Lane> _lanes;
 };
 
 }  // namespace pf

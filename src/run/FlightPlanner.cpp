@@ -28,10 +28,10 @@ void FlightPlanner::learn(float y, float halfHeight, float before, float after, 
     }
     const float change = after - before;
     if (!held) {
-        gravity_.read(change);
+        _gravity.read(change);
         return;
     }
-    (before > 0.0f ? liftFalling_ : liftClimbing_).read(gravity_.value - change);
+    (before > 0.0f ? _liftFalling : _liftClimbing).read(_gravity.value - change);
 }
 
 void FlightPlanner::Estimate::read(float reading) {
@@ -64,18 +64,18 @@ bool FlightPlanner::lift(float y, float vy, float target) {
 
 bool FlightPlanner::steer(float y, float vy, bool held, float target) const {
     if (held) {
-        vy -= vy > 0.0f ? liftFalling_.value : liftClimbing_.value;
+        vy -= vy > 0.0f ? _liftFalling.value : _liftClimbing.value;
     }
-    vy += gravity_.value;
+    vy += _gravity.value;
     return lift(y + vy, vy, target);
 }
 
 void FlightPlanner::mark(const View& view, float grow) {
     const float hw = view.halfWidth;
-    for (auto& heights : blocked_) {
+    for (auto& heights : _blocked) {
         heights.clear();
     }
-    for (auto& heights : orbsAt_) {
+    for (auto& heights : _orbsAt) {
         heights.clear();
     }
     // The frames f in which a box closing by `vx` a frame lies across the hero's width,
@@ -94,18 +94,18 @@ void FlightPlanner::mark(const View& view, float grow) {
     };
     for (const Box& b : view.hazards) {
         across(b, view.vx, grow, [&](int f) {
-            blocked_[static_cast<std::size_t>(f)].push_back({b.y0 - grow, b.y1 + grow});
+            _blocked[static_cast<std::size_t>(f)].push_back({b.y0 - grow, b.y1 + grow});
         });
     }
     for (const Box& b : view.rockets) {
         across(b, view.rocketVx, grow, [&](int f) {
-            blocked_[static_cast<std::size_t>(f)].push_back({b.y0 - grow, b.y1 + grow});
+            _blocked[static_cast<std::size_t>(f)].push_back({b.y0 - grow, b.y1 + grow});
         });
     }
     for (std::size_t i = 0; i < view.orbs.size(); ++i) {
         const Box& b = view.orbs[i];
         across(b, view.vx, 0.0f, [&](int f) {
-            orbsAt_[static_cast<std::size_t>(f)].push_back({b.y0, b.y1, i});
+            _orbsAt[static_cast<std::size_t>(f)].push_back({b.y0, b.y1, i});
         });
     }
 }
@@ -113,7 +113,7 @@ void FlightPlanner::mark(const View& view, float grow) {
 FlightPlanner::Outcome FlightPlanner::fly(const View& view, float target) {
     const float hh = view.halfHeight;
     Outcome out{kHorizon, 0};
-    taken_.assign(view.orbs.size(), false);
+    _taken.assign(view.orbs.size(), false);
     float y = view.y;
     float vy = view.vy;
     // Each frame moves by the finger of the frame before it.
@@ -121,9 +121,9 @@ FlightPlanner::Outcome FlightPlanner::fly(const View& view, float target) {
     bool nextHeld = steer(y, vy, held, target);
     for (int f = 1; f <= kHorizon; ++f) {
         if (held) {
-            vy -= vy > 0.0f ? liftFalling_.value : liftClimbing_.value;
+            vy -= vy > 0.0f ? _liftFalling.value : _liftClimbing.value;
         }
-        vy += gravity_.value;
+        vy += _gravity.value;
         y += vy;
         if (y < kTop + hh) {
             y = kTop + hh;
@@ -145,15 +145,15 @@ FlightPlanner::Outcome FlightPlanner::fly(const View& view, float target) {
             }
         }
         const auto at = static_cast<std::size_t>(f);
-        for (const Heights& h : blocked_[at]) {
+        for (const Heights& h : _blocked[at]) {
             if (overlaps(top, bottom, h.y0, h.y1)) {
                 out.clear = f - 1;
                 return out;
             }
         }
-        for (const Heights& h : orbsAt_[at]) {
-            if (!taken_[h.orb] && overlaps(top, bottom, h.y0, h.y1)) {
-                taken_[h.orb] = true;
+        for (const Heights& h : _orbsAt[at]) {
+            if (!_taken[h.orb] && overlaps(top, bottom, h.y0, h.y1)) {
+                _taken[h.orb] = true;
                 ++out.orbs;
             }
         }
@@ -164,11 +164,11 @@ FlightPlanner::Outcome FlightPlanner::fly(const View& view, float target) {
 }
 
 float FlightPlanner::choose(const View& view, float preferred) {
-    if (!haveLast_) {
-        last_ = view.y;
-        haveLast_ = true;
+    if (!_haveLast) {
+        _last = view.y;
+        _haveLast = true;
     }
-    float best = last_;
+    float best = _last;
     int bestClear = -1;
     for (const float grow : {kMargin, kSqueeze}) {
         mark(view, grow);
@@ -177,7 +177,7 @@ float FlightPlanner::choose(const View& view, float preferred) {
             const Outcome o = fly(view, t);
             // Staying clear longest comes first, then orbs, then a calm path.
             const double score = o.clear * 1000.0 - (o.inLane ? 300.0 : 0.0) + o.orbs * 20.0 -
-                                 std::fabs(t - last_) * 0.1 - std::fabs(t - preferred) * 0.25;
+                                 std::fabs(t - _last) * 0.1 - std::fabs(t - preferred) * 0.25;
             if (score > bestScore) {
                 bestScore = score;
                 best = t;
@@ -188,8 +188,8 @@ float FlightPlanner::choose(const View& view, float preferred) {
             break;
         }
     }
-    last_ = best;
-    clearFrames_ = bestClear;
+    _last = best;
+    _clearFrames = bestClear;
     return best;
 }
 

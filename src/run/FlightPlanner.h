@@ -57,7 +57,7 @@ class FlightPlanner {
 
     /// Frames the chosen path stays clear of every hazard; kHorizon when it is clear
     /// throughout.
-    [[nodiscard]] int clearFrames() const { return clearFrames_; }
+    [[nodiscard]] int clearFrames() const { return _clearFrames; }
 
     static constexpr int kHorizon = 60;
     static constexpr int kLaneFrom = 40;
@@ -66,9 +66,9 @@ class FlightPlanner {
 
     // The learnt answer to the finger, per frame: gravity, and the lift while falling and
     // while climbing.
-    [[nodiscard]] float gravity() const { return gravity_.value; }
-    [[nodiscard]] float liftFalling() const { return liftFalling_.value; }
-    [[nodiscard]] float liftClimbing() const { return liftClimbing_.value; }
+    [[nodiscard]] float gravity() const { return _gravity.value; }
+    [[nodiscard]] float liftFalling() const { return _liftFalling.value; }
+    [[nodiscard]] float liftClimbing() const { return _liftClimbing.value; }
 
   private:
     struct Outcome {
@@ -85,11 +85,11 @@ class FlightPlanner {
     struct Heights {
         float y0 = 0.0f;
         float y1 = 0.0f;
-        std::size_t orb = 0;  ///< which orb, for orbsAt_
+        std::size_t orb = 0;  ///< which orb, for _orbsAt
     };
-    std::array<std::vector<Heights>, kHorizon + 1> blocked_;
-    std::array<std::vector<Heights>, kHorizon + 1> orbsAt_;
-    std::vector<bool> taken_;
+    std::array<std::vector<Heights>, kHorizon + 1> _blocked;
+    std::array<std::vector<Heights>, kHorizon + 1> _orbsAt;
+    std::vector<bool> _taken;
 
     /// A figure learnt from readings: near ones refine it, far ones are set aside unless
     /// enough of them in a row agree.
@@ -101,12 +101,12 @@ class FlightPlanner {
     };
     // A hero without upgrades: gravity 600, lift 60 while falling and 25 while climbing, in
     // points per second each frame.
-    Estimate gravity_{600.0f / 3600.0f};
-    Estimate liftFalling_{60.0f / 60.0f};
-    Estimate liftClimbing_{25.0f / 60.0f};
-    float last_ = 160.0f;
-    bool haveLast_ = false;
-    int clearFrames_ = kHorizon;
+    Estimate _gravity{600.0f / 3600.0f};
+    Estimate _liftFalling{60.0f / 60.0f};
+    Estimate _liftClimbing{25.0f / 60.0f};
+    float _last = 160.0f;
+    bool _haveLast = false;
+    int _clearFrames = kHorizon;
 };
 
 }  // namespace pf

@@ -47,20 +47,20 @@ float lastX(const FormationPlan& p, Kind kind) {
 
 Formations::Formations(Random& random, std::int32_t minY, std::int32_t maxY,
                        std::function<float(Random&)> acidY)
-    : random_(random), minY_(minY), maxY_(maxY), acidY_(std::move(acidY)) {}
+    : _random(random), _minY(minY), _maxY(maxY), _acidY(std::move(acidY)) {}
 
 std::int32_t Formations::nearest(double v) {
     return static_cast<std::int32_t>(std::floor(v + 0.5));
 }
 
 std::string Formations::cellAnimation() {
-    if (random_.next() > 0.75) {
+    if (_random.next() > 0.75) {
         return "cancer2";
     }
-    if (random_.next() > 0.55) {
+    if (_random.next() > 0.55) {
         return "cancer3";
     }
-    if (random_.next() > 0.25) {
+    if (_random.next() > 0.25) {
         return "cancer4";
     }
     return "cancer1";
@@ -91,17 +91,17 @@ FormationPlan Formations::boobFormation(int number, double R, std::int32_t next)
     }
     p.family = "boob";
     p.number = number;
-    p.nextFormationX = static_cast<std::int32_t>(p.objects.back().x) + random_.rangeInt(200, 600);
+    p.nextFormationX = static_cast<std::int32_t>(p.objects.back().x) + _random.rangeInt(200, 600);
     return p;
 }
 
 FormationPlan Formations::boob1(double R, std::int32_t next) {
     FormationPlan p;
-    const int columns = random_.rangeInt(4, 12);
-    const int rows = random_.rangeInt(1, 3);
-    const int gap = random_.rangeInt(5, 20);
+    const int columns = _random.rangeInt(4, 12);
+    const int rows = _random.rangeInt(1, 3);
+    const int gap = _random.rangeInt(5, 20);
     const int s = BOOB_SIZE + gap;
-    const int top = random_.rangeInt(minY_, maxY_ - (rows - 1) * s);
+    const int top = _random.rangeInt(_minY, _maxY - (rows - 1) * s);
     p.start = startAt(next, R, 50);
     for (int i = 0; i < rows; ++i) {
         for (int j = 0; j < columns; ++j) {
@@ -113,11 +113,11 @@ FormationPlan Formations::boob1(double R, std::int32_t next) {
 
 FormationPlan Formations::boob2(double R, std::int32_t next) {
     FormationPlan p;
-    const int columns = random_.rangeInt(1, 3);
+    const int columns = _random.rangeInt(1, 3);
     const int rows = 10;
     const int s = BOOB_SIZE + 20;
     // Taller than the band: the upper bound lies above the lower one.
-    const int top = random_.rangeInt(minY_, maxY_ - (rows - 1) * s);
+    const int top = _random.rangeInt(_minY, _maxY - (rows - 1) * s);
     p.start = startAt(next, R, 50);
     for (int i = 0; i < rows; ++i) {
         for (int j = 0; j < columns; ++j) {
@@ -129,10 +129,10 @@ FormationPlan Formations::boob2(double R, std::int32_t next) {
 
 FormationPlan Formations::boob3(double R, std::int32_t next) {
     FormationPlan p;
-    const int n = random_.rangeInt(2, 5);
-    const int gap = random_.rangeInt(5, 20);
+    const int n = _random.rangeInt(2, 5);
+    const int gap = _random.rangeInt(5, 20);
     const int s = BOOB_SIZE + gap;
-    const int top = random_.rangeInt(minY_, maxY_ - (n - 1) * s);
+    const int top = _random.rangeInt(_minY, _maxY - (n - 1) * s);
     p.start = startAt(next, R, 50);
     for (int i = 0; i < n; ++i) {
         for (int j = 0; j < n; ++j) {
@@ -144,11 +144,11 @@ FormationPlan Formations::boob3(double R, std::int32_t next) {
 
 FormationPlan Formations::boob4(double R, std::int32_t next) {
     FormationPlan p;
-    const int columns = random_.rangeInt(7, 11);
-    const int gap = random_.rangeInt(5, 15);
+    const int columns = _random.rangeInt(7, 11);
+    const int gap = _random.rangeInt(5, 15);
     const int s = BOOB_SIZE + gap;
-    const double span = maxY_ - minY_;
-    const int top = nearest(minY_ + span / 2.0 - (2.0 * BOOB_SIZE + gap) / 2.0);
+    const double span = _maxY - _minY;
+    const int top = nearest(_minY + span / 2.0 - (2.0 * BOOB_SIZE + gap) / 2.0);
     p.start = startAt(next, R, 50);
     for (int i = 0; i < 2; ++i) {
         for (int j = 0; j < columns; ++j) {
@@ -167,19 +167,19 @@ FormationPlan Formations::boob4(double R, std::int32_t next) {
 
 FormationPlan Formations::boob5(double R, std::int32_t next) {
     FormationPlan p;
-    const int steps = random_.rangeInt(3, 5);
-    const int rows = random_.rangeInt(1, 2);
-    int columns = random_.rangeInt(3, 6);
-    int gap = random_.rangeInt(5, 15);
+    const int steps = _random.rangeInt(3, 5);
+    const int rows = _random.rangeInt(1, 2);
+    int columns = _random.rangeInt(3, 6);
+    int gap = _random.rangeInt(5, 15);
     if (steps == 5) {
         columns = std::min(columns, 4);
         gap = std::min(gap, 10);
     }
     const int s = BOOB_SIZE + gap;
     const int height = steps * rows * BOOB_SIZE + (steps * rows - 1) * gap;
-    int base = random_.rangeInt(minY_, maxY_ - height);
+    int base = _random.rangeInt(_minY, _maxY - height);
     int direction = 1;
-    if (random_.rangeInt(0, 1) == 0) {
+    if (_random.rangeInt(0, 1) == 0) {
         direction = -1;  // climbing
         base += height;
     }
@@ -197,9 +197,9 @@ FormationPlan Formations::boob5(double R, std::int32_t next) {
 
 FormationPlan Formations::boob6(double R, std::int32_t next) {
     FormationPlan p;
-    const int gap = random_.rangeInt(5, 15);
+    const int gap = _random.rangeInt(5, 15);
     const int s = BOOB_SIZE + gap;
-    const int top = random_.rangeInt(minY_, maxY_ - (5 * BOOB_SIZE + 4 * gap));
+    const int top = _random.rangeInt(_minY, _maxY - (5 * BOOB_SIZE + 4 * gap));
     p.start = startAt(next, R, 50);
     const double x0 = p.start;
     for (int j = 0; j < 5; ++j) {
@@ -249,41 +249,41 @@ FormationPlan Formations::cancerFormation(int number, double R, std::int32_t nex
 
 FormationPlan Formations::cancer1(double R, std::int32_t next) {
     FormationPlan p;
-    const int cellColumns = random_.rangeInt(3, 7);
-    const int cellRows = random_.rangeInt(0, 3);
-    const int gap = random_.rangeInt(10, 30);
-    const int orbColumns = random_.rangeInt(3, 7);
-    int orbRows = random_.rangeInt(0, 3);
+    const int cellColumns = _random.rangeInt(3, 7);
+    const int cellRows = _random.rangeInt(0, 3);
+    const int gap = _random.rangeInt(10, 30);
+    const int orbColumns = _random.rangeInt(3, 7);
+    int orbRows = _random.rangeInt(0, 3);
     if (cellRows == 0 && orbRows == 0) {
         orbRows = 1;
     }
     const int c = CANCER_SIZE + gap;
-    const double span = maxY_ - minY_;
+    const double span = _maxY - _minY;
     const double H = cellRows * CANCER_SIZE + (cellRows - 1) * gap;
-    const int position = random_.rangeInt(1, 6);
-    int top = minY_;
+    const int position = _random.rangeInt(1, 6);
+    int top = _minY;
     switch (position) {
         case 1:
-            top = minY_;
+            top = _minY;
             break;
         case 2:
-            top = nearest(minY_ + span / 4.0 - H / 2.0);
+            top = nearest(_minY + span / 4.0 - H / 2.0);
             break;
         case 3:
         case 4:
-            top = nearest(minY_ + span / 2.0 - H / 2.0);
+            top = nearest(_minY + span / 2.0 - H / 2.0);
             break;
         case 5:
-            top = nearest(minY_ + span / 2.0 + span / 4.0 - H / 2.0);
+            top = nearest(_minY + span / 2.0 + span / 4.0 - H / 2.0);
             break;
         default:
-            top = nearest(maxY_ - H);
+            top = nearest(_maxY - H);
             break;
     }
     p.start = startAt(next, R, 50);
     const double Wc = cellColumns * CANCER_SIZE + (cellColumns - 1) * gap;
     const double Wo = orbColumns * CANCER_SIZE + (orbColumns - 1) * gap;
-    const int alignment = random_.rangeInt(1, 3);
+    const int alignment = _random.rangeInt(1, 3);
     double orbStart = p.start;
     if (alignment == 2) {
         orbStart = p.start + nearest(Wc / 2.0 - Wo / 2.0);
@@ -305,35 +305,35 @@ FormationPlan Formations::cancer1(double R, std::int32_t next) {
     }
     p.nextFormationX =
         static_cast<std::int32_t>(std::max(lastX(p, Kind::Boob), lastX(p, Kind::Cancer))) +
-        random_.rangeInt(250, 600);
+        _random.rangeInt(250, 600);
     return p;
 }
 
 FormationPlan Formations::cancer2(double R, std::int32_t next) {
     FormationPlan p;
-    const int cellColumns = random_.rangeInt(0, 3);
-    int cellRows = random_.rangeInt(3, 6);
-    const int gap = cellRows == 6 ? random_.rangeInt(10, 20) : random_.rangeInt(10, 30);
-    int orbColumns = random_.rangeInt(0, 3);
-    const int orbRows = random_.rangeInt(3, 6);
+    const int cellColumns = _random.rangeInt(0, 3);
+    int cellRows = _random.rangeInt(3, 6);
+    const int gap = cellRows == 6 ? _random.rangeInt(10, 20) : _random.rangeInt(10, 30);
+    int orbColumns = _random.rangeInt(0, 3);
+    const int orbRows = _random.rangeInt(3, 6);
     if (cellColumns == 0 && orbColumns == 0) {
         orbColumns = 1;
     }
     const int c = CANCER_SIZE + gap;
-    const double span = maxY_ - minY_;
-    const int position = random_.rangeInt(1, 3);
+    const double span = _maxY - _minY;
+    const int position = _random.rangeInt(1, 3);
     if (position == 2) {
         cellRows = std::min(cellRows, 3);
     }
     const double H = cellRows * CANCER_SIZE + (cellRows - 1) * gap;
-    int top = minY_;
+    int top = _minY;
     if (position == 2) {
-        top = nearest(minY_ + span / 2.0 - H / 2.0);
+        top = nearest(_minY + span / 2.0 - H / 2.0);
     } else if (position == 3) {
-        top = nearest(maxY_ - H);
+        top = nearest(_maxY - H);
     }
     double orbStart = 0.0;
-    if (random_.rangeInt(1, 2) == 1) {
+    if (_random.rangeInt(1, 2) == 1) {
         // The orbs come first, left of the cells.
         p.start = startAt(next, R, 50.0 + nearest(orbColumns * c / 2.0));
         orbStart = p.start - nearest(orbColumns * c);
@@ -354,38 +354,38 @@ FormationPlan Formations::cancer2(double R, std::int32_t next) {
     }
     p.nextFormationX =
         static_cast<std::int32_t>(std::max(lastX(p, Kind::Boob), lastX(p, Kind::Cancer))) +
-        random_.rangeInt(300, 600);
+        _random.rangeInt(300, 600);
     return p;
 }
 
 FormationPlan Formations::cancer3(double R, std::int32_t next) {
     FormationPlan p;
-    const int columns = random_.rangeInt(2, 4);
-    const int rows = random_.rangeInt(0, 5);
-    const int gap = rows == 5 ? random_.rangeInt(10, 20) : random_.rangeInt(10, 30);
+    const int columns = _random.rangeInt(2, 4);
+    const int rows = _random.rangeInt(0, 5);
+    const int gap = rows == 5 ? _random.rangeInt(10, 20) : _random.rangeInt(10, 30);
     const int c = CANCER_SIZE + gap;
     p.start = startAt(next, R, 100);
     p.cellAnimation = cellAnimation();
     for (int i = 0; i < rows; ++i) {
         for (int j = 0; j < columns; ++j) {
-            put(p, Kind::Cancer, p.start + j * c, minY_ + i * c);
+            put(p, Kind::Cancer, p.start + j * c, _minY + i * c);
         }
     }
     const auto acidX = static_cast<std::int32_t>(
         p.start + (columns * CANCER_SIZE + (columns - 1) * gap) / 2.0 - 10.0);
-    put(p, Kind::Acid, acidX, acidY_(random_));
-    p.nextFormationX = acidX + random_.rangeInt(300, 600);
+    put(p, Kind::Acid, acidX, _acidY(_random));
+    p.nextFormationX = acidX + _random.rangeInt(300, 600);
     return p;
 }
 
 FormationPlan Formations::cancer4(double R, std::int32_t next) {
     FormationPlan p;
-    const int columns = random_.rangeInt(2, 4);
-    const int rows = random_.rangeInt(0, 5);
-    const int gap = rows == 5 ? random_.rangeInt(10, 20) : random_.rangeInt(10, 30);
+    const int columns = _random.rangeInt(2, 4);
+    const int rows = _random.rangeInt(0, 5);
+    const int gap = rows == 5 ? _random.rangeInt(10, 20) : _random.rangeInt(10, 30);
     const int s = BOOB_SIZE + gap;
-    const double span = maxY_ - minY_;
-    const int top = nearest(minY_ + span / 2.0 - (rows * BOOB_SIZE + (rows - 1) * gap) / 2.0);
+    const double span = _maxY - _minY;
+    const int top = nearest(_minY + span / 2.0 - (rows * BOOB_SIZE + (rows - 1) * gap) / 2.0);
     p.start = startAt(next, R, 100);
     for (int i = 0; i < rows; ++i) {
         for (int j = 0; j < columns; ++j) {
@@ -394,17 +394,17 @@ FormationPlan Formations::cancer4(double R, std::int32_t next) {
     }
     const auto acidX = static_cast<std::int32_t>(
         p.start + (columns * BOOB_SIZE + (columns - 1) * gap) / 2.0 - 10.0);
-    put(p, Kind::Acid, acidX, acidY_(random_));
-    p.nextFormationX = acidX + random_.rangeInt(300, 600);
+    put(p, Kind::Acid, acidX, _acidY(_random));
+    p.nextFormationX = acidX + _random.rangeInt(300, 600);
     return p;
 }
 
 FormationPlan Formations::cancer5(double R, std::int32_t next) {
     FormationPlan p;
-    const int n = random_.rangeInt(1, 3);
-    const int gap = random_.rangeInt(10, 15);
+    const int n = _random.rangeInt(1, 3);
+    const int gap = _random.rangeInt(10, 15);
     const int c = CANCER_SIZE + gap;
-    const int top = random_.rangeInt(minY_, maxY_ - n * c);
+    const int top = _random.rangeInt(_minY, _maxY - n * c);
     p.start = startAt(next, R, 100);
     p.cellAnimation = cellAnimation();
     for (int i = 0; i < n; ++i) {
@@ -413,7 +413,7 @@ FormationPlan Formations::cancer5(double R, std::int32_t next) {
         }
     }
     p.nextFormationX =
-        static_cast<std::int32_t>(lastX(p, Kind::Cancer)) + random_.rangeInt(300, 600);
+        static_cast<std::int32_t>(lastX(p, Kind::Cancer)) + _random.rangeInt(300, 600);
     return p;
 }
 

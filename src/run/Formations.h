@@ -47,10 +47,10 @@ class Formations {
     FormationPlan cancer4(double R, std::int32_t next);
     FormationPlan cancer5(double R, std::int32_t next);
 
-    Random& random_;
-    std::int32_t minY_;
-    std::int32_t maxY_;
-    std::function<float(Random&)> acidY_;
+    Random& _random;
+    std::int32_t _minY;
+    std::int32_t _maxY;
+    std::function<float(Random&)> _acidY;
 };
 
 }  // namespace pf

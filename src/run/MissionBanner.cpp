@@ -8,10 +8,10 @@
 
 namespace pf {
 
-MissionBanner::MissionBanner(Engine& engine) : engine_(engine) {
+MissionBanner::MissionBanner(Engine& engine) : _engine(engine) {
     name = "missionBanner";
     touchable = false;
-    AssetRegistry& a = engine_.assets();
+    AssetRegistry& a = _engine.assets();
     _icon = std::make_shared<Image>(&a.frame("mission1"));
     _doneIcon = std::make_shared<Image>(&a.frame("mission1Done"));
     const float w = _icon->frame()->width;
@@ -46,7 +46,7 @@ MissionBanner::~MissionBanner() {
 
 void MissionBanner::cancelSteps() {
     for (const Timers::Id id : _steps) {
-        engine_.timers().cancel(id);
+        _engine.timers().cancel(id);
     }
     _steps.clear();
 }
@@ -54,10 +54,10 @@ void MissionBanner::cancelSteps() {
 void MissionBanner::cancel() {
     cancelSteps();
     for (const Timers::Id id : _waiting) {
-        engine_.timers().cancel(id);
+        _engine.timers().cancel(id);
     }
     _waiting.clear();
-    engine_.tweens().stopTarget(this);
+    _engine.tweens().stopTarget(this);
     removeFromParent();
 }
 
@@ -71,13 +71,13 @@ void MissionBanner::show(int mission, float visibleWidth) {
 }
 
 void MissionBanner::begin(int mission, int target, int reward, float visibleWidth) {
-    const double now = engine_.clock().now();
+    const double now = _engine.clock().now();
     const double since = now - _lastStart;
     // A millisecond's grace: a banner woken by its spacing timer must not wait again for a
     // rounding error.
     if (since < SPACING_MS - 1.0) {
         // Waits for the rest of the spacing, then tries again (so several wait in turn).
-        _waiting.push_back(engine_.timers().after(SPACING_MS - since,
+        _waiting.push_back(_engine.timers().after(SPACING_MS - since,
                                                   [this, mission, target, reward, visibleWidth] {
                                                       begin(mission, target, reward, visibleWidth);
                                                   }));
@@ -86,7 +86,7 @@ void MissionBanner::begin(int mission, int target, int reward, float visibleWidt
     _lastStart = now;
     ++_shown;
     _mission = mission;
-    AssetRegistry& a = engine_.assets();
+    AssetRegistry& a = _engine.assets();
     const std::string icon = "mission" + std::to_string(mission + 1);
     _icon->setFrame(&a.frame(icon));
     _doneIcon->setFrame(&a.frame(icon + "Done"));
@@ -109,20 +109,20 @@ void MissionBanner::begin(int mission, int target, int reward, float visibleWidt
     if (Container* run = parent()) {
         run->setChildIndex(this, run->numChildren());
     }
-    engine_.sound().play("missionCompleted1");
+    _engine.sound().play("missionCompleted1");
     slide(40.0f, Ease::BackOut, nullptr);
 
     cancelSteps();
-    _steps.push_back(engine_.timers().after(STEP_MS, [this] {
-        engine_.sound().play("missionCompleted2");
+    _steps.push_back(_engine.timers().after(STEP_MS, [this] {
+        _engine.sound().play("missionCompleted2");
         _icon->visible = _target1->visible = false;
         _doneIcon->visible = _target2->visible = _doneSign->visible = true;
     }));
-    _steps.push_back(engine_.timers().after(2.0 * STEP_MS, [this] {
-        engine_.sound().play("missionCompleted2");
+    _steps.push_back(_engine.timers().after(2.0 * STEP_MS, [this] {
+        _engine.sound().play("missionCompleted2");
         _reward->visible = _orb->visible = true;
     }));
-    _steps.push_back(engine_.timers().after(3.0 * STEP_MS, [this] {
+    _steps.push_back(_engine.timers().after(3.0 * STEP_MS, [this] {
         slide(-(height() + 10.0f), Ease::BackIn, [this] { removeFromParent(); });
     }));
 }
@@ -137,7 +137,7 @@ void MissionBanner::layout() {
 }
 
 void MissionBanner::slide(float toY, Ease ease, std::function<void()> done) {
-    engine_.tweens().stopTarget(this);
+    _engine.tweens().stopTarget(this);
     Tween t;
     t.target = this;
     t.durationMs = 350.0;
@@ -145,7 +145,7 @@ void MissionBanner::slide(float toY, Ease ease, std::function<void()> done) {
     t.properties.push_back(TweenProperty{[this] { return static_cast<double>(y); },
                                          [this](double v) { y = static_cast<float>(v); }, toY});
     t.onComplete = std::move(done);
-    engine_.tweens().add(std::move(t));
+    _engine.tweens().add(std::move(t));
 }
 
 void MissionBanner::dump(nlohmann::json& out) const {
@@ -159,7 +159,7 @@ void MissionBanner::dump(nlohmann::json& out) const {
     out["rewardShown"] = _reward->visible;
     std::size_t waiting = 0;
     for (const Timers::Id id : _waiting) {
-        waiting += engine_.timers().pending(id) ? 1 : 0;
+        waiting += _engine.timers().pending(id) ? 1 : 0;
     }
     out["waiting"] = waiting;
 }

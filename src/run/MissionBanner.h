@@ -41,7 +41,7 @@ class MissionBanner : public Container {
     void slide(float toY, Ease ease, std::function<void()> done);
     void cancelSteps();
 
-    Engine& engine_;
+    Engine& _engine;
     std::shared_ptr<Image> _icon;
     std::shared_ptr<Image> _doneIcon;
     std::shared_ptr<TextField> _target1;

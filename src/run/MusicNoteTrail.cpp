@@ -12,12 +12,12 @@ constexpr double kPi = 3.14159265358979323846;
 }
 
 MusicNoteTrail::MusicNoteTrail(State& state, AssetRegistry& assets)
-    : state_(state),
-      assets_(assets),
+    : _state(state),
+      _assets(assets),
       _notePool(
           [this] {
               return std::make_shared<MusicNote>(
-                  std::make_shared<Image>(&assets_.frame("music note")));
+                  std::make_shared<Image>(&_assets.frame("music note")));
           },
           10) {}
 
@@ -25,7 +25,7 @@ const Frame* MusicNoteTrail::picture(const Frame*& kept, const char* name) {
     // The registry keeps its frames in place for its whole life (a reload refills them),
     // so the first look-up stands for all later ones.
     if (kept == nullptr) {
-        kept = &assets_.frame(name);
+        kept = &_assets.frame(name);
     }
     return kept;
 }
@@ -39,7 +39,7 @@ void MusicNoteTrail::emit(Point hero, float heroVx, Random& r) {
         note->picture().setFrame(r.next() > 0.5 ? picture(_secondPicture, "music note 2")
                                                 : picture(_firstPicture, "music note"));
         note->rotation = 0.0f;
-        state_.add(note);
+        _state.add(note);
     } else {
         note = _musicNotes.front();
         _musicNotes.pop_front();

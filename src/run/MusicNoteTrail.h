@@ -41,8 +41,8 @@ class MusicNoteTrail {
     /// The registry's frame `name`, looked up once into `kept`.
     const Frame* picture(const Frame*& kept, const char* name);
 
-    State& state_;
-    AssetRegistry& assets_;
+    State& _state;
+    AssetRegistry& _assets;
     ObjectPool<MusicNote> _notePool;
     std::deque<std::shared_ptr<MusicNote>> _musicNotes;
     const Frame* _firstPicture = nullptr;   ///< "music note"

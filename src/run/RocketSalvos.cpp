@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/Assets.h"
 #include "engine/AssetRegistry.h"
+#include "engine/Assets.h"
 #include "engine/Engine.h"
 #include "engine/Image.h"
 #include "engine/MovieClip.h"

@@ -16,13 +16,13 @@ namespace {
 /// A display object with a time of its own, which logs every advance.
 class Ticking : public DisplayObject {
   public:
-    Ticking(std::string name, std::vector<std::string>& log) : log_(log) {
+    Ticking(std::string name, std::vector<std::string>& log) : _log(log) {
         this->name = std::move(name);
         setAdvancesTime(true);
     }
     void render(RenderContext&, const Affine&, float) override {}
     void advanceTime(double seconds) override {
-        log_.push_back(name);
+        _log.push_back(name);
         if (onAdvance) {
             onAdvance(seconds);
         }
@@ -31,7 +31,7 @@ class Ticking : public DisplayObject {
     std::function<void(double)> onAdvance;
 
   private:
-    std::vector<std::string>& log_;
+    std::vector<std::string>& _log;
 };
 
 class AdvanceTimeTest : public ::testing::Test {

@@ -13,27 +13,27 @@ namespace {
 /// Counts its updates and logs its life.
 class CountingState : public State {
   public:
-    CountingState(std::string n, std::vector<std::string>& log) : State(n), log_(log) {}
-    ~CountingState() override { log_.push_back("~" + stateName()); }
-    void initialize() override { log_.push_back("init " + stateName()); }
+    CountingState(std::string n, std::vector<std::string>& log) : State(n), _log(log) {}
+    ~CountingState() override { _log.push_back("~" + stateName()); }
+    void initialize() override { _log.push_back("init " + stateName()); }
     void update(double seconds) override {
         ++updates;
         State::update(seconds);
     }
-    void destroy() override { log_.push_back("destroy " + stateName()); }
+    void destroy() override { _log.push_back("destroy " + stateName()); }
     int updates = 0;
 
   private:
-    std::vector<std::string>& log_;
+    std::vector<std::string>& _log;
 };
 
 class Ticker : public SceneObject {
   public:
-    explicit Ticker(int& count) : SceneObject("ticker"), count_(count) {}
-    void update(double) override { ++count_; }
+    explicit Ticker(int& count) : SceneObject("ticker"), _count(count) {}
+    void update(double) override { ++_count; }
 
   private:
-    int& count_;
+    int& _count;
 };
 
 class EngineLoopTest : public ::testing::Test {

@@ -19,11 +19,11 @@ namespace {
 class Probe : public PhysicsObject {
   public:
     Probe(std::string n, PhysicsBodyDef d, std::set<std::string>& hits)
-        : PhysicsObject(std::move(n), std::move(d)), hits_(hits) {}
-    void beginContact(PhysicsObject& other) override { hits_.insert(name + ">" + other.name); }
+        : PhysicsObject(std::move(n), std::move(d)), _hits(hits) {}
+    void beginContact(PhysicsObject& other) override { _hits.insert(name + ">" + other.name); }
 
   private:
-    std::set<std::string>& hits_;
+    std::set<std::string>& _hits;
 };
 
 PhysicsBodyDef box(BodyType type, float x, float y, std::string category,

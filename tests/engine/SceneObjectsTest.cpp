@@ -17,11 +17,11 @@ namespace {
 /// Logs its name every update.
 class Logger : public SceneObject {
   public:
-    Logger(std::string n, std::vector<std::string>& log) : SceneObject(std::move(n)), log_(log) {}
-    void update(double) override { log_.push_back(name); }
+    Logger(std::string n, std::vector<std::string>& log) : SceneObject(std::move(n)), _log(log) {}
+    void update(double) override { _log.push_back(name); }
 
   private:
-    std::vector<std::string>& log_;
+    std::vector<std::string>& _log;
 };
 
 /// Keeps the empty update, so the state never calls it.
@@ -33,11 +33,11 @@ class Scenery final : public SceneObject {
 /// Kills another object while it leaves the state.
 class Dragger : public SceneObject {
   public:
-    explicit Dragger(SceneObject& other) : SceneObject("dragger"), other_(other) {}
-    void removedFrom(State&) override { other_.kill(); }
+    explicit Dragger(SceneObject& other) : SceneObject("dragger"), _other(other) {}
+    void removedFrom(State&) override { _other.kill(); }
 
   private:
-    SceneObject& other_;
+    SceneObject& _other;
 };
 
 class SceneObjectsTest : public ::testing::Test {

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/Assets.h"
 #include "app/Main.h"
+#include "engine/Assets.h"
 #include "engine/Harness.h"
 #include "engine/Log.h"
 #include "progress/Missions.h"
@@ -31,7 +31,7 @@ class FakeRun : public IGamePlayState {
         double ms;
     };
 
-    explicit FakeRun(const Clock& clock) : clock_(clock) {}
+    explicit FakeRun(const Clock& clock) : _clock(clock) {}
 
     void boobDeadAnimCompleted(Boob&) override { note("boobDeadAnimCompleted"); }
     void goBackToHome() override { note("goBackToHome"); }
@@ -61,8 +61,8 @@ class FakeRun : public IGamePlayState {
     std::function<void()> onStartNewGame;
 
   private:
-    void note(const std::string& name) { calls.push_back(Call{name, clock_.now()}); }
-    const Clock& clock_;
+    void note(const std::string& name) { calls.push_back(Call{name, _clock.now()}); }
+    const Clock& _clock;
 };
 
 /// A host without the application root: the panels it would show and the scores it would
@@ -83,20 +83,20 @@ class BareHost : public RunHost {
 class CountingAdvertising : public Advertising {
   public:
     CountingAdvertising(int banner, int& interstitials)
-        : banner_(banner), interstitials_(interstitials) {}
+        : _banner(banner), _interstitials(interstitials) {}
     [[nodiscard]] bool supported() const override { return true; }
-    [[nodiscard]] int bannerHeight() const override { return banner_; }
+    [[nodiscard]] int bannerHeight() const override { return _banner; }
     void showBanner() override {}
     void showInterstitial(std::function<void()> closed) override {
-        ++interstitials_;
+        ++_interstitials;
         if (closed) {
             closed();
         }
     }
 
   private:
-    int banner_;
-    int& interstitials_;
+    int _banner;
+    int& _interstitials;
 };
 
 /// One fight panel on a headless engine with the generated assets, its owning run faked.
@@ -118,7 +118,7 @@ class FightFixture : public ::testing::Test {
         Assets::realBaseHeight = 320.0f;
         Main::gameplaysCount = 0;
         UserDataManager::resetInstance();
-        previousSink_ = Log::setSink([this](LogLevel level, const std::string& line) {
+        _previousSink = Log::setSink([this](LogLevel level, const std::string& line) {
             log.push_back(line);
             const std::string prefix = "Sound \"";
             const std::string suffix = "\" is not registered";
@@ -146,7 +146,7 @@ class FightFixture : public ::testing::Test {
         Main::gameplaysCount = 0;
         UserDataManager::resetInstance();
         Assets::assets = nullptr;
-        Log::setSink(previousSink_);
+        Log::setSink(_previousSink);
     }
 
     void startBare() {
@@ -271,7 +271,7 @@ class FightFixture : public ::testing::Test {
     std::vector<SoundEvent> sounds;
 
   private:
-    Log::Sink previousSink_;
+    Log::Sink _previousSink;
 };
 
 }  // namespace pf::test

@@ -25,14 +25,14 @@ class GameFixture : public ::testing::Test {
   protected:
     void SetUp() override {
         UserDataManager::resetInstance();
-        previousSink_ =
+        _previousSink =
             Log::setSink([this](LogLevel, const std::string& line) { log.push_back(line); });
     }
     void TearDown() override {
         main.reset();
         harness.reset();
         UserDataManager::resetInstance();
-        Log::setSink(previousSink_);
+        Log::setSink(_previousSink);
     }
 
     /// Starts the game on a `w` × `h` screen; `store` (when not null) is the local store
@@ -125,7 +125,7 @@ class GameFixture : public ::testing::Test {
     }
 
   private:
-    Log::Sink previousSink_;
+    Log::Sink _previousSink;
 };
 
 }  // namespace pf::test

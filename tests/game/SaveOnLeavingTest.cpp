@@ -13,12 +13,12 @@ namespace {
 class SaveOnLeavingTest : public GameFixture {
   protected:
     double storedBalance() {
-        std::ifstream in(storeDir_ / "QF-Vornhalt.json");
+        std::ifstream in(_storeDir / "QF-Vornhalt.json");
         const auto j = nlohmann::json::parse(in, nullptr, false);
         return j.is_object() && j.contains("boobsCollected") ? j["boobsCollected"].get<double>()
                                                              : -1.0;
     }
-    std::filesystem::path storeDir_;
+    std::filesystem::path _storeDir;
 };
 
 TEST_F(SaveOnLeavingTest, TheBalanceIsSavedInTheBackgroundAndAtEveryEnd) {
@@ -34,7 +34,7 @@ TEST_F(SaveOnLeavingTest, TheBalanceIsSavedInTheBackgroundAndAtEveryEnd) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.how);
         start(nlohmann::json{{"boobsCollected", 3890}});
-        storeDir_ = harness->storeDir();
+        _storeDir = harness->storeDir();
         UserDataManager::getInstance().boobsCollected = 3890.0 + 406.0;  // earned in a run
         EXPECT_EQ(storedBalance(), 3890.0);
         c.leave();
@@ -47,7 +47,7 @@ TEST_F(SaveOnLeavingTest, TheBalanceIsSavedInTheBackgroundAndAtEveryEnd) {
 TEST_F(SaveOnLeavingTest, NothingIsWrittenBeforeTheRecordHasLoaded) {
     // A game service that never answers keeps the record from loading.
     start(nlohmann::json{{"boobsCollected", 3890}});
-    storeDir_ = harness->storeDir();
+    _storeDir = harness->storeDir();
     UserDataManager::getInstance().isLoaded = false;
     UserDataManager::getInstance().boobsCollected = 0.0;
     harness->deactivate();

@@ -30,7 +30,7 @@ class MissionRecordFixture : public ::testing::Test {
                info->name());
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir);
-        previous_ = Log::setSink([this](LogLevel level, const std::string& line) {
+        _previous = Log::setSink([this](LogLevel level, const std::string& line) {
             if (line.find("\"btnClick\"") != std::string::npos) {
                 ++clicks;
             } else if (level != LogLevel::Info) {
@@ -48,7 +48,7 @@ class MissionRecordFixture : public ::testing::Test {
     void TearDown() override {
         Missions::setCompletionNotice(nullptr);
         UserDataManager::resetInstance();
-        Log::setSink(previous_);
+        Log::setSink(_previous);
         std::filesystem::remove_all(dir);
     }
 
@@ -70,7 +70,7 @@ class MissionRecordFixture : public ::testing::Test {
     int clicks = 0;
 
   private:
-    Log::Sink previous_;
+    Log::Sink _previous;
 };
 
 }  // namespace pf

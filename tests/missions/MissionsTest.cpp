@@ -6,10 +6,10 @@
 #include <string>
 
 #include "MissionRecordFixture.h"
-#include "run/IGamePlayState.h"
 #include "app/Main.h"
 #include "engine/Harness.h"
 #include "engine/State.h"
+#include "run/IGamePlayState.h"
 #include "ui/MissionsPopup.h"
 
 namespace pf {

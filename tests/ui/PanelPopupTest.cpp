@@ -56,7 +56,7 @@ class PanelPopupTest : public ::testing::Test {
         ASSERT_TRUE(h.started());
         ASSERT_EQ(h.engine().loadAssets().failures, 0);
         Assets::assets = &h.engine().assets();
-        previousSink_ = Log::setSink([this](LogLevel level, const std::string& line) {
+        _previousSink = Log::setSink([this](LogLevel level, const std::string& line) {
             if (line.find("\"btnClick\"") != std::string::npos) {
                 ++clicks;
             } else if (level != LogLevel::Info) {
@@ -65,7 +65,7 @@ class PanelPopupTest : public ::testing::Test {
         });
     }
     void TearDown() override {
-        Log::setSink(previousSink_);
+        Log::setSink(_previousSink);
         Assets::assets = nullptr;
     }
 
@@ -80,7 +80,7 @@ class PanelPopupTest : public ::testing::Test {
     std::vector<std::string> warnings;
 
   private:
-    Log::Sink previousSink_;
+    Log::Sink _previousSink;
 };
 
 TEST_F(PanelPopupTest, AStretchedBackgroundIsThePanelsSizeForParkingAndCentring) {

@@ -28,7 +28,7 @@ class PopupTest : public ::testing::Test {
         ASSERT_TRUE(h.started());
         ASSERT_EQ(h.engine().loadAssets().failures, 0);
         Assets::assets = &h.engine().assets();
-        previousSink_ = Log::setSink([this](LogLevel level, const std::string& line) {
+        _previousSink = Log::setSink([this](LogLevel level, const std::string& line) {
             if (line.find("\"btnClick\"") != std::string::npos) {
                 ++clicks;
             }
@@ -46,7 +46,7 @@ class PopupTest : public ::testing::Test {
     }
     void TearDown() override {
         EXPECT_TRUE(h.engine().assets().missingNames().empty());
-        Log::setSink(previousSink_);
+        Log::setSink(_previousSink);
         Assets::assets = nullptr;
     }
 
@@ -89,7 +89,7 @@ class PopupTest : public ::testing::Test {
     float buttonsY = 0.0f;
 
   private:
-    Log::Sink previousSink_;
+    Log::Sink _previousSink;
 };
 
 TEST_F(PopupTest, ButtonsSitOnTheBarEdgesOrAloneInTheMiddle) {

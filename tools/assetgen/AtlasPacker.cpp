@@ -9,30 +9,30 @@
 
 namespace assetgen {
 
-AtlasPacker::AtlasPacker(int maxSide, int padding) : maxSide_(maxSide), padding_(padding) {}
+AtlasPacker::AtlasPacker(int maxSide, int padding) : _maxSide(maxSide), _padding(padding) {}
 
 void AtlasPacker::add(std::string name, Image image) {
-    entries_.push_back(Entry{std::move(name), std::move(image)});
+    _entries.push_back(Entry{std::move(name), std::move(image)});
 }
 
 void AtlasPacker::pack() {
-    placements_.assign(entries_.size(), AtlasPlacement{});
-    pageSizes_.clear();
+    _placements.assign(_entries.size(), AtlasPlacement{});
+    _pageSizes.clear();
 
     // Tall pictures first, so each shelf wastes little height; ties by width and name keep
     // the order total.
-    std::vector<std::size_t> order(entries_.size());
+    std::vector<std::size_t> order(_entries.size());
     std::iota(order.begin(), order.end(), 0);
     std::sort(order.begin(), order.end(), [this](std::size_t a, std::size_t b) {
-        const Image& ia = entries_[a].image;
-        const Image& ib = entries_[b].image;
+        const Image& ia = _entries[a].image;
+        const Image& ib = _entries[b].image;
         if (ia.height() != ib.height()) {
             return ia.height() > ib.height();
         }
         if (ia.width() != ib.width()) {
             return ia.width() > ib.width();
         }
-        return entries_[a].name < entries_[b].name;
+        return _entries[a].name < _entries[b].name;
     });
 
     // Shelves: a row of pictures left to right; a new shelf starts under the tallest of the
@@ -46,21 +46,21 @@ void AtlasPacker::pack() {
     int usedW = 0;
     int usedH = 0;
     auto closePage = [&] {
-        pageSizes_.emplace_back(std::min(maxSide_, (usedW + margin + 3) / 4 * 4),
-                                std::min(maxSide_, (usedH + margin + 3) / 4 * 4));
+        _pageSizes.emplace_back(std::min(_maxSide, (usedW + margin + 3) / 4 * 4),
+                                std::min(_maxSide, (usedH + margin + 3) / 4 * 4));
     };
     for (std::size_t index : order) {
-        const Image& image = entries_[index].image;
-        if (image.width() + 2 * margin > maxSide_ || image.height() + 2 * margin > maxSide_) {
-            throw std::runtime_error("picture '" + entries_[index].name + "' is larger than a " +
-                                     std::to_string(maxSide_) + " px atlas page");
+        const Image& image = _entries[index].image;
+        if (image.width() + 2 * margin > _maxSide || image.height() + 2 * margin > _maxSide) {
+            throw std::runtime_error("picture '" + _entries[index].name + "' is larger than a " +
+                                     std::to_string(_maxSide) + " px atlas page");
         }
-        if (cursorX + image.width() + margin > maxSide_) {
-            shelfY += shelfHeight + padding_;
+        if (cursorX + image.width() + margin > _maxSide) {
+            shelfY += shelfHeight + _padding;
             cursorX = margin;
             shelfHeight = 0;
         }
-        if (shelfY + image.height() + margin > maxSide_) {
+        if (shelfY + image.height() + margin > _maxSide) {
             closePage();
             ++page;
             shelfY = margin;
@@ -69,27 +69,27 @@ void AtlasPacker::pack() {
             usedW = 0;
             usedH = 0;
         }
-        placements_[index] =
-            AtlasPlacement{entries_[index].name, page, cursorX, shelfY, image.width(), image.height()};
+        _placements[index] = AtlasPlacement{_entries[index].name, page,          cursorX, shelfY,
+                                            image.width(),        image.height()};
         usedW = std::max(usedW, cursorX + image.width());
         usedH = std::max(usedH, shelfY + image.height());
-        cursorX += image.width() + padding_;
+        cursorX += image.width() + _padding;
         shelfHeight = std::max(shelfHeight, image.height());
     }
-    if (!entries_.empty()) {
+    if (!_entries.empty()) {
         closePage();
     }
 }
 
 Image AtlasPacker::composePage(int page) const {
-    const auto [w, h] = pageSizes_.at(page);
+    const auto [w, h] = _pageSizes.at(page);
     Image out(w, h);
-    for (std::size_t i = 0; i < entries_.size(); ++i) {
-        const AtlasPlacement& p = placements_[i];
+    for (std::size_t i = 0; i < _entries.size(); ++i) {
+        const AtlasPlacement& p = _placements[i];
         if (p.page != page) {
             continue;
         }
-        const Image& src = entries_[i].image;
+        const Image& src = _entries[i].image;
         out.blit(src, p.x, p.y);
         // Repeat the edge pixels one pixel outwards.
         for (int y = 0; y < p.height; ++y) {
@@ -121,13 +121,14 @@ bool AtlasPacker::write(const std::filesystem::path& dir, const std::string& bas
         }
         // Frames sorted by name, so the file reads well and never depends on packing order.
         std::vector<const AtlasPlacement*> onPage;
-        for (const AtlasPlacement& p : placements_) {
+        for (const AtlasPlacement& p : _placements) {
             if (p.page == page) {
                 onPage.push_back(&p);
             }
         }
-        std::sort(onPage.begin(), onPage.end(),
-                  [](const AtlasPlacement* a, const AtlasPlacement* b) { return a->name < b->name; });
+        std::sort(
+            onPage.begin(), onPage.end(),
+            [](const AtlasPlacement* a, const AtlasPlacement* b) { return a->name < b->name; });
         nlohmann::ordered_json frames = nlohmann::ordered_json::object();
         for (const AtlasPlacement* p : onPage) {
             frames[p->name] = {
@@ -138,7 +139,7 @@ bool AtlasPacker::write(const std::filesystem::path& dir, const std::string& bas
                 {"sourceSize", {{"w", p->width}, {"h", p->height}}},
             };
         }
-        const auto [w, h] = pageSizes_[page];
+        const auto [w, h] = _pageSizes[page];
         nlohmann::ordered_json doc = {
             {"frames", frames},
             {"meta",

@@ -25,7 +25,7 @@ struct AtlasPlacement {
 /// pixels are repeated one pixel outwards, so smoothing and tiling strips never pick up a
 /// neighbour's colours. Packing depends only on the input, so the output is reproducible.
 class AtlasPacker {
-public:
+  public:
     /// Pages are at most maxSide × maxSide pixels; 4096 is the largest page any device
     /// we support takes.
     explicit AtlasPacker(int maxSide = 4096, int padding = 2);
@@ -35,9 +35,9 @@ public:
     /// Packs everything added. Throws std::runtime_error if a picture is larger than a page.
     void pack();
 
-    [[nodiscard]] const std::vector<AtlasPlacement>& placements() const { return placements_; }
-    [[nodiscard]] int pageCount() const { return static_cast<int>(pageSizes_.size()); }
-    [[nodiscard]] std::pair<int, int> pageSize(int page) const { return pageSizes_[page]; }
+    [[nodiscard]] const std::vector<AtlasPlacement>& placements() const { return _placements; }
+    [[nodiscard]] int pageCount() const { return static_cast<int>(_pageSizes.size()); }
+    [[nodiscard]] std::pair<int, int> pageSize(int page) const { return _pageSizes[page]; }
 
     /// Composes page `page` with every picture in place.
     [[nodiscard]] Image composePage(int page) const;
@@ -47,17 +47,17 @@ public:
     [[nodiscard]] bool write(const std::filesystem::path& dir, const std::string& base,
                              int scale) const;
 
-private:
+  private:
     struct Entry {
         std::string name;
         Image image;
     };
 
-    int maxSide_;
-    int padding_;
-    std::vector<Entry> entries_;
-    std::vector<AtlasPlacement> placements_;  // same order as entries_ after pack()
-    std::vector<std::pair<int, int>> pageSizes_;
+    int _maxSide;
+    int _padding;
+    std::vector<Entry> _entries;
+    std::vector<AtlasPlacement> _placements;  // same order as _entries after pack()
+    std::vector<std::pair<int, int>> _pageSizes;
 };
 
 }  // namespace assetgen

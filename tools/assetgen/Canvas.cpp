@@ -43,7 +43,9 @@ BakedFaceCache& cache() {
     return instance;
 }
 
-void setSource(cairo_t* cr, Color c) { cairo_set_source_rgba(cr, c.r, c.g, c.b, c.a); }
+void setSource(cairo_t* cr, Color c) {
+    cairo_set_source_rgba(cr, c.r, c.g, c.b, c.a);
+}
 
 void addStops(cairo_pattern_t* pattern, std::initializer_list<Stop> stops) {
     for (const Stop& s : stops) {
@@ -54,56 +56,58 @@ void addStops(cairo_pattern_t* pattern, std::initializer_list<Stop> stops) {
 
 }  // namespace
 
-void setBakedFonts(const FontFiles& fonts) { cache().files = fonts; }
+void setBakedFonts(const FontFiles& fonts) {
+    cache().files = fonts;
+}
 
 Canvas::Canvas(cairo_t* cr, int widthPt, int heightPt, int pixelsPerPoint, bool pixelArt)
-    : cr_(cr),
-      width_(widthPt),
-      height_(heightPt),
-      pixelsPerPoint_(pixelsPerPoint),
-      pixelArt_(pixelArt) {
-    cairo_set_line_join(cr_, CAIRO_LINE_JOIN_ROUND);
-    cairo_set_line_cap(cr_, CAIRO_LINE_CAP_ROUND);
-    if (pixelArt_) {
-        cairo_set_antialias(cr_, CAIRO_ANTIALIAS_NONE);
+    : _cr(cr),
+      _width(widthPt),
+      _height(heightPt),
+      _pixelsPerPoint(pixelsPerPoint),
+      _pixelArt(pixelArt) {
+    cairo_set_line_join(_cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_set_line_cap(_cr, CAIRO_LINE_CAP_ROUND);
+    if (_pixelArt) {
+        cairo_set_antialias(_cr, CAIRO_ANTIALIAS_NONE);
     }
 }
 
 void Canvas::roundedRect(double x, double y, double w, double h, double radius) {
     const double r = std::min({radius, w / 2.0, h / 2.0});
     constexpr double kPi = std::numbers::pi;
-    cairo_new_sub_path(cr_);
-    cairo_arc(cr_, x + w - r, y + r, r, -kPi / 2.0, 0.0);
-    cairo_arc(cr_, x + w - r, y + h - r, r, 0.0, kPi / 2.0);
-    cairo_arc(cr_, x + r, y + h - r, r, kPi / 2.0, kPi);
-    cairo_arc(cr_, x + r, y + r, r, kPi, 3.0 * kPi / 2.0);
-    cairo_close_path(cr_);
+    cairo_new_sub_path(_cr);
+    cairo_arc(_cr, x + w - r, y + r, r, -kPi / 2.0, 0.0);
+    cairo_arc(_cr, x + w - r, y + h - r, r, 0.0, kPi / 2.0);
+    cairo_arc(_cr, x + r, y + h - r, r, kPi / 2.0, kPi);
+    cairo_arc(_cr, x + r, y + r, r, kPi, 3.0 * kPi / 2.0);
+    cairo_close_path(_cr);
 }
 
 void Canvas::ellipse(double cx, double cy, double rx, double ry) {
     if (rx <= 0.0 || ry <= 0.0) {
         return;
     }
-    cairo_new_sub_path(cr_);
-    cairo_save(cr_);
-    cairo_translate(cr_, cx, cy);
-    cairo_scale(cr_, rx, ry);
-    cairo_arc(cr_, 0.0, 0.0, 1.0, 0.0, 2.0 * std::numbers::pi);
-    cairo_restore(cr_);
-    cairo_close_path(cr_);
+    cairo_new_sub_path(_cr);
+    cairo_save(_cr);
+    cairo_translate(_cr, cx, cy);
+    cairo_scale(_cr, rx, ry);
+    cairo_arc(_cr, 0.0, 0.0, 1.0, 0.0, 2.0 * std::numbers::pi);
+    cairo_restore(_cr);
+    cairo_close_path(_cr);
 }
 
 void Canvas::fill(Color color, bool preserve) {
-    setSource(cr_, color);
-    preserve ? cairo_fill_preserve(cr_) : cairo_fill(cr_);
+    setSource(_cr, color);
+    preserve ? cairo_fill_preserve(_cr) : cairo_fill(_cr);
 }
 
 void Canvas::fillLinear(double x0, double y0, double x1, double y1,
                         std::initializer_list<Stop> stops, bool preserve) {
     cairo_pattern_t* p = cairo_pattern_create_linear(x0, y0, x1, y1);
     addStops(p, stops);
-    cairo_set_source(cr_, p);
-    preserve ? cairo_fill_preserve(cr_) : cairo_fill(cr_);
+    cairo_set_source(_cr, p);
+    preserve ? cairo_fill_preserve(_cr) : cairo_fill(_cr);
     cairo_pattern_destroy(p);
 }
 
@@ -111,93 +115,95 @@ void Canvas::fillRadial(double cx0, double cy0, double r0, double cx1, double cy
                         std::initializer_list<Stop> stops, bool preserve) {
     cairo_pattern_t* p = cairo_pattern_create_radial(cx0, cy0, r0, cx1, cy1, r1);
     addStops(p, stops);
-    cairo_set_source(cr_, p);
-    preserve ? cairo_fill_preserve(cr_) : cairo_fill(cr_);
+    cairo_set_source(_cr, p);
+    preserve ? cairo_fill_preserve(_cr) : cairo_fill(_cr);
     cairo_pattern_destroy(p);
 }
 
 void Canvas::stroke(Color color, double width, bool preserve) {
-    setSource(cr_, color);
-    cairo_set_line_width(cr_, width);
-    preserve ? cairo_stroke_preserve(cr_) : cairo_stroke(cr_);
+    setSource(_cr, color);
+    cairo_set_line_width(_cr, width);
+    preserve ? cairo_stroke_preserve(_cr) : cairo_stroke(_cr);
 }
 
 void Canvas::setFont(const TextStyle& style) {
-    cairo_set_font_face(cr_, cache().face(style.face));
-    cairo_set_font_size(cr_, style.size);
+    cairo_set_font_face(_cr, cache().face(style.face));
+    cairo_set_font_size(_cr, style.size);
     cairo_font_options_t* options = cairo_font_options_create();
-    cairo_font_options_set_antialias(
-        options, pixelArt_ ? CAIRO_ANTIALIAS_NONE : CAIRO_ANTIALIAS_GRAY);
+    cairo_font_options_set_antialias(options,
+                                     _pixelArt ? CAIRO_ANTIALIAS_NONE : CAIRO_ANTIALIAS_GRAY);
     cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
     cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
-    cairo_set_font_options(cr_, options);
+    cairo_set_font_options(_cr, options);
     cairo_font_options_destroy(options);
 }
 
 double Canvas::textWidth(const std::string& utf8, const TextStyle& style) {
     setFont(style);
     cairo_text_extents_t ext;
-    cairo_text_extents(cr_, utf8.c_str(), &ext);
+    cairo_text_extents(_cr, utf8.c_str(), &ext);
     return ext.x_advance;
 }
 
 void Canvas::text(const std::string& utf8, double x, double baseline, const TextStyle& style) {
-    cairo_save(cr_);
+    cairo_save(_cr);
     setFont(style);
     cairo_text_extents_t ext;
-    cairo_text_extents(cr_, utf8.c_str(), &ext);
+    cairo_text_extents(_cr, utf8.c_str(), &ext);
     double left = x;
     if (style.align == Align::Center) {
         left = x - ext.x_advance / 2.0;
     } else if (style.align == Align::Right) {
         left = x - ext.x_advance;
     }
-    if (pixelArt_) {
+    if (_pixelArt) {
         left = std::round(left);
         baseline = std::round(baseline);
     }
     if (style.shadow.a > 0.0) {
-        cairo_new_path(cr_);
-        cairo_move_to(cr_, left + style.shadowDx, baseline + style.shadowDy);
-        cairo_text_path(cr_, utf8.c_str());
+        cairo_new_path(_cr);
+        cairo_move_to(_cr, left + style.shadowDx, baseline + style.shadowDy);
+        cairo_text_path(_cr, utf8.c_str());
         if (style.outline.a > 0.0 && style.outlineWidth > 0.0) {
-            setSource(cr_, style.shadow);
-            cairo_set_line_width(cr_, style.outlineWidth);
-            cairo_stroke_preserve(cr_);
+            setSource(_cr, style.shadow);
+            cairo_set_line_width(_cr, style.outlineWidth);
+            cairo_stroke_preserve(_cr);
         }
-        setSource(cr_, style.shadow);
-        cairo_fill(cr_);
+        setSource(_cr, style.shadow);
+        cairo_fill(_cr);
     }
-    cairo_new_path(cr_);
-    cairo_move_to(cr_, left, baseline);
-    cairo_text_path(cr_, utf8.c_str());
+    cairo_new_path(_cr);
+    cairo_move_to(_cr, left, baseline);
+    cairo_text_path(_cr, utf8.c_str());
     if (style.outline.a > 0.0 && style.outlineWidth > 0.0) {
-        setSource(cr_, style.outline);
-        cairo_set_line_width(cr_, style.outlineWidth);
-        cairo_stroke_preserve(cr_);
+        setSource(_cr, style.outline);
+        cairo_set_line_width(_cr, style.outlineWidth);
+        cairo_stroke_preserve(_cr);
     }
-    setSource(cr_, style.fill);
-    cairo_fill(cr_);
-    cairo_restore(cr_);
+    setSource(_cr, style.fill);
+    cairo_fill(_cr);
+    cairo_restore(_cr);
 }
 
 void Canvas::textCentered(const std::string& utf8, double cx, double cy, const TextStyle& style) {
-    cairo_save(cr_);
+    cairo_save(_cr);
     setFont(style);
     cairo_text_extents_t ext;
-    cairo_text_extents(cr_, utf8.c_str(), &ext);
-    cairo_restore(cr_);
+    cairo_text_extents(_cr, utf8.c_str(), &ext);
+    cairo_restore(_cr);
     TextStyle centred = style;
     centred.align = Align::Left;
     text(utf8, cx - ext.width / 2.0 - ext.x_bearing, cy - ext.height / 2.0 - ext.y_bearing,
          centred);
 }
 
-void Canvas::pixel(int x, int y, Color color) { rect(x, y, 1, 1, color); }
+void Canvas::pixel(int x, int y, Color color) {
+    rect(x, y, 1, 1, color);
+}
 
 void Canvas::rect(double x, double y, double w, double h, Color color) {
-    cairo_new_path(cr_);
-    cairo_rectangle(cr_, x, y, w, h);
+    cairo_new_path(_cr);
+    cairo_rectangle(_cr, x, y, w, h);
     fill(color);
 }
 

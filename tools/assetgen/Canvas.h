@@ -28,11 +28,11 @@ enum class Align { Left, Center, Right };
 /// How a piece of text baked into a picture looks.
 struct TextStyle {
     TextFace face = TextFace::Bold;
-    double size = 12.0;                   ///< em size in points
+    double size = 12.0;  ///< em size in points
     Color fill = palette::white;
-    Color outline = Color{0, 0, 0, 0};    ///< drawn under the fill; alpha 0 = none
-    double outlineWidth = 0.0;            ///< points, total stroke width
-    Color shadow = Color{0, 0, 0, 0};     ///< alpha 0 = none
+    Color outline = Color{0, 0, 0, 0};  ///< drawn under the fill; alpha 0 = none
+    double outlineWidth = 0.0;          ///< points, total stroke width
+    Color shadow = Color{0, 0, 0, 0};   ///< alpha 0 = none
     double shadowDx = 0.0;
     double shadowDy = 0.0;
     Align align = Align::Center;
@@ -46,16 +46,16 @@ struct TextStyle {
 /// exactly 2 and 4 with nearest-neighbour sampling, so painters of pixel art should keep
 /// to whole-point coordinates.
 class Canvas {
-public:
+  public:
     /// `cr` is borrowed and must outlive the canvas; its surface is width × height points
     /// at pixelsPerPoint.
     Canvas(cairo_t* cr, int widthPt, int heightPt, int pixelsPerPoint, bool pixelArt);
 
-    [[nodiscard]] cairo_t* cr() const { return cr_; }
-    [[nodiscard]] double width() const { return width_; }
-    [[nodiscard]] double height() const { return height_; }
-    [[nodiscard]] int pixelsPerPoint() const { return pixelsPerPoint_; }
-    [[nodiscard]] bool pixelArt() const { return pixelArt_; }
+    [[nodiscard]] cairo_t* cr() const { return _cr; }
+    [[nodiscard]] double width() const { return _width; }
+    [[nodiscard]] double height() const { return _height; }
+    [[nodiscard]] int pixelsPerPoint() const { return _pixelsPerPoint; }
+    [[nodiscard]] bool pixelArt() const { return _pixelArt; }
 
     // Paths (they start a new sub-path; nothing is drawn until fill or stroke).
     void roundedRect(double x, double y, double w, double h, double radius);
@@ -90,17 +90,17 @@ public:
     void sprite(int x, int y, const std::vector<std::string>& rows,
                 std::initializer_list<std::pair<char, Color>> keys);
 
-    void save() { cairo_save(cr_); }
-    void restore() { cairo_restore(cr_); }
+    void save() { cairo_save(_cr); }
+    void restore() { cairo_restore(_cr); }
 
-private:
+  private:
     void setFont(const TextStyle& style);
 
-    cairo_t* cr_;
-    double width_;
-    double height_;
-    int pixelsPerPoint_;
-    bool pixelArt_;
+    cairo_t* _cr;
+    double _width;
+    double _height;
+    int _pixelsPerPoint;
+    bool _pixelArt;
 };
 
 /// Chooses the font files for text baked into pictures. Called once by the generator's

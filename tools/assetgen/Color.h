@@ -13,8 +13,8 @@ struct Color {
 
     /// 0xRRGGBB with an optional alpha.
     static constexpr Color hex(std::uint32_t rgb, double alpha = 1.0) {
-        return Color{((rgb >> 16) & 0xFF) / 255.0, ((rgb >> 8) & 0xFF) / 255.0, (rgb & 0xFF) / 255.0,
-                     alpha};
+        return Color{((rgb >> 16) & 0xFF) / 255.0, ((rgb >> 8) & 0xFF) / 255.0,
+                     (rgb & 0xFF) / 255.0, alpha};
     }
 
     /// Same colour, other alpha.

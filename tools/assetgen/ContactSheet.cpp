@@ -50,19 +50,19 @@ std::vector<std::string> fontLines(const BitmapFont& font, std::size_t perLine) 
 
 }  // namespace
 
-ContactSheet::ContactSheet(int scale) : scale_(scale) {}
+ContactSheet::ContactSheet(int scale) : _scale(scale) {}
 
 void ContactSheet::addPicture(const std::string& name, const Image& image) {
-    items_.push_back(Item{name, image, nullptr});
+    _items.push_back(Item{name, image, nullptr});
 }
 
 void ContactSheet::addFont(const BitmapFont& font) {
-    fonts_.push_back(font);
-    items_.push_back(Item{font.name, Image{}, &fonts_.back()});
+    _fonts.push_back(font);
+    _items.push_back(Item{font.name, Image{}, &_fonts.back()});
 }
 
 Image ContactSheet::compose() const {
-    const int s = scale_;
+    const int s = _scale;
     const int sheetW = kSheetWidthPt * s;
     const int gap = kGapPt * s;
     const int label = kLabelPt * s;
@@ -75,7 +75,7 @@ Image ContactSheet::compose() const {
         int y = 0;
     };
     std::vector<Cell> cells;
-    for (const Item& item : items_) {
+    for (const Item& item : _items) {
         if (item.font) {
             const auto lines = fontLines(*item.font, 32);
             int w = 0;
@@ -133,12 +133,12 @@ Image ContactSheet::compose() const {
     style.size = 9;
     style.fill = palette::plum;
     style.align = Align::Left;
-    for (std::size_t i = 0; i < items_.size(); ++i) {
-        labels.text(items_[i].name, cells[i].x / s, (cells[i].y + cells[i].h) / s + 10, style);
+    for (std::size_t i = 0; i < _items.size(); ++i) {
+        labels.text(_items[i].name, cells[i].x / s, (cells[i].y + cells[i].h) / s + 10, style);
     }
     cairo_restore(cr);
-    for (std::size_t i = 0; i < items_.size(); ++i) {
-        const Item& item = items_[i];
+    for (std::size_t i = 0; i < _items.size(); ++i) {
+        const Item& item = _items[i];
         const Cell& cell = cells[i];
         if (item.font) {
             cairo_set_source_rgb(cr, 0.23, 0.11, 0.2);

@@ -12,7 +12,7 @@ namespace assetgen {
 /// A sheet that shows every picture of one scale with its name under it, and every font
 /// with all of its characters, for people to look the set over.
 class ContactSheet {
-public:
+  public:
     /// `scale` is the pixel density of what is added; the sheet is laid out at that density.
     explicit ContactSheet(int scale);
 
@@ -21,16 +21,16 @@ public:
 
     [[nodiscard]] Image compose() const;
 
-private:
+  private:
     struct Item {
         std::string name;
         Image image;
         const BitmapFont* font = nullptr;
     };
 
-    int scale_;
-    std::vector<Item> items_;
-    std::deque<BitmapFont> fonts_;  // a deque, so Item::font stays valid as fonts are added
+    int _scale;
+    std::vector<Item> _items;
+    std::deque<BitmapFont> _fonts;  // a deque, so Item::font stays valid as fonts are added
 };
 
 }  // namespace assetgen

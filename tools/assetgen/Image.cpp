@@ -6,27 +6,30 @@
 namespace assetgen {
 
 Image::Image(int width, int height)
-    : surface_(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height), Destroy{}),
-      width_(width),
-      height_(height) {}
+    : _surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height), Destroy{}),
+      _width(width),
+      _height(height) {}
 
 std::uint32_t* Image::row(int y) {
-    cairo_surface_flush(surface_.get());
-    auto* data = cairo_image_surface_get_data(surface_.get());
-    return reinterpret_cast<std::uint32_t*>(data + y * cairo_image_surface_get_stride(surface_.get()));
+    cairo_surface_flush(_surface.get());
+    auto* data = cairo_image_surface_get_data(_surface.get());
+    return reinterpret_cast<std::uint32_t*>(data +
+                                            y * cairo_image_surface_get_stride(_surface.get()));
 }
 
 const std::uint32_t* Image::row(int y) const {
-    cairo_surface_flush(surface_.get());
-    const auto* data = cairo_image_surface_get_data(surface_.get());
-    return reinterpret_cast<const std::uint32_t*>(data +
-                                                  y * cairo_image_surface_get_stride(surface_.get()));
+    cairo_surface_flush(_surface.get());
+    const auto* data = cairo_image_surface_get_data(_surface.get());
+    return reinterpret_cast<const std::uint32_t*>(
+        data + y * cairo_image_surface_get_stride(_surface.get()));
 }
 
-void Image::markDirty() { cairo_surface_mark_dirty(surface_.get()); }
+void Image::markDirty() {
+    cairo_surface_mark_dirty(_surface.get());
+}
 
 Image Image::enlarged(int factor) const {
-    Image out(width_ * factor, height_ * factor);
+    Image out(_width * factor, _height * factor);
     for (int y = 0; y < out.height(); ++y) {
         const std::uint32_t* src = row(y / factor);
         std::uint32_t* dst = out.row(y);
@@ -40,13 +43,13 @@ Image Image::enlarged(int factor) const {
 
 void Image::blit(const Image& src, int x, int y) {
     const int x0 = std::max(0, x);
-    const int x1 = std::min(width_, x + src.width());
+    const int x1 = std::min(_width, x + src.width());
     if (x1 <= x0) {
         return;
     }
     for (int sy = 0; sy < src.height(); ++sy) {
         const int dy = y + sy;
-        if (dy < 0 || dy >= height_) {
+        if (dy < 0 || dy >= _height) {
             continue;
         }
         std::memcpy(row(dy) + x0, src.row(sy) + (x0 - x),
@@ -56,7 +59,8 @@ void Image::blit(const Image& src, int x, int y) {
 }
 
 bool Image::writePng(const std::filesystem::path& path) const {
-    return cairo_surface_write_to_png(surface_.get(), path.string().c_str()) == CAIRO_STATUS_SUCCESS;
+    return cairo_surface_write_to_png(_surface.get(), path.string().c_str()) ==
+           CAIRO_STATUS_SUCCESS;
 }
 
 }  // namespace assetgen

@@ -10,15 +10,15 @@ namespace assetgen {
 
 /// An owned cairo ARGB32 image surface (premultiplied alpha, native-endian 0xAARRGGBB).
 class Image {
-public:
+  public:
     Image() = default;
     /// A transparent image of width × height pixels.
     Image(int width, int height);
 
-    [[nodiscard]] bool empty() const { return !surface_; }
-    [[nodiscard]] int width() const { return width_; }
-    [[nodiscard]] int height() const { return height_; }
-    [[nodiscard]] cairo_surface_t* surface() const { return surface_.get(); }
+    [[nodiscard]] bool empty() const { return !_surface; }
+    [[nodiscard]] int width() const { return _width; }
+    [[nodiscard]] int height() const { return _height; }
+    [[nodiscard]] cairo_surface_t* surface() const { return _surface.get(); }
 
     /// Pixel row y; flushes pending cairo drawing first. Call markDirty after writing.
     [[nodiscard]] std::uint32_t* row(int y);
@@ -34,13 +34,13 @@ public:
     /// Writes a PNG; the bytes depend only on the pixels. Returns false on failure.
     [[nodiscard]] bool writePng(const std::filesystem::path& path) const;
 
-private:
+  private:
     struct Destroy {
         void operator()(cairo_surface_t* s) const { cairo_surface_destroy(s); }
     };
-    std::shared_ptr<cairo_surface_t> surface_;
-    int width_ = 0;
-    int height_ = 0;
+    std::shared_ptr<cairo_surface_t> _surface;
+    int _width = 0;
+    int _height = 0;
 };
 
 }  // namespace assetgen

@@ -37,10 +37,10 @@ using GroupPainter = void (*)(Canvas&, const std::string&, int, int);
 
 class Builder {
   public:
-    explicit Builder(Manifest& m) : m_(m) {}
+    explicit Builder(Manifest& m) : _m(m) {}
 
     void still(const std::string& name, int w, int h, GroupPainter group, bool pixelArt = false) {
-        m_.pictures.push_back(PictureDef{name, w, h, 0, 0, pixelArt, bind(group, name)});
+        _m.pictures.push_back(PictureDef{name, w, h, 0, 0, pixelArt, bind(group, name)});
     }
 
     /// A button: the up picture and its pressed "Down" twin of the same size.
@@ -51,7 +51,7 @@ class Builder {
 
     void animation(const std::string& prefix, int w, int h, int frames, int fps, GroupPainter group,
                    bool pixelArt = false) {
-        m_.pictures.push_back(PictureDef{prefix, w, h, frames, fps, pixelArt, bind(group, prefix)});
+        _m.pictures.push_back(PictureDef{prefix, w, h, frames, fps, pixelArt, bind(group, prefix)});
     }
 
     void loading(int scale) {
@@ -59,17 +59,17 @@ class Builder {
         def.children.push_back(loadingChild("bg", 480, 320));
         def.children.push_back(loadingChild("logo", 180, 45));
         def.children.push_back(loadingChild("loadingTf", 100, 16));
-        m_.loading.push_back(std::move(def));
+        _m.loading.push_back(std::move(def));
     }
 
-    void font(FontDef def) { m_.fonts.push_back(std::move(def)); }
+    void font(FontDef def) { _m.fonts.push_back(std::move(def)); }
 
     void effect(const std::string& asset, Pcm (*synth)()) {
-        m_.sounds.push_back(SoundAssetDef{asset, false, synth});
+        _m.sounds.push_back(SoundAssetDef{asset, false, synth});
     }
 
     void music(const std::string& asset, int index) {
-        m_.sounds.push_back(SoundAssetDef{asset, true, [index] { return musicTrack(index); }});
+        _m.sounds.push_back(SoundAssetDef{asset, true, [index] { return musicTrack(index); }});
     }
 
   private:
@@ -81,7 +81,7 @@ class Builder {
         return PictureDef{child, w, h, 0, 0, false, bind(art::paintHomeArt, "loading." + child)};
     }
 
-    Manifest& m_;
+    Manifest& _m;
 };
 
 // Skin ids in store order, then the three that only the record knows.

@@ -23,8 +23,8 @@ Boob::~Boob() {
 
 void Boob::addedTo(State& state) {
     PhysicsObject::addedTo(state);
-    state_ = &state;
-    tweens_ = &state.engine().tweens();
+    _state = &state;
+    _tweens = &state.engine().tweens();
 }
 
 void Boob::removedFrom(State& state) {
@@ -34,7 +34,7 @@ void Boob::removedFrom(State& state) {
 
 void Boob::move(double delaySeconds, float targetY, float targetX) {
     stopTween();
-    if (tweens_ == nullptr) {
+    if (_tweens == nullptr) {
         return;
     }
     Tween t;
@@ -46,41 +46,41 @@ void Boob::move(double delaySeconds, float targetY, float targetX) {
     // One property, the eased phase from 0 to 1, moves both coordinates: the body is set
     // once a frame, not once per coordinate. The start is read when the delay is over, and
     // each coordinate is worked out in double as a tween of its own would do it.
-    bobToX_ = targetX < 0.0f ? x : targetX;
-    bobToY_ = targetY;
+    _bobToX = targetX < 0.0f ? x : targetX;
+    _bobToY = targetY;
     t.properties.push_back(
         TweenProperty{[this] {
-                          bobFromX_ = static_cast<double>(x);
-                          bobFromY_ = static_cast<double>(y);
+                          _bobFromX = static_cast<double>(x);
+                          _bobFromY = static_cast<double>(y);
                           return 0.0;
                       },
                       [this](double k) {
-                          const double nx = bobFromX_ + (bobToX_ - bobFromX_) * k;
-                          const double ny = bobFromY_ + (bobToY_ - bobFromY_) * k;
+                          const double nx = _bobFromX + (_bobToX - _bobFromX) * k;
+                          const double ny = _bobFromY + (_bobToY - _bobFromY) * k;
                           setPosition({static_cast<float>(nx), static_cast<float>(ny)});
                       },
                       1.0});
-    tween_ = tweens_->add(std::move(t));
+    _tween = _tweens->add(std::move(t));
 }
 
 void Boob::stopTween() {
-    if (tweens_ != nullptr && tween_ != 0) {
-        tweens_->stop(tween_);
+    if (_tweens != nullptr && _tween != 0) {
+        _tweens->stop(_tween);
     }
-    tween_ = 0;
+    _tween = 0;
 }
 
 bool Boob::bobbing() const {
-    return tweens_ != nullptr && tween_ != 0 && tweens_->running(tween_);
+    return _tweens != nullptr && _tween != 0 && _tweens->running(_tween);
 }
 
 void Boob::showDisposeAnim() {
     stopTween();
-    if (state_ == nullptr) {
+    if (_state == nullptr) {
         return;
     }
     auto clip =
-        std::make_shared<MovieClip>(state_->engine().assets().animation("boob disappear"), 20.0);
+        std::make_shared<MovieClip>(_state->engine().assets().animation("boob disappear"), 20.0);
     clip->loop = false;
     clip->onComplete = [this] {
         if (onDisposed) {

@@ -38,14 +38,14 @@ class Boob final : public LevelSensor {
     void removedFrom(State& state) override;
 
   private:
-    State* state_ = nullptr;
-    Tweens* tweens_ = nullptr;
-    Tweens::Id tween_ = 0;
+    State* _state = nullptr;
+    Tweens* _tweens = nullptr;
+    Tweens::Id _tween = 0;
     /// Where the bobbing started (read when its delay ended) and where it turns back.
-    double bobFromX_ = 0.0;
-    double bobFromY_ = 0.0;
-    double bobToX_ = 0.0;
-    double bobToY_ = 0.0;
+    double _bobFromX = 0.0;
+    double _bobFromY = 0.0;
+    double _bobToX = 0.0;
+    double _bobToY = 0.0;
 };
 
 }  // namespace pf

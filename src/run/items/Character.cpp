@@ -22,11 +22,11 @@ PhysicsBodyDef heroBody(float width, float height) {
 }  // namespace
 
 Character::Character(std::shared_ptr<Image> picture, float width, float height)
-    : PhysicsObject("character", heroBody(width, height)), picture_(std::move(picture)) {
+    : PhysicsObject("character", heroBody(width, height)), _picture(std::move(picture)) {
     skipUpdates(this);
-    picture_->name = "character";
-    picture_->touchable = false;
-    view = picture_;
+    _picture->name = "character";
+    _picture->touchable = false;
+    view = _picture;
     group = 6;
 }
 

@@ -30,7 +30,7 @@ class Character final : public PhysicsObject {
     /// Marks the hero alive.
     void reset() { isAlive = true; }
     void setActiveState();
-    [[nodiscard]] Image& picture() const { return *picture_; }
+    [[nodiscard]] Image& picture() const { return *_picture; }
 
     /// Killed: friction 0.5 and density 1.1, so that the tumbling hero rolls to a stop on
     /// the floor.
@@ -45,7 +45,7 @@ class Character final : public PhysicsObject {
     void placeView(float cameraX) override;
 
   private:
-    std::shared_ptr<Image> picture_;
+    std::shared_ptr<Image> _picture;
 };
 
 }  // namespace pf

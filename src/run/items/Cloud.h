@@ -18,15 +18,15 @@ class Cloud final : public SceneObject {
         picture->touchable = false;
         picture->name = "cloud";
         view = picture;
-        picture_ = std::move(picture);
+        _picture = std::move(picture);
         group = 2;
         parallax = 0.7f;
     }
 
-    [[nodiscard]] Image& picture() const { return *picture_; }
+    [[nodiscard]] Image& picture() const { return *_picture; }
 
   private:
-    std::shared_ptr<Image> picture_;
+    std::shared_ptr<Image> _picture;
 };
 
 }  // namespace pf

@@ -15,7 +15,7 @@ class MusicNote final : public SceneObject {
         picture->touchable = false;
         picture->name = "musicNote";
         view = picture;
-        picture_ = std::move(picture);
+        _picture = std::move(picture);
         group = 5;
     }
 
@@ -23,10 +23,10 @@ class MusicNote final : public SceneObject {
     float fallingSpeed = 0.0f;      ///< world points per frame, downward
     float rotationPerFrame = 0.0f;  ///< radians per frame
 
-    [[nodiscard]] Image& picture() const { return *picture_; }
+    [[nodiscard]] Image& picture() const { return *_picture; }
 
   private:
-    std::shared_ptr<Image> picture_;
+    std::shared_ptr<Image> _picture;
 };
 
 }  // namespace pf

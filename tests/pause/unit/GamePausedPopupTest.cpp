@@ -35,7 +35,7 @@ class GamePausedPopupTest : public ::testing::Test {
         Assets::assets = &h.engine().assets();
         UserDataManager::resetInstance();
         UserDataManager::getInstance().setStoreDir(h.storeDir());
-        previousSink_ = Log::setSink([this](LogLevel level, const std::string& line) {
+        _previousSink = Log::setSink([this](LogLevel level, const std::string& line) {
             if (line.find("\"btnClick\"") != std::string::npos) {
                 ++clicks;
             } else if (level != LogLevel::Info) {
@@ -49,7 +49,7 @@ class GamePausedPopupTest : public ::testing::Test {
     void TearDown() override {
         EXPECT_TRUE(h.engine().assets().missingNames().empty());
         popup.reset();
-        Log::setSink(previousSink_);
+        Log::setSink(_previousSink);
         Assets::assets = nullptr;
         UserDataManager::resetInstance();
     }
@@ -101,7 +101,7 @@ class GamePausedPopupTest : public ::testing::Test {
     float panelH = 0.0f;
 
   private:
-    Log::Sink previousSink_;
+    Log::Sink _previousSink;
 };
 
 TEST_F(GamePausedPopupTest, TheFiguresAndTheModesLayoutFollowTheHitCount) {

@@ -6,12 +6,12 @@
 namespace assetgen {
 
 FaceLayout::FaceLayout(const FontDef& def, const FontFiles& files)
-    : def_(def),
-      pixel_(def.face != FontFace::BoldSans),
-      rasterizer_(pixel_ ? files.pixel : files.bold) {
-    if (pixel_) {
+    : _def(def),
+      _pixel(def.face != FontFace::BoldSans),
+      _rasterizer(_pixel ? files.pixel : files.bold) {
+    if (_pixel) {
         // Whole pixels per dot, the nearest the em size allows.
-        dotPixels_ =
+        _dotPixels =
             std::max(1, static_cast<int>(std::lround(def.nativeSize / double(kPixelGridDots))));
         // The line box is the same for every font of the face, whatever it holds.
         int above = 0;
@@ -23,50 +23,50 @@ FaceLayout::FaceLayout(const FontDef& def, const FontFiles& files)
                 below = std::max(below, dots.height - dots.top);
             }
         }
-        ascent_ = above * dotPixels_;
-        descent_ = below * dotPixels_;
+        _ascent = above * _dotPixels;
+        _descent = below * _dotPixels;
     } else {
-        const double perUnit = def.nativeSize / double(rasterizer_.unitsPerEm());
-        ascent_ = static_cast<int>(std::ceil(rasterizer_.ascender() * perUnit));
-        descent_ = static_cast<int>(std::ceil(rasterizer_.descender() * perUnit));
+        const double perUnit = def.nativeSize / double(_rasterizer.unitsPerEm());
+        _ascent = static_cast<int>(std::ceil(_rasterizer.ascender() * perUnit));
+        _descent = static_cast<int>(std::ceil(_rasterizer.descender() * perUnit));
     }
 }
 
 int FaceLayout::advance(char32_t code) const {
-    if (pixel_) {
+    if (_pixel) {
         const int dots = static_cast<int>(std::lround(
-            rasterizer_.advance(code) * double(kPixelGridDots) / rasterizer_.unitsPerEm()));
+            _rasterizer.advance(code) * double(kPixelGridDots) / _rasterizer.unitsPerEm()));
         // Emboldening widens every glyph by one dot.
-        return (dots + (def_.face == FontFace::PixelTitle ? 1 : 0)) * dotPixels_;
+        return (dots + (_def.face == FontFace::PixelTitle ? 1 : 0)) * _dotPixels;
     }
-    return static_cast<int>(std::lround(rasterizer_.advance(code) * double(def_.nativeSize) /
-                                        rasterizer_.unitsPerEm()));
+    return static_cast<int>(std::lround(_rasterizer.advance(code) * double(_def.nativeSize) /
+                                        _rasterizer.unitsPerEm()));
 }
 
 int FaceLayout::kerning(char32_t left, char32_t right) const {
-    if (!rasterizer_.hasKerning()) {
+    if (!_rasterizer.hasKerning()) {
         return 0;
     }
-    const double ppem = pixel_ ? kPixelGridDots * dotPixels_ : def_.nativeSize;
+    const double ppem = _pixel ? kPixelGridDots * _dotPixels : _def.nativeSize;
     return static_cast<int>(
-        std::lround(rasterizer_.kerning(left, right) * ppem / rasterizer_.unitsPerEm()));
+        std::lround(_rasterizer.kerning(left, right) * ppem / _rasterizer.unitsPerEm()));
 }
 
 GlyphMask FaceLayout::fill(char32_t code, int factor, bool mono) {
-    if (pixel_) {
-        return enlarged(gridGlyph(code), dotPixels_ * factor);
+    if (_pixel) {
+        return enlarged(gridGlyph(code), _dotPixels * factor);
     }
-    return rasterizer_.render(code, def_.nativeSize * factor, mono);
+    return _rasterizer.render(code, _def.nativeSize * factor, mono);
 }
 
 const GlyphMask& FaceLayout::gridGlyph(char32_t code) {
-    auto found = grid_.find(code);
-    if (found == grid_.end()) {
-        GlyphMask dots = trimmed(rasterizer_.renderOnGrid(code, kPixelGridDots));
-        if (def_.face == FontFace::PixelTitle) {
+    auto found = _grid.find(code);
+    if (found == _grid.end()) {
+        GlyphMask dots = trimmed(_rasterizer.renderOnGrid(code, kPixelGridDots));
+        if (_def.face == FontFace::PixelTitle) {
             dots = emboldened(dots);
         }
-        found = grid_.emplace(code, std::move(dots)).first;
+        found = _grid.emplace(code, std::move(dots)).first;
     }
     return found->second;
 }

@@ -22,11 +22,11 @@ class FaceLayout {
     FaceLayout(const FontDef& def, const FontFiles& files);
 
     /// Whether the face is one of the pixel faces.
-    [[nodiscard]] bool pixel() const { return pixel_; }
+    [[nodiscard]] bool pixel() const { return _pixel; }
     /// Pixels at 1x from the top of the face's tallest glyph to the baseline.
-    [[nodiscard]] int ascent() const { return ascent_; }
+    [[nodiscard]] int ascent() const { return _ascent; }
     /// Pixels at 1x from the baseline to the bottom of the face's deepest glyph.
-    [[nodiscard]] int descent() const { return descent_; }
+    [[nodiscard]] int descent() const { return _descent; }
 
     /// Advance of `code` in 1x pixels.
     [[nodiscard]] int advance(char32_t code) const;
@@ -41,13 +41,13 @@ class FaceLayout {
     /// The glyph of a pixel face, one pixel per dot, emboldened for the title face.
     const GlyphMask& gridGlyph(char32_t code);
 
-    const FontDef& def_;
-    bool pixel_;
-    FaceRasterizer rasterizer_;
-    int dotPixels_ = 1;  ///< 1x pixels per dot of a pixel face
-    int ascent_ = 0;
-    int descent_ = 0;
-    std::map<char32_t, GlyphMask> grid_;
+    const FontDef& _def;
+    bool _pixel;
+    FaceRasterizer _rasterizer;
+    int _dotPixels = 1;  ///< 1x pixels per dot of a pixel face
+    int _ascent = 0;
+    int _descent = 0;
+    std::map<char32_t, GlyphMask> _grid;
 };
 
 }  // namespace assetgen

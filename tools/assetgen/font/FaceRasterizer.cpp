@@ -49,15 +49,17 @@ void FaceRasterizer::LibraryDone::operator()(FT_LibraryRec_* library) const {
     FT_Done_FreeType(library);
 }
 
-void FaceRasterizer::FaceDone::operator()(FT_FaceRec_* face) const { FT_Done_Face(face); }
+void FaceRasterizer::FaceDone::operator()(FT_FaceRec_* face) const {
+    FT_Done_Face(face);
+}
 
-FaceRasterizer::FaceRasterizer(const std::string& path) : path_(path) {
+FaceRasterizer::FaceRasterizer(const std::string& path) : _path(path) {
     FT_Library library = nullptr;
     check(FT_Init_FreeType(&library), "cannot start FreeType");
-    library_.reset(library);
+    _library.reset(library);
     FT_Face face = nullptr;
     check(FT_New_Face(library, path.c_str(), 0, &face), "cannot open font " + path);
-    face_.reset(face);
+    _face.reset(face);
     if (!FT_IS_SCALABLE(face)) {
         throw std::runtime_error("font " + path + " has no outlines");
     }
@@ -65,16 +67,22 @@ FaceRasterizer::FaceRasterizer(const std::string& path) : path_(path) {
 
 FaceRasterizer::~FaceRasterizer() = default;
 
-int FaceRasterizer::unitsPerEm() const { return face_->units_per_EM; }
+int FaceRasterizer::unitsPerEm() const {
+    return _face->units_per_EM;
+}
 
-int FaceRasterizer::ascender() const { return face_->ascender; }
+int FaceRasterizer::ascender() const {
+    return _face->ascender;
+}
 
-int FaceRasterizer::descender() const { return -face_->descender; }
+int FaceRasterizer::descender() const {
+    return -_face->descender;
+}
 
 unsigned FaceRasterizer::glyphIndex(char32_t code) const {
-    const FT_UInt index = FT_Get_Char_Index(face_.get(), code);
+    const FT_UInt index = FT_Get_Char_Index(_face.get(), code);
     if (index == 0) {
-        throw std::runtime_error("font " + path_ + " has no glyph for U+" +
+        throw std::runtime_error("font " + _path + " has no glyph for U+" +
                                  std::to_string(static_cast<unsigned>(code)));
     }
     return index;
@@ -82,36 +90,38 @@ unsigned FaceRasterizer::glyphIndex(char32_t code) const {
 
 int FaceRasterizer::advance(char32_t code) const {
     FT_Fixed units = 0;
-    check(FT_Get_Advance(face_.get(), glyphIndex(code), FT_LOAD_NO_SCALE, &units),
-          "cannot read an advance of " + path_);
+    check(FT_Get_Advance(_face.get(), glyphIndex(code), FT_LOAD_NO_SCALE, &units),
+          "cannot read an advance of " + _path);
     return static_cast<int>(units);
 }
 
-bool FaceRasterizer::hasKerning() const { return FT_HAS_KERNING(face_.get()); }
+bool FaceRasterizer::hasKerning() const {
+    return FT_HAS_KERNING(_face.get());
+}
 
 int FaceRasterizer::kerning(char32_t left, char32_t right) const {
     if (!hasKerning()) {
         return 0;
     }
     FT_Vector delta{0, 0};
-    check(FT_Get_Kerning(face_.get(), glyphIndex(left), glyphIndex(right), FT_KERNING_UNSCALED,
+    check(FT_Get_Kerning(_face.get(), glyphIndex(left), glyphIndex(right), FT_KERNING_UNSCALED,
                          &delta),
-          "cannot read kerning of " + path_);
+          "cannot read kerning of " + _path);
     return static_cast<int>(delta.x);
 }
 
 GlyphMask FaceRasterizer::render(char32_t code, int ppem, bool mono) const {
-    FT_Face face = face_.get();
-    check(FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(ppem)), "cannot size " + path_);
+    FT_Face face = _face.get();
+    check(FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(ppem)), "cannot size " + _path);
     check(FT_Load_Glyph(face, glyphIndex(code), mono ? FT_LOAD_TARGET_MONO : FT_LOAD_TARGET_LIGHT),
-          "cannot load a glyph of " + path_);
+          "cannot load a glyph of " + _path);
     check(FT_Render_Glyph(face->glyph, mono ? FT_RENDER_MODE_MONO : FT_RENDER_MODE_NORMAL),
-          "cannot render a glyph of " + path_);
+          "cannot render a glyph of " + _path);
     return maskFromBitmap(face->glyph->bitmap, face->glyph->bitmap_left, face->glyph->bitmap_top);
 }
 
 void FaceRasterizer::measureGrid(int dotsPerEm) {
-    FT_Face face = face_.get();
+    FT_Face face = _face.get();
     const double cell = static_cast<double>(face->units_per_EM) / dotsPerEm;
     const double toAngle = 2.0 * std::numbers::pi / cell;
     double cosX = 0.0;
@@ -135,22 +145,22 @@ void FaceRasterizer::measureGrid(int dotsPerEm) {
     // The dots' edges sit at offset + k·cell; moving the outline by -offset puts them on
     // pixel edges at one pixel per dot (64 units of 26.6 per pixel).
     const double unitsToPixels = 64.0 / cell;
-    gridShiftX_ = std::lround(-circularMean(cosX, sinX, cell) * unitsToPixels);
-    gridShiftY_ = std::lround(-circularMean(cosY, sinY, cell) * unitsToPixels);
-    gridDots_ = dotsPerEm;
+    _gridShiftX = std::lround(-circularMean(cosX, sinX, cell) * unitsToPixels);
+    _gridShiftY = std::lround(-circularMean(cosY, sinY, cell) * unitsToPixels);
+    _gridDots = dotsPerEm;
 }
 
 GlyphMask FaceRasterizer::renderOnGrid(char32_t code, int dotsPerEm) {
-    if (gridDots_ != dotsPerEm) {
+    if (_gridDots != dotsPerEm) {
         measureGrid(dotsPerEm);
     }
-    FT_Face face = face_.get();
-    check(FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(dotsPerEm)), "cannot size " + path_);
+    FT_Face face = _face.get();
+    check(FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(dotsPerEm)), "cannot size " + _path);
     // Unhinted: the hinter would move the dots again.
     check(FT_Load_Glyph(face, glyphIndex(code), FT_LOAD_NO_HINTING | FT_LOAD_TARGET_MONO),
-          "cannot load a glyph of " + path_);
-    FT_Outline_Translate(&face->glyph->outline, gridShiftX_, gridShiftY_);
-    check(FT_Render_Glyph(face->glyph, FT_RENDER_MODE_MONO), "cannot render a glyph of " + path_);
+          "cannot load a glyph of " + _path);
+    FT_Outline_Translate(&face->glyph->outline, _gridShiftX, _gridShiftY);
+    check(FT_Render_Glyph(face->glyph, FT_RENDER_MODE_MONO), "cannot render a glyph of " + _path);
     return maskFromBitmap(face->glyph->bitmap, face->glyph->bitmap_left, face->glyph->bitmap_top);
 }
 

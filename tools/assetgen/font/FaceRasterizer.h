@@ -13,7 +13,7 @@ namespace assetgen {
 /// One font file opened with FreeType. Renders coverage masks of single characters and
 /// answers metrics in font units. Not copyable; owns its FreeType library instance.
 class FaceRasterizer {
-public:
+  public:
     /// Throws std::runtime_error when `path` cannot be opened as a font.
     explicit FaceRasterizer(const std::string& path);
     ~FaceRasterizer();
@@ -41,7 +41,7 @@ public:
     /// from the outlines of printable ASCII and is the same for every glyph.
     [[nodiscard]] GlyphMask renderOnGrid(char32_t code, int dotsPerEm);
 
-private:
+  private:
     [[nodiscard]] unsigned glyphIndex(char32_t code) const;
     void measureGrid(int dotsPerEm);
 
@@ -51,12 +51,12 @@ private:
     struct FaceDone {
         void operator()(FT_FaceRec_* face) const;
     };
-    std::unique_ptr<FT_LibraryRec_, LibraryDone> library_;
-    std::unique_ptr<FT_FaceRec_, FaceDone> face_;
-    std::string path_;
-    int gridDots_ = 0;  ///< grid the shift below was measured for; 0 = none yet
-    long gridShiftX_ = 0;  ///< 26.6 pixels at gridDots_ ppem
-    long gridShiftY_ = 0;
+    std::unique_ptr<FT_LibraryRec_, LibraryDone> _library;
+    std::unique_ptr<FT_FaceRec_, FaceDone> _face;
+    std::string _path;
+    int _gridDots = 0;     ///< grid the shift below was measured for; 0 = none yet
+    long _gridShiftX = 0;  ///< 26.6 pixels at _gridDots ppem
+    long _gridShiftY = 0;
 };
 
 }  // namespace assetgen

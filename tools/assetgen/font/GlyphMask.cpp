@@ -23,8 +23,7 @@ float GlyphMask::sample(int px, int py) const {
 }
 
 GlyphMask enlarged(const GlyphMask& mask, int factor) {
-    GlyphMask out(mask.width * factor, mask.height * factor, mask.left * factor,
-                  mask.top * factor);
+    GlyphMask out(mask.width * factor, mask.height * factor, mask.left * factor, mask.top * factor);
     for (int y = 0; y < out.height; ++y) {
         for (int x = 0; x < out.width; ++x) {
             out.at(x, y) = mask.at(x / factor, y / factor);

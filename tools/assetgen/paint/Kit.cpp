@@ -67,8 +67,10 @@ void heart(Canvas& c, double cx, double cy, double width, Color body) {
     cairo_t* cr = c.cr();
     cairo_new_path(cr);
     cairo_move_to(cr, cx, cy + s * 0.85);
-    cairo_curve_to(cr, cx - s * 1.35, cy - s * 0.05, cx - s * 0.9, cy - s * 1.05, cx, cy - s * 0.45);
-    cairo_curve_to(cr, cx + s * 0.9, cy - s * 1.05, cx + s * 1.35, cy - s * 0.05, cx, cy + s * 0.85);
+    cairo_curve_to(cr, cx - s * 1.35, cy - s * 0.05, cx - s * 0.9, cy - s * 1.05, cx,
+                   cy - s * 0.45);
+    cairo_curve_to(cr, cx + s * 0.9, cy - s * 1.05, cx + s * 1.35, cy - s * 0.05, cx,
+                   cy + s * 0.85);
     cairo_close_path(cr);
     c.fillRadial(cx - s * 0.4, cy - s * 0.45, s * 0.05, cx, cy, s * 1.2,
                  {{0.0, body.lighter(0.45)}, {0.5, body}, {1.0, body.darker(0.3)}}, true);
@@ -86,8 +88,8 @@ void cell(Canvas& c, double cx, double cy, double r, Color body, double phase) {
     const int steps = 56;
     for (int i = 0; i <= steps; ++i) {
         const double a = 2 * kPi * i / steps;
-        const double wobble = 0.09 * std::sin(lumps * a + 2 * kPi * phase) +
-                              0.04 * std::sin(3 * a - 2 * kPi * phase);
+        const double wobble =
+            0.09 * std::sin(lumps * a + 2 * kPi * phase) + 0.04 * std::sin(3 * a - 2 * kPi * phase);
         const double rr = body_r * (0.88 + wobble);
         const double x = cx + rr * std::cos(a);
         const double y = cy + rr * std::sin(a);

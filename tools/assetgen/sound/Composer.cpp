@@ -29,7 +29,7 @@ constexpr int kChordTones[] = {-5, -3, 0, 2, 4, 7, 9};
 }  // namespace
 
 Composer::Composer(const SongStyle& style)
-    : style_(style), stepSeconds_(60.0 / style.bpm / 4.0), feel_(style.seed * 7 + 3) {
+    : _style(style), _stepSeconds(60.0 / style.bpm / 4.0), _feel(style.seed * 7 + 3) {
     check(style);
 }
 
@@ -84,7 +84,7 @@ void Composer::check(const SongStyle& style) {
 }
 
 double Composer::loopSeconds() const {
-    return static_cast<double>(style_.form.size() * kBarsPerSection * kStepsPerBar) * stepSeconds_;
+    return static_cast<double>(_style.form.size() * kBarsPerSection * kStepsPerBar) * _stepSeconds;
 }
 
 std::vector<Composer::Slot> Composer::parseRhythm(const std::string& pattern) {
@@ -103,28 +103,28 @@ std::vector<Composer::Slot> Composer::parseRhythm(const std::string& pattern) {
 double Composer::stepTime(double step) const {
     const double whole = std::floor(step);
     const bool offBeat = whole == step && static_cast<long>(whole) % 2 == 1;
-    return (step + (offBeat ? style_.swing : 0.0)) * stepSeconds_;
+    return (step + (offBeat ? _style.swing : 0.0)) * _stepSeconds;
 }
 
 int Composer::midiOfDegree(int degree, int octave) const {
-    return style_.tonic + 12 * (octave + floorDiv(degree, 7)) + style_.scale[wrap(degree, 7)];
+    return _style.tonic + 12 * (octave + floorDiv(degree, 7)) + _style.scale[wrap(degree, 7)];
 }
 
 int Composer::chordRoot(char section, int barInSection) const {
-    const auto& prog = section == 'B' ? style_.progressionB : style_.progressionA;
+    const auto& prog = section == 'B' ? _style.progressionB : _style.progressionA;
     return prog[barInSection % prog.size()];
 }
 
 int Composer::chordRootAtBar(int bar) const {
-    const int bars = static_cast<int>(style_.form.size()) * kBarsPerSection;
+    const int bars = static_cast<int>(_style.form.size()) * kBarsPerSection;
     const int b = wrap(bar, bars);
-    return chordRoot(style_.form[b / kBarsPerSection], b % kBarsPerSection);
+    return chordRoot(_style.form[b / kBarsPerSection], b % kBarsPerSection);
 }
 
 bool Composer::avoided(int degree) const {
     const int d = wrap(degree, 7);
-    return std::find(style_.avoidDegrees.begin(), style_.avoidDegrees.end(), d) !=
-           style_.avoidDegrees.end();
+    return std::find(_style.avoidDegrees.begin(), _style.avoidDegrees.end(), d) !=
+           _style.avoidDegrees.end();
 }
 
 std::vector<int> Composer::inventMotif(const std::vector<Slot>& slots, synth::Random& rng,
@@ -178,10 +178,10 @@ std::vector<int> Composer::inventMotif(const std::vector<Slot>& slots, synth::Ra
 
 void Composer::addLeadPhrase(int firstBar, char section) {
     const bool phraseB = section == 'B';
-    const auto motifSlots = parseRhythm(phraseB ? style_.rhythmB : style_.rhythmA);
-    const auto endSlots = parseRhythm(style_.rhythmEnd);
+    const auto motifSlots = parseRhythm(phraseB ? _style.rhythmB : _style.rhythmA);
+    const auto endSlots = parseRhythm(_style.rhythmEnd);
     // Same letter, same tune: the motif is seeded by the phrase, not by its position.
-    synth::Random rng(style_.seed * 131 + (phraseB ? 2 : 1));
+    synth::Random rng(_style.seed * 131 + (phraseB ? 2 : 1));
     const auto motif = inventMotif(motifSlots, rng, 4, false);
     auto answer = motif;
     {
@@ -212,7 +212,7 @@ void Composer::addLeadPhrase(int firstBar, char section) {
         previous = best;
     }
 
-    const double pan = style_.lead.pan;
+    const double pan = _style.lead.pan;
     double lastMidi = -1.0;
     double lastEnd = -1.0;
     for (int cell = 0; cell < 4; ++cell) {
@@ -234,37 +234,37 @@ void Composer::addLeadPhrase(int firstBar, char section) {
             NoteEvent e;
             e.part = Part::Lead;
             e.start = stepTime(startStep);
-            e.length = (slots[k].length - 1 + kLeadGate) * stepSeconds_;
-            e.midi = midiOfDegree(degree, style_.lead.octave);
-            const bool legato = lastEnd >= 0.0 && e.start - lastEnd < 1.2 * stepSeconds_;
+            e.length = (slots[k].length - 1 + kLeadGate) * _stepSeconds;
+            e.midi = midiOfDegree(degree, _style.lead.octave);
+            const bool legato = lastEnd >= 0.0 && e.start - lastEnd < 1.2 * _stepSeconds;
             e.fromMidi = legato ? lastMidi : e.midi;
-            e.velocity = (slots[k].start % 4 == 0 ? 1.0 : 0.85) * (1.0 + 0.05 * feel_.bipolar());
+            e.velocity = (slots[k].start % 4 == 0 ? 1.0 : 0.85) * (1.0 + 0.05 * _feel.bipolar());
             e.pan = pan;
-            events_.push_back(e);
+            _events.push_back(e);
             lastMidi = e.midi;
             lastEnd = e.start + e.length;
-            if (style_.echoSteps > 0.0) {
+            if (_style.echoSteps > 0.0) {
                 NoteEvent echo = e;
-                echo.start += style_.echoSteps * stepSeconds_;
+                echo.start += _style.echoSteps * _stepSeconds;
                 echo.fromMidi = echo.midi;
-                echo.velocity *= style_.echoGain;
+                echo.velocity *= _style.echoGain;
                 echo.pan = pan > 0.0 ? -0.5 : 0.5;
-                events_.push_back(echo);
+                _events.push_back(echo);
             }
             if (section == 'D') {
                 NoteEvent harmony = e;
                 harmony.part = Part::Harmony;
-                harmony.midi = midiOfDegree(degree - 2, style_.lead.octave);
+                harmony.midi = midiOfDegree(degree - 2, _style.lead.octave);
                 harmony.fromMidi = harmony.midi;
                 harmony.pan = pan > 0.0 ? -0.35 : 0.35;
-                events_.push_back(harmony);
+                _events.push_back(harmony);
             }
         }
     }
 }
 
 void Composer::addBass(int bar, char section, int barInSection) {
-    if (style_.bass.gain <= 0.0) {
+    if (_style.bass.gain <= 0.0) {
         return;
     }
     const int root = chordRoot(section, barInSection);
@@ -274,7 +274,7 @@ void Composer::addBass(int bar, char section, int barInSection) {
     // Bass roots sit in one octave, degrees 0 to 6 above the key note, so the next bar's
     // root is this far away.
     const int toNext = wrap(nextRoot, 7) - wrap(root, 7);
-    const std::string figure = section == 'C' ? std::string("r-------o-------") : style_.bassFigure;
+    const std::string figure = section == 'C' ? std::string("r-------o-------") : _style.bassFigure;
     for (int i = 0; i < kStepsPerBar; ++i) {
         const char c = figure[i];
         int offset = 0;
@@ -307,57 +307,57 @@ void Composer::addBass(int bar, char section, int barInSection) {
         NoteEvent e;
         e.part = Part::Bass;
         e.start = stepTime(bar * kStepsPerBar + i);
-        e.length = (length - 1 + kBassGate) * stepSeconds_;
-        e.midi = midiOfDegree(wrap(root, 7) + offset, style_.bass.octave);
+        e.length = (length - 1 + kBassGate) * _stepSeconds;
+        e.midi = midiOfDegree(wrap(root, 7) + offset, _style.bass.octave);
         e.fromMidi = e.midi;
-        e.velocity = (i % 4 == 0 ? 1.0 : 0.82) * (1.0 + 0.04 * feel_.bipolar());
-        e.pan = style_.bass.pan;
-        events_.push_back(e);
+        e.velocity = (i % 4 == 0 ? 1.0 : 0.82) * (1.0 + 0.04 * _feel.bipolar());
+        e.pan = _style.bass.pan;
+        _events.push_back(e);
     }
 }
 
 void Composer::addArp(int bar, char section, int barInSection) {
-    if (style_.arp.gain <= 0.0 || style_.arpFigure.empty()) {
+    if (_style.arp.gain <= 0.0 || _style.arpFigure.empty()) {
         return;
     }
     const int root = wrap(chordRoot(section, barInSection), 7);
-    const int count = static_cast<int>(std::lround(kStepsPerBar / style_.arpSteps));
+    const int count = static_cast<int>(std::lround(kStepsPerBar / _style.arpSteps));
     const double level = section == 'C' ? 1.3 : 1.0;
     for (int i = 0; i < count; ++i) {
-        const int offset = style_.arpFigure[i % style_.arpFigure.size()] - '0';
-        const double step = bar * kStepsPerBar + i * style_.arpSteps;
+        const int offset = _style.arpFigure[i % _style.arpFigure.size()] - '0';
+        const double step = bar * kStepsPerBar + i * _style.arpSteps;
         NoteEvent e;
         e.part = Part::Arp;
-        e.start = style_.arpSteps >= 1.0 ? stepTime(step) : step * stepSeconds_;
-        e.length = 0.75 * style_.arpSteps * stepSeconds_;
-        e.midi = midiOfDegree(root + offset, style_.arp.octave);
+        e.start = _style.arpSteps >= 1.0 ? stepTime(step) : step * _stepSeconds;
+        e.length = 0.75 * _style.arpSteps * _stepSeconds;
+        e.midi = midiOfDegree(root + offset, _style.arp.octave);
         e.fromMidi = e.midi;
         e.velocity = level * (i % 4 == 0 ? 1.0 : 0.8);
-        e.pan = style_.arp.pan;
-        events_.push_back(e);
+        e.pan = _style.arp.pan;
+        _events.push_back(e);
     }
 }
 
 void Composer::addPad(int bar, char section, int barInSection) {
-    if (style_.pad.gain <= 0.0) {
+    if (_style.pad.gain <= 0.0) {
         return;
     }
     const int root = wrap(chordRoot(section, barInSection), 7);
-    const int low = style_.tonic + 12 * style_.pad.octave - 3;
+    const int low = _style.tonic + 12 * _style.pad.octave - 3;
     for (int k = 0; k < 3; ++k) {
-        int midi = midiOfDegree(root + 2 * k, style_.pad.octave);
+        int midi = midiOfDegree(root + 2 * k, _style.pad.octave);
         while (midi >= low + 12) {
             midi -= 12;
         }
         NoteEvent e;
         e.part = Part::Pad;
         e.start = stepTime(bar * kStepsPerBar);
-        e.length = (kStepsPerBar - 0.5) * stepSeconds_;
+        e.length = (kStepsPerBar - 0.5) * _stepSeconds;
         e.midi = midi;
         e.fromMidi = midi;
         e.velocity = section == 'C' ? 1.6 : 1.0;
         e.pan = (k - 1) * 0.4;
-        events_.push_back(e);
+        _events.push_back(e);
     }
 }
 
@@ -365,13 +365,13 @@ void Composer::hit(Part part, double step, double velocity, double pan) {
     NoteEvent e;
     e.part = part;
     e.start = stepTime(step);
-    e.velocity = velocity * (1.0 + 0.06 * feel_.bipolar());
+    e.velocity = velocity * (1.0 + 0.06 * _feel.bipolar());
     e.pan = pan;
-    events_.push_back(e);
+    _events.push_back(e);
 }
 
 void Composer::addDrums(int bar, char section, int barInSection) {
-    const DrumKit& kit = style_.drums;
+    const DrumKit& kit = _style.drums;
     const bool lastBar = barInSection == kBarsPerSection - 1;
     const bool breakdown = section == 'C';
     const auto level = [](const std::string& pattern, int i) {
@@ -427,9 +427,9 @@ void Composer::addDrums(int bar, char section, int barInSection) {
 }
 
 std::vector<NoteEvent> Composer::compose() {
-    events_.clear();
-    for (int s = 0; s < static_cast<int>(style_.form.size()); ++s) {
-        const char section = style_.form[s];
+    _events.clear();
+    for (int s = 0; s < static_cast<int>(_style.form.size()); ++s) {
+        const char section = _style.form[s];
         const int firstBar = s * kBarsPerSection;
         if (section != 'C') {
             addLeadPhrase(firstBar, section);
@@ -441,7 +441,7 @@ std::vector<NoteEvent> Composer::compose() {
             addDrums(firstBar + b, section, b);
         }
     }
-    return events_;
+    return _events;
 }
 
 }  // namespace assetgen::music

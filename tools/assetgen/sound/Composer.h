@@ -46,10 +46,10 @@ class Composer {
     void addDrums(int bar, char section, int barInSection);
     void hit(Part part, double step, double velocity, double pan);
 
-    const SongStyle& style_;
-    double stepSeconds_;
-    synth::Random feel_;  ///< velocity humanising
-    std::vector<NoteEvent> events_;
+    const SongStyle& _style;
+    double _stepSeconds;
+    synth::Random _feel;  ///< velocity humanising
+    std::vector<NoteEvent> _events;
 };
 
 }  // namespace assetgen::music

@@ -17,23 +17,23 @@ using synth::kTwoPi;
 /// Noise for the kit: white, or two-level noise held for `hold` samples in a chip kit.
 class KitNoise {
   public:
-    KitNoise(std::uint64_t seed, int hold) : rng_(seed), hold_(hold) {}
+    KitNoise(std::uint64_t seed, int hold) : _rng(seed), _hold(hold) {}
     double next() {
-        if (hold_ <= 0) {
-            return rng_.bipolar();
+        if (_hold <= 0) {
+            return _rng.bipolar();
         }
-        if (count_-- <= 0) {
-            count_ = hold_ - 1;
-            value_ = rng_.chance(0.5) ? 1.0 : -1.0;
+        if (_count-- <= 0) {
+            _count = _hold - 1;
+            _value = _rng.chance(0.5) ? 1.0 : -1.0;
         }
-        return value_;
+        return _value;
     }
 
   private:
-    synth::Random rng_;
-    int hold_;
-    int count_ = 0;
-    double value_ = 0.0;
+    synth::Random _rng;
+    int _hold;
+    int _count = 0;
+    double _value = 0.0;
 };
 
 /// `seconds` of `sample(t)` times `gain`. A 1 ms fade-in keeps noise onsets from clicking;
@@ -120,17 +120,17 @@ int DrumRack::slot(Part part) {
     }
 }
 
-DrumRack::DrumRack(const DrumKit& kit) : kit_(kit) {
+DrumRack::DrumRack(const DrumKit& kit) : _kit(kit) {
     for (int take = 0; take < kTakes; ++take) {
         const auto seed = [take](int drum) {
             return static_cast<std::uint64_t>(1000 + 100 * drum + take);
         };
-        takes_[0][take] = kick(kit_, seed(0));
-        takes_[1][take] = snare(kit_, seed(1));
-        takes_[2][take] = clap(kit_, seed(2));
-        takes_[3][take] = cymbal(kit_, Part::Hat, seed(3));
-        takes_[4][take] = cymbal(kit_, Part::OpenHat, seed(4));
-        takes_[5][take] = cymbal(kit_, Part::Crash, seed(5));
+        _takes[0][take] = kick(_kit, seed(0));
+        _takes[1][take] = snare(_kit, seed(1));
+        _takes[2][take] = clap(_kit, seed(2));
+        _takes[3][take] = cymbal(_kit, Part::Hat, seed(3));
+        _takes[4][take] = cymbal(_kit, Part::OpenHat, seed(4));
+        _takes[5][take] = cymbal(_kit, Part::Crash, seed(5));
     }
 }
 
@@ -139,7 +139,7 @@ void DrumRack::play(const NoteEvent& hit, std::uint64_t choice, LoopBuffer& out)
     if (drum < 0) {
         return;
     }
-    const std::vector<float>& take = takes_[drum][choice % kTakes];
+    const std::vector<float>& take = _takes[drum][choice % kTakes];
     // Constant-power pan: the centre is 3 dB down on each side.
     const double angle = (std::clamp(hit.pan, -1.0, 1.0) + 1.0) * synth::kPi / 4.0;
     const auto left = static_cast<float>(hit.velocity * std::cos(angle));

@@ -26,9 +26,9 @@ class DrumRack {
     static constexpr int kDrums = 6;  ///< Kick, Snare, Clap, Hat, OpenHat, Crash
     [[nodiscard]] static int slot(Part part);
 
-    DrumKit kit_;
+    DrumKit _kit;
     /// Mono takes at full velocity, gain included, indexed by slot then take.
-    std::array<std::array<std::vector<float>, kTakes>, kDrums> takes_;
+    std::array<std::array<std::vector<float>, kTakes>, kDrums> _takes;
 };
 
 }  // namespace assetgen::music

@@ -29,69 +29,69 @@ PanGains panGains(double pan, double gain) {
 class Rotor {
   public:
     explicit Rotor(double hz)
-        : stepCos_(std::cos(kTwoPi * hz / kSampleRate)),
-          stepSin_(std::sin(kTwoPi * hz / kSampleRate)) {}
+        : _stepCos(std::cos(kTwoPi * hz / kSampleRate)),
+          _stepSin(std::sin(kTwoPi * hz / kSampleRate)) {}
     /// sin(2 pi hz t) at the current sample; then moves on one sample.
     double next() {
-        const double s = sin_;
-        const double c = cos_;
-        sin_ = s * stepCos_ + c * stepSin_;
-        cos_ = c * stepCos_ - s * stepSin_;
+        const double s = _sin;
+        const double c = _cos;
+        _sin = s * _stepCos + c * _stepSin;
+        _cos = c * _stepCos - s * _stepSin;
         return s;
     }
 
   private:
-    double stepCos_;
-    double stepSin_;
-    double sin_ = 0.0;
-    double cos_ = 1.0;
+    double _stepCos;
+    double _stepSin;
+    double _sin = 0.0;
+    double _cos = 1.0;
 };
 
 /// The shape of synth::adsr, advanced one sample at a time.
 class EnvelopeRun {
   public:
     EnvelopeRun(double gateOff, double attack, double decay, double sustain, double release)
-        : gateOff_(gateOff),
-          attack_(attack),
-          release_(release),
-          sustain_(sustain),
-          decayPart_(1.0 - sustain),
-          decayFactor_(std::exp(-1.0 / (std::max(decay, 1e-4) * kSampleRate))) {}
+        : _gateOff(gateOff),
+          _attack(attack),
+          _release(release),
+          _sustain(sustain),
+          _decayPart(1.0 - sustain),
+          _decayFactor(std::exp(-1.0 / (std::max(decay, 1e-4) * kSampleRate))) {}
 
     double at(double t) {
-        if (t < gateOff_) {
+        if (t < _gateOff) {
             return held(t);
         }
-        if (!released_) {
-            released_ = true;
-            releaseLevel_ = held(t);
+        if (!_released) {
+            _released = true;
+            _releaseLevel = held(t);
         }
-        const double r = t - gateOff_;
-        if (r >= release_) {
+        const double r = t - _gateOff;
+        if (r >= _release) {
             return 0.0;
         }
-        const double x = 1.0 - r / release_;
-        return releaseLevel_ * x * x;
+        const double x = 1.0 - r / _release;
+        return _releaseLevel * x * x;
     }
 
   private:
     double held(double t) {
-        if (t < attack_) {
-            return t / attack_;
+        if (t < _attack) {
+            return t / _attack;
         }
-        const double level = sustain_ + decayPart_;
-        decayPart_ *= decayFactor_;
+        const double level = _sustain + _decayPart;
+        _decayPart *= _decayFactor;
         return level;
     }
 
-    double gateOff_;
-    double attack_;
-    double release_;
-    double sustain_;
-    double decayPart_;
-    double decayFactor_;
-    double releaseLevel_ = 0.0;
-    bool released_ = false;
+    double _gateOff;
+    double _attack;
+    double _release;
+    double _sustain;
+    double _decayPart;
+    double _decayFactor;
+    double _releaseLevel = 0.0;
+    bool _released = false;
 };
 
 double oscillator(Wave wave, double phase, double dt, double duty) {

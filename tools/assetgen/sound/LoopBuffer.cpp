@@ -33,25 +33,25 @@ void LoopBuffer::mix(const LoopBuffer& other) {
     if (other.frames() != frames()) {
         throw std::invalid_argument("LoopBuffer::mix: loops of different lengths");
     }
-    for (std::size_t i = 0; i < left_.size(); ++i) {
-        left_[i] += other.left_[i];
-        right_[i] += other.right_[i];
+    for (std::size_t i = 0; i < _left.size(); ++i) {
+        _left[i] += other._left[i];
+        _right[i] += other._right[i];
     }
 }
 
 void LoopBuffer::highPass(double cutoffHz) {
-    highPassLoop(left_, cutoffHz);
-    highPassLoop(right_, cutoffHz);
+    highPassLoop(_left, cutoffHz);
+    highPassLoop(_right, cutoffHz);
 }
 
 Pcm LoopBuffer::toPcm(double peakDb) const {
     Pcm pcm;
     pcm.sampleRate = synth::kSampleRate;
     pcm.channels = 2;
-    pcm.samples.resize(left_.size() * 2);
-    for (std::size_t i = 0; i < left_.size(); ++i) {
-        pcm.samples[2 * i] = left_[i];
-        pcm.samples[2 * i + 1] = right_[i];
+    pcm.samples.resize(_left.size() * 2);
+    for (std::size_t i = 0; i < _left.size(); ++i) {
+        pcm.samples[2 * i] = _left[i];
+        pcm.samples[2 * i + 1] = _right[i];
     }
     synth::normalise(pcm.samples, peakDb);
     return pcm;

@@ -11,16 +11,16 @@ namespace assetgen::music {
 /// mix is periodic and a note ringing over the loop point sounds again at the top.
 class LoopBuffer {
   public:
-    explicit LoopBuffer(std::size_t frames) : left_(frames, 0.0f), right_(frames, 0.0f) {}
+    explicit LoopBuffer(std::size_t frames) : _left(frames, 0.0f), _right(frames, 0.0f) {}
 
-    [[nodiscard]] std::size_t frames() const { return left_.size(); }
+    [[nodiscard]] std::size_t frames() const { return _left.size(); }
 
     void add(std::size_t frame, float left, float right) {
-        if (frame >= left_.size()) {
-            frame %= left_.size();
+        if (frame >= _left.size()) {
+            frame %= _left.size();
         }
-        left_[frame] += left;
-        right_[frame] += right;
+        _left[frame] += left;
+        _right[frame] += right;
     }
 
     /// Adds `other`, which must have the same length, sample by sample.
@@ -35,8 +35,8 @@ class LoopBuffer {
     [[nodiscard]] Pcm toPcm(double peakDb) const;
 
   private:
-    std::vector<float> left_;
-    std::vector<float> right_;
+    std::vector<float> _left;
+    std::vector<float> _right;
 };
 
 }  // namespace assetgen::music

@@ -9,17 +9,17 @@ namespace assetgen::synth {
 class Random {
   public:
     explicit Random(std::uint64_t seed)
-        : state_(seed * 0x9E3779B97F4A7C15ull + 0x2545F4914F6CDD1Dull) {
-        if (state_ == 0) {
-            state_ = 0x2545F4914F6CDD1Dull;
+        : _state(seed * 0x9E3779B97F4A7C15ull + 0x2545F4914F6CDD1Dull) {
+        if (_state == 0) {
+            _state = 0x2545F4914F6CDD1Dull;
         }
     }
 
     std::uint64_t next() {
-        state_ ^= state_ >> 12;
-        state_ ^= state_ << 25;
-        state_ ^= state_ >> 27;
-        return state_ * 0x2545F4914F6CDD1Dull;
+        _state ^= _state >> 12;
+        _state ^= _state << 25;
+        _state ^= _state >> 27;
+        return _state * 0x2545F4914F6CDD1Dull;
     }
 
     /// Uniform in [0, 1).
@@ -31,7 +31,7 @@ class Random {
     bool chance(double p) { return uniform() < p; }
 
   private:
-    std::uint64_t state_;
+    std::uint64_t _state;
 };
 
 }  // namespace assetgen::synth

@@ -16,12 +16,12 @@ class StateVariableFilter {
     Output process(double x);
 
   private:
-    double k_ = 1.0;
-    double a1_ = 0.0;
-    double a2_ = 0.0;
-    double a3_ = 0.0;
-    double ic1_ = 0.0;
-    double ic2_ = 0.0;
+    double _k = 1.0;
+    double _a1 = 0.0;
+    double _a2 = 0.0;
+    double _a3 = 0.0;
+    double _ic1 = 0.0;
+    double _ic2 = 0.0;
 };
 
 }  // namespace assetgen::synth

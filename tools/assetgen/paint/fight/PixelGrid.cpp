@@ -6,37 +6,37 @@
 namespace assetgen::art {
 
 PixelGrid::PixelGrid(int width, int height)
-    : width_(width),
-      height_(height),
-      pixels_(static_cast<std::size_t>(width * height)),
-      filled_(static_cast<std::size_t>(width * height), false) {}
+    : _width(width),
+      _height(height),
+      _pixels(static_cast<std::size_t>(width * height)),
+      _filled(static_cast<std::size_t>(width * height), false) {}
 
 std::size_t PixelGrid::index(int x, int y) const {
-    return static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) +
+    return static_cast<std::size_t>(y) * static_cast<std::size_t>(_width) +
            static_cast<std::size_t>(x);
 }
 
 bool PixelGrid::filled(int x, int y) const {
-    return x >= 0 && y >= 0 && x < width_ && y < height_ && filled_[index(x, y)];
+    return x >= 0 && y >= 0 && x < _width && y < _height && _filled[index(x, y)];
 }
 
 Color PixelGrid::at(int x, int y) const {
-    return filled(x, y) ? pixels_[index(x, y)] : Color{0, 0, 0, 0};
+    return filled(x, y) ? _pixels[index(x, y)] : Color{0, 0, 0, 0};
 }
 
 void PixelGrid::set(int x, int y, Color color) {
-    if (x < 0 || y < 0 || x >= width_ || y >= height_) {
+    if (x < 0 || y < 0 || x >= _width || y >= _height) {
         return;
     }
-    pixels_[index(x, y)] = color;
-    filled_[index(x, y)] = true;
+    _pixels[index(x, y)] = color;
+    _filled[index(x, y)] = true;
 }
 
 void PixelGrid::clear(int x, int y) {
-    if (x < 0 || y < 0 || x >= width_ || y >= height_) {
+    if (x < 0 || y < 0 || x >= _width || y >= _height) {
         return;
     }
-    filled_[index(x, y)] = false;
+    _filled[index(x, y)] = false;
 }
 
 void PixelGrid::fillRect(int x, int y, int w, int h, Color color) {
@@ -67,10 +67,10 @@ void PixelGrid::fillEllipse(double cx, double cy, double rx, double ry, Color co
 }
 
 void PixelGrid::paintEllipseOver(double cx, double cy, double rx, double ry, Color color) {
-    PixelGrid spot(width_, height_);
+    PixelGrid spot(_width, _height);
     spot.fillEllipse(cx, cy, rx, ry, color);
-    for (int y = 0; y < height_; ++y) {
-        for (int x = 0; x < width_; ++x) {
+    for (int y = 0; y < _height; ++y) {
+        for (int x = 0; x < _width; ++x) {
             if (spot.filled(x, y) && filled(x, y)) {
                 set(x, y, color);
             }
@@ -82,9 +82,9 @@ void PixelGrid::fillPolygon(const std::vector<std::pair<double, double>>& points
     if (points.size() < 3) {
         return;
     }
-    for (int y = 0; y < height_; ++y) {
+    for (int y = 0; y < _height; ++y) {
         const double py = y + 0.5;
-        for (int x = 0; x < width_; ++x) {
+        for (int x = 0; x < _width; ++x) {
             const double px = x + 0.5;
             bool inside = false;
             for (std::size_t i = 0, j = points.size() - 1; i < points.size(); j = i++) {
@@ -112,9 +112,9 @@ void PixelGrid::line(double x0, double y0, double x1, double y1, double width, C
 }
 
 void PixelGrid::shade(int lightDepth, int darkDepth, double lightAmount, double darkAmount) {
-    std::vector<Color> shaded = pixels_;
-    for (int y = 0; y < height_; ++y) {
-        for (int x = 0; x < width_; ++x) {
+    std::vector<Color> shaded = _pixels;
+    for (int y = 0; y < _height; ++y) {
+        for (int x = 0; x < _width; ++x) {
             if (!filled(x, y)) {
                 continue;
             }
@@ -126,7 +126,7 @@ void PixelGrid::shade(int lightDepth, int darkDepth, double lightAmount, double 
             for (int d = 1; d <= lightDepth && !light; ++d) {
                 light = !filled(x - d, y - d) || !filled(x, y - d);
             }
-            const Color c = pixels_[index(x, y)];
+            const Color c = _pixels[index(x, y)];
             if (light && !dark) {
                 shaded[index(x, y)] = c.lighter(lightAmount);
             } else if (dark && !light) {
@@ -134,21 +134,21 @@ void PixelGrid::shade(int lightDepth, int darkDepth, double lightAmount, double 
             }
         }
     }
-    pixels_ = std::move(shaded);
+    _pixels = std::move(shaded);
 }
 
 void PixelGrid::outline(Color color) {
-    std::vector<bool> ring(filled_.size(), false);
-    for (int y = 0; y < height_; ++y) {
-        for (int x = 0; x < width_; ++x) {
+    std::vector<bool> ring(_filled.size(), false);
+    for (int y = 0; y < _height; ++y) {
+        for (int x = 0; x < _width; ++x) {
             if (!filled(x, y) &&
                 (filled(x - 1, y) || filled(x + 1, y) || filled(x, y - 1) || filled(x, y + 1))) {
                 ring[index(x, y)] = true;
             }
         }
     }
-    for (int y = 0; y < height_; ++y) {
-        for (int x = 0; x < width_; ++x) {
+    for (int y = 0; y < _height; ++y) {
+        for (int x = 0; x < _width; ++x) {
             if (ring[index(x, y)]) {
                 set(x, y, color);
             }
@@ -175,16 +175,16 @@ void PixelGrid::addPart(PixelGrid part, bool shaded) {
 }
 
 void PixelGrid::draw(Canvas& canvas, int dx, int dy) const {
-    for (int y = 0; y < height_; ++y) {
+    for (int y = 0; y < _height; ++y) {
         int x = 0;
-        while (x < width_) {
+        while (x < _width) {
             if (!filled(x, y)) {
                 ++x;
                 continue;
             }
             const Color c = at(x, y);
             int run = 1;
-            while (x + run < width_ && filled(x + run, y)) {
+            while (x + run < _width && filled(x + run, y)) {
                 const Color n = at(x + run, y);
                 if (n.r != c.r || n.g != c.g || n.b != c.b || n.a != c.a) {
                     break;

@@ -14,8 +14,8 @@ class PixelGrid {
   public:
     PixelGrid(int width, int height);
 
-    [[nodiscard]] int width() const { return width_; }
-    [[nodiscard]] int height() const { return height_; }
+    [[nodiscard]] int width() const { return _width; }
+    [[nodiscard]] int height() const { return _height; }
     [[nodiscard]] bool filled(int x, int y) const;
     [[nodiscard]] Color at(int x, int y) const;
 
@@ -50,10 +50,10 @@ class PixelGrid {
   private:
     [[nodiscard]] std::size_t index(int x, int y) const;
 
-    int width_;
-    int height_;
-    std::vector<Color> pixels_;
-    std::vector<bool> filled_;
+    int _width;
+    int _height;
+    std::vector<Color> _pixels;
+    std::vector<bool> _filled;
 };
 
 }  // namespace assetgen::art

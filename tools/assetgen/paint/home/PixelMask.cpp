@@ -13,13 +13,13 @@ bool sameColor(const Color& a, const Color& b) {
 }  // namespace
 
 PixelMask::PixelMask(int width, int height)
-    : width_(std::max(0, width)),
-      height_(std::max(0, height)),
-      bits_(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), 0) {}
+    : _width(std::max(0, width)),
+      _height(std::max(0, height)),
+      _bits(static_cast<std::size_t>(_width) * static_cast<std::size_t>(_height), 0) {}
 
 PixelMask PixelMask::fromPath(int width, int height, const std::function<void(cairo_t*)>& addPath) {
     PixelMask mask(width, height);
-    if (mask.bits_.empty()) {
+    if (mask._bits.empty()) {
         return mask;
     }
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_A8, width, height);
@@ -46,21 +46,21 @@ PixelMask PixelMask::fromPath(int width, int height, const std::function<void(ca
 }
 
 bool PixelMask::at(int x, int y) const {
-    if (x < 0 || y < 0 || x >= width_ || y >= height_) {
+    if (x < 0 || y < 0 || x >= _width || y >= _height) {
         return false;
     }
-    return bits_[static_cast<std::size_t>(y) * width_ + x] != 0;
+    return _bits[static_cast<std::size_t>(y) * _width + x] != 0;
 }
 
 bool PixelMask::empty() const {
-    return std::none_of(bits_.begin(), bits_.end(), [](unsigned char b) { return b != 0; });
+    return std::none_of(_bits.begin(), _bits.end(), [](unsigned char b) { return b != 0; });
 }
 
 void PixelMask::set(int x, int y, bool on) {
-    if (x < 0 || y < 0 || x >= width_ || y >= height_) {
+    if (x < 0 || y < 0 || x >= _width || y >= _height) {
         return;
     }
-    bits_[static_cast<std::size_t>(y) * width_ + x] = on ? 1 : 0;
+    _bits[static_cast<std::size_t>(y) * _width + x] = on ? 1 : 0;
 }
 
 void PixelMask::fillRect(int x, int y, int w, int h, bool on) {
@@ -72,8 +72,8 @@ void PixelMask::fillRect(int x, int y, int w, int h, bool on) {
 }
 
 void PixelMask::add(const PixelMask& other, int dx, int dy) {
-    for (int y = 0; y < other.height_; ++y) {
-        for (int x = 0; x < other.width_; ++x) {
+    for (int y = 0; y < other._height; ++y) {
+        for (int x = 0; x < other._width; ++x) {
             if (other.at(x, y)) {
                 set(x + dx, y + dy);
             }
@@ -82,8 +82,8 @@ void PixelMask::add(const PixelMask& other, int dx, int dy) {
 }
 
 void PixelMask::subtract(const PixelMask& other, int dx, int dy) {
-    for (int y = 0; y < other.height_; ++y) {
-        for (int x = 0; x < other.width_; ++x) {
+    for (int y = 0; y < other._height; ++y) {
+        for (int x = 0; x < other._width; ++x) {
             if (other.at(x, y)) {
                 set(x + dx, y + dy, false);
             }
@@ -92,8 +92,8 @@ void PixelMask::subtract(const PixelMask& other, int dx, int dy) {
 }
 
 void PixelMask::intersect(const PixelMask& other) {
-    for (int y = 0; y < height_; ++y) {
-        for (int x = 0; x < width_; ++x) {
+    for (int y = 0; y < _height; ++y) {
+        for (int x = 0; x < _width; ++x) {
             if (!other.at(x, y)) {
                 set(x, y, false);
             }
@@ -102,9 +102,9 @@ void PixelMask::intersect(const PixelMask& other) {
 }
 
 PixelMask PixelMask::grown(bool diagonal) const {
-    PixelMask out(width_, height_);
-    for (int y = 0; y < height_; ++y) {
-        for (int x = 0; x < width_; ++x) {
+    PixelMask out(_width, _height);
+    for (int y = 0; y < _height; ++y) {
+        for (int x = 0; x < _width; ++x) {
             bool on = at(x, y) || at(x - 1, y) || at(x + 1, y) || at(x, y - 1) || at(x, y + 1);
             if (!on && diagonal) {
                 on = at(x - 1, y - 1) || at(x + 1, y - 1) || at(x - 1, y + 1) || at(x + 1, y + 1);
@@ -122,29 +122,29 @@ PixelMask PixelMask::ring(bool diagonal) const {
 }
 
 PixelMask PixelMask::shifted(int dx, int dy) const {
-    PixelMask out(width_, height_);
+    PixelMask out(_width, _height);
     out.add(*this, dx, dy);
     return out;
 }
 
 PixelMask PixelMask::solid() const {
     // Flood the empty pixels reachable from the edges; the rest is the shape or its holes.
-    PixelMask outside(width_, height_);
+    PixelMask outside(_width, _height);
     std::vector<std::pair<int, int>> todo;
     auto visit = [&](int x, int y) {
-        if (x < 0 || y < 0 || x >= width_ || y >= height_ || at(x, y) || outside.at(x, y)) {
+        if (x < 0 || y < 0 || x >= _width || y >= _height || at(x, y) || outside.at(x, y)) {
             return;
         }
         outside.set(x, y);
         todo.emplace_back(x, y);
     };
-    for (int x = 0; x < width_; ++x) {
+    for (int x = 0; x < _width; ++x) {
         visit(x, 0);
-        visit(x, height_ - 1);
+        visit(x, _height - 1);
     }
-    for (int y = 0; y < height_; ++y) {
+    for (int y = 0; y < _height; ++y) {
         visit(0, y);
-        visit(width_ - 1, y);
+        visit(_width - 1, y);
     }
     while (!todo.empty()) {
         const auto [x, y] = todo.back();
@@ -154,8 +154,8 @@ PixelMask PixelMask::solid() const {
         visit(x, y - 1);
         visit(x, y + 1);
     }
-    PixelMask out(width_, height_);
-    out.fillRect(0, 0, width_, height_);
+    PixelMask out(_width, _height);
+    out.fillRect(0, 0, _width, _height);
     out.subtract(outside);
     return out;
 }
@@ -165,16 +165,16 @@ void PixelMask::paint(Canvas& c, Color color) const {
 }
 
 void PixelMask::paint(Canvas& c, const std::function<Color(int x, int y)>& colorAt) const {
-    for (int y = 0; y < height_; ++y) {
+    for (int y = 0; y < _height; ++y) {
         int x = 0;
-        while (x < width_) {
+        while (x < _width) {
             if (!at(x, y)) {
                 ++x;
                 continue;
             }
             const Color color = colorAt(x, y);
             int end = x + 1;
-            while (end < width_ && at(end, y) && sameColor(colorAt(end, y), color)) {
+            while (end < _width && at(end, y) && sameColor(colorAt(end, y), color)) {
                 ++end;
             }
             c.rect(x, y, end - x, 1, color);

@@ -21,8 +21,8 @@ class PixelMask {
     /// paints counts.
     static PixelMask fromPath(int width, int height, const std::function<void(cairo_t*)>& addPath);
 
-    [[nodiscard]] int width() const { return width_; }
-    [[nodiscard]] int height() const { return height_; }
+    [[nodiscard]] int width() const { return _width; }
+    [[nodiscard]] int height() const { return _height; }
     /// False outside the mask's bounds.
     [[nodiscard]] bool at(int x, int y) const;
     [[nodiscard]] bool empty() const;
@@ -55,9 +55,9 @@ class PixelMask {
     void paintLit(Canvas& c, Color base, Color light, Color shade, int shadeDepth = 1) const;
 
   private:
-    int width_;
-    int height_;
-    std::vector<unsigned char> bits_;
+    int _width;
+    int _height;
+    std::vector<unsigned char> _bits;
 };
 
 }  // namespace assetgen::art::home

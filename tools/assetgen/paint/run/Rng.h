@@ -14,14 +14,14 @@ class Rng {
         for (unsigned char ch : seedText) {
             h = (h ^ ch) * 16777619u;
         }
-        state_ = h ? h : 0x9E3779B9u;
+        _state = h ? h : 0x9E3779B9u;
     }
 
     std::uint32_t next() {
-        state_ ^= state_ << 13;
-        state_ ^= state_ >> 17;
-        state_ ^= state_ << 5;
-        return state_;
+        _state ^= _state << 13;
+        _state ^= _state >> 17;
+        _state ^= _state << 5;
+        return _state;
     }
 
     /// Uniform in [0, 1).
@@ -29,7 +29,7 @@ class Rng {
     double range(double lo, double hi) { return lo + (hi - lo) * unit(); }
 
   private:
-    std::uint32_t state_;
+    std::uint32_t _state;
 };
 
 }  // namespace assetgen::art
