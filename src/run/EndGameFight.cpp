@@ -145,23 +145,23 @@ void EndGameFight::layout() {
         s = 1.0f;
     }
     _scale = s;
-    _W = Assets::realBaseWidth / s;
-    _H = Assets::realBaseHeight / s;
+    _screenW = Assets::realBaseWidth / s;
+    _screenH = Assets::realBaseHeight / s;
 
     // The reference frame covers the screen keeping the picture's proportions, centred
     // horizontally and standing on the screen's bottom edge. It is never drawn.
     const Frame& bg = _engine.assets().frame("battleBg");
-    const float fw = bg.width > 0.0f ? bg.width : _W;
-    const float fh = bg.height > 0.0f ? bg.height : _H;
-    _k = std::max(_W / fw, _H / fh);
-    _frameX = floorPoint(_W / 2.0f - fw * _k / 2.0f);
-    _frameY = floorPoint(_H - fh * _k);
-    _B = _frameY + fh * _k;
+    const float fw = bg.width > 0.0f ? bg.width : _screenW;
+    const float fh = bg.height > 0.0f ? bg.height : _screenH;
+    _k = std::max(_screenW / fw, _screenH / fh);
+    _frameX = floorPoint(_screenW / 2.0f - fw * _k / 2.0f);
+    _frameY = floorPoint(_screenH - fh * _k);
+    _frameBottom = _frameY + fh * _k;
 
-    _hitCountBg->x = floorPoint(_W / 2.0f - _hitCountBg->width() / 2.0f);
+    _hitCountBg->x = floorPoint(_screenW / 2.0f - _hitCountBg->width() / 2.0f);
     _hitCountBg->y = floorPoint(_frameY + 91.0f * _k);
 
-    _timeTf->setBox(_W, 44.0f);
+    _timeTf->setBox(_screenW, 44.0f);
     _timeTf->x = 0.0f;
     _timeTf->y = roundHalfUp(45.0f * _scale);
 
@@ -172,19 +172,19 @@ void EndGameFight::layout() {
     // and kept on screen.
     _bubble1->scaleX = _bubble1->scaleY = _k;
     _bubble2->scaleX = _bubble2->scaleY = _k;
-    const float side = (_W / 2.0f - 50.0f * _k) / 2.0f;
+    const float side = (_screenW / 2.0f - 50.0f * _k) / 2.0f;
     _bubble1->x = std::max(0.0f, side - _bubble1->width() / 2.0f);
-    _bubble2->x =
-        std::min(_W - _bubble2->width(), _W / 2.0f + 50.0f * _k + side - _bubble2->width() / 2.0f);
-    _bubble1->y = _bubble2->y = roundHalfUp(_B - 167.0f * _k);
+    _bubble2->x = std::min(_screenW - _bubble2->width(),
+                           _screenW / 2.0f + 50.0f * _k + side - _bubble2->width() / 2.0f);
+    _bubble1->y = _bubble2->y = roundHalfUp(_frameBottom - 167.0f * _k);
 }
 
 Point EndGameFight::cellStart() const {
-    return Point{roundHalfUp(_W / 2.0f), roundHalfUp(_B - 51.0f * _k)};
+    return Point{roundHalfUp(_screenW / 2.0f), roundHalfUp(_frameBottom - 51.0f * _k)};
 }
 
 float EndGameFight::fighterStartY() const {
-    return roundHalfUp(_B - 50.0f * _k);
+    return roundHalfUp(_frameBottom - 50.0f * _k);
 }
 
 void EndGameFight::reset(double score, double distance, std::uint32_t timeTfColor) {
@@ -225,7 +225,7 @@ void EndGameFight::reset(double score, double distance, std::uint32_t timeTfColo
     _brelm->y = fighterStartY();
     _brelm->scaleX = 1.0f;
     _brelm->showIdle();
-    _gorsk->x = roundHalfUp(_W - 56.0f);
+    _gorsk->x = roundHalfUp(_screenW - 56.0f);
     _gorsk->y = fighterStartY();
     _gorsk->scaleX = 1.0f;
     _gorsk->showIdle();
@@ -423,9 +423,10 @@ void EndGameFight::playHammer() {
 void EndGameFight::moveCell() {
     rearrangeDepths();
     // The fighters keep striking at the old place while the cell reappears at the new one.
-    _cell->y = floorPoint(_B - static_cast<float>(_engine.random().rangeInt(30, 80)) * _k);
-    _cell->x =
-        static_cast<float>(_engine.random().rangeInt(55, static_cast<int>(std::floor(_W - 55.0f))));
+    _cell->y =
+        floorPoint(_frameBottom - static_cast<float>(_engine.random().rangeInt(30, 80)) * _k);
+    _cell->x = static_cast<float>(
+        _engine.random().rangeInt(55, static_cast<int>(std::floor(_screenW - 55.0f))));
     _hitArea->touchable = true;
     _hitArea->x = _cell->x - 20.0f;
     _hitArea->y = _cell->y - 33.0f;
@@ -602,8 +603,8 @@ void EndGameFight::dump(nlohmann::json& out) const {
     out["timerColor"] = _timeTf->color.rgb();
     out["ticks"] = _rules.ticks();
     out["lastPersonHit"] = static_cast<int>(_rules.lastStriker());
-    out["layout"] = {{"scale", _scale},   {"W", _W},           {"H", _H}, {"k", _k},
-                     {"frameX", _frameX}, {"frameY", _frameY}, {"B", _B}};
+    out["layout"] = {{"scale", _scale},   {"W", _screenW},     {"H", _screenH},    {"k", _k},
+                     {"frameX", _frameX}, {"frameY", _frameY}, {"B", _frameBottom}};
     out["cell"] = {{"x", _cell->x}, {"y", _cell->y}, {"alpha", _cell->alpha}};
     out["hitArea"] = {{"x", _hitArea->x}, {"y", _hitArea->y}, {"touchable", _hitArea->touchable}};
     // Brelm's pictures face right at scale 1, Gorsk's face left.

@@ -140,12 +140,12 @@ class EndGameFight : public Container {
     // Layout, recomputed by each reset: the panel's scale factor, the screen in run units
     // and the reference frame of "battleBg" (scale k, top left, bottom edge B).
     float _scale = 1.0f;
-    float _W = 480.0f;
-    float _H = 320.0f;
+    float _screenW = 480.0f;
+    float _screenH = 320.0f;
     float _k = 1.0f;
     float _frameX = 0.0f;
     float _frameY = 0.0f;
-    float _B = 320.0f;
+    float _frameBottom = 320.0f;
 
     FightRules _rules;
     double _gameScore = 0.0;
