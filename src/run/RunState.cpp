@@ -8,7 +8,6 @@
 #include "engine/Assets.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
-#include "engine/NumberText.h"
 #include "engine/Rounding.h"
 #include "engine/TweenProps.h"
 #include "progress/Missions.h"
@@ -42,12 +41,6 @@ constexpr Point kHeroWaiting{-50.0f, 150.0f};
 /// layers and the strips reach this far past the visible screen, so the shake never shows
 /// what lies behind the run.
 constexpr float kShakeMargin = 5.0f;
-
-/// The balance as the score bar has room for it: whole up to nine digits, shortened beyond.
-std::string wholeOrbs(double balance) {
-    std::string text = NumberText::whole(balance);
-    return text.size() <= 9 ? text : NumberText::abbreviated(balance);
-}
 
 }  // namespace
 
@@ -95,7 +88,7 @@ void RunState::initialize() {
     layer(0);  // makes the world's container, which the backdrop lies behind
     addChildAt(_bg, 0);
 
-    buildScoreBar();
+    _scoreBar.build(*this, a, record.boobsCollected);
 
     _hero = std::make_shared<Character>(picture(_skin), kHeroWidth, kHeroHeight);
     _hero->setPosition(kHeroWaiting);
@@ -159,31 +152,6 @@ void RunState::showEndGameFight() {
     _endGameFight->reset(_score.thisGame(), updateDistanceTf(), theme().fightTimerColor);
     EndGameFight* fight = _endGameFight.get();
     fade(*_endGameFight, 1.0, 0.3, 0.0, [fight] { fight->start(); });
-}
-
-void RunState::buildScoreBar() {
-    AssetRegistry& a = engine().assets();
-    _barBg = picture("barBg");
-    _barBg->name = "barBg";
-    _barBg->x = 2.0f;
-    _barBg->y = 1.0f;
-    addChild(_barBg);
-    const float boxW = _barBg->x + _barBg->width();
-    const float boxH = _barBg->height();
-    auto text = [&](const std::string& s, float dx, const char* n) {
-        auto tf = std::make_shared<TextField>(boxW, boxH, s, a.font("munro_pinkBorder"), 20.0f,
-                                              Color::hex(0xFFFFFF));
-        tf->name = n;
-        tf->setAlign(HAlign::Left, VAlign::Center);
-        tf->touchable = false;
-        tf->smoothing = false;
-        tf->x = _barBg->x + dx;
-        tf->y = _barBg->y + 3.0f;
-        addChild(tf);
-        return tf;
-    };
-    _boobsTf = text(wholeOrbs(UserDataManager::getInstance().boobsCollected), 42.0f, "boobsTf");
-    _distanceTf = text("0 m", 143.0f, "distanceTf");
 }
 
 void RunState::buildOverlays() {
@@ -280,7 +248,7 @@ void RunState::startNewGame() {
     _strips->placeForNewRun();
 
     _notes->clear();
-    _distanceTf->setText(Distance::text(0.0));
+    _scoreBar.showDistance(0.0);
     refreshBoobsText();
 
     _clouds->placeFirst(_visibleWidth, _cloudMinYPos, _cloudMaxYPos);
@@ -325,7 +293,7 @@ void RunState::handOverOrbs() {
 }
 
 void RunState::refreshBoobsText() {
-    _boobsTf->setText(wholeOrbs(UserDataManager::getInstance().boobsCollected));
+    _scoreBar.showBalance(UserDataManager::getInstance().boobsCollected);
 }
 
 void RunState::onHiderTouch(const Touch& t) {
@@ -409,7 +377,7 @@ void RunState::update(double seconds) {
         fly();
     } else if (_hit->running()) {
         _hit->step();
-        slowTheTumble();
+        _hero->slowTheTumble();
     }
 }
 
@@ -505,7 +473,7 @@ void RunState::sceneryFrame(int frame) {
 
 double RunState::updateDistanceTf() {
     const double m = Distance::metres(_hero->x);
-    _distanceTf->setText(Distance::text(m));
+    _scoreBar.showDistance(m);
     return m;
 }
 
@@ -647,18 +615,7 @@ const char* RunState::phase() const {
     return _hit->towardsTheFight() ? "fight" : "gameOver";
 }
 
-namespace {
-
-/// Angular impulse of the tumble, in kg·points²/s (Box2D takes kg·m²/s).
-constexpr float kSpinImpulse = 300.0f;
-/// Shares of the tumbling hero's horizontal speed and spin kept from one frame to the next,
-/// and the speed in points per second below which a grounded hero stops.
-constexpr float kTumbleAirKeep = 0.92f;
-constexpr float kTumbleGroundKeep = 0.85f;
-constexpr float kTumbleSpinKeep = 0.85f;
-constexpr float kTumbleRestSpeed = 5.0f;
-
-}  // namespace
+namespace {}  // namespace
 
 void RunState::placeFormation(const FormationPlan& plan) {
     _formations->place(plan);
@@ -706,12 +663,9 @@ void RunState::onCancerHit(PhysicsObject& hazard) {
     if (auto* rocket = dynamic_cast<RocketCancer*>(&hazard)) {
         _formations->salvos().explode(*rocket);
     }
-    if (b2Body* body = _hero->body()) {
-        const float impulse = kSpinImpulse / (Physics::kPointsPerMeter * Physics::kPointsPerMeter);
-        // Up or down as the hero flew into the step of the hit: after the step a hero
-        // pressed against the ceiling or the floor has lost its vertical speed.
-        Physics::applyAngularImpulse(body, _flightVy < 0.0f ? -impulse : impulse);
-    }
+    // Up or down as the hero flew into the step of the hit: after the step a hero pressed
+    // against the ceiling or the floor has lost its vertical speed.
+    _hero->startTumble(_flightVy < 0.0f);
     _gameStarted = false;
     if (_hiderListening) {
         _hider->touched.remove(_hiderListener);
@@ -739,33 +693,6 @@ void RunState::heroDown(std::function<void()> dimmed) {
     bringToTop(*_hider);
     _hider->visible = true;
     fade(*_hider, 0.8, 0.4, 0.0, std::move(dimmed));
-}
-
-void RunState::slowTheTumble() {
-    b2Body* body = _hero->body();
-    if (body == nullptr || body->GetType() != b2_dynamicBody) {
-        return;  // kinematic while a revive lifts it
-    }
-    // Box2D has no rolling friction: the resistance of the tumbling hero is applied here, a
-    // share of its speed each frame, more while it lies on something solid. Whatever the
-    // speed of the hit, the hero comes to rest on the floor within the stopped view.
-    bool grounded = false;
-    for (b2ContactEdge* e = body->GetContactList(); e != nullptr; e = e->next) {
-        const b2Contact* c = e->contact;
-        if (c->IsTouching() && !c->GetFixtureA()->IsSensor() && !c->GetFixtureB()->IsSensor()) {
-            grounded = true;
-            break;
-        }
-    }
-    Point v = Physics::velocity(body);
-    v.x *= grounded ? kTumbleGroundKeep : kTumbleAirKeep;
-    if (grounded && std::fabs(v.x) < kTumbleRestSpeed) {
-        v.x = 0.0f;
-    }
-    Physics::setVelocity(body, v);
-    if (grounded) {
-        body->SetAngularVelocity(body->GetAngularVelocity() * kTumbleSpinKeep);
-    }
 }
 
 void RunState::riseAgain() {

@@ -9,7 +9,6 @@
 #include "engine/MovieClip.h"
 #include "engine/Quad.h"
 #include "engine/State.h"
-#include "engine/TextField.h"
 #include "progress/Mission.h"
 #include "run/FormationPlan.h"
 #include "run/HitSequence.h"
@@ -18,6 +17,7 @@
 #include "run/RunHost.h"
 #include "run/RunScore.h"
 #include "run/RunTheme.h"
+#include "run/ScoreBar.h"
 #include "run/UpgradeMultipliers.h"
 
 namespace pf {
@@ -98,7 +98,6 @@ class RunState : public State, public IGamePlayState, private HitSequence::Run {
     double updateDistanceTf();
     // Set-up.
     void layout();
-    void buildScoreBar();
     void buildOverlays();
     void makeWarmUpObjects();
     // Touches and flight.
@@ -122,8 +121,6 @@ class RunState : public State, public IGamePlayState, private HitSequence::Run {
     void riseAgain() override;
     void leaveForTheFight() override;
     void clearHazards(double fadeSeconds);
-    /// The rolling resistance of the dead hero, every frame from the hit until a revive.
-    void slowTheTumble();
     /// Puts the end-of-run fight panel on top and fades it in.
     void showEndGameFight();
     void showPausePopup(double metres);
@@ -143,6 +140,7 @@ class RunState : public State, public IGamePlayState, private HitSequence::Run {
     std::string _skin;
 
     RunScore _score;
+    ScoreBar _scoreBar;
     std::shared_ptr<EndGameFight> _endGameFight;  ///< made with the run, lives as long
     std::shared_ptr<MissionBanner> _missionBanner;
     std::int32_t _heroSpeed = static_cast<std::int32_t>(HERO_INIT_SPEED);
@@ -162,9 +160,6 @@ class RunState : public State, public IGamePlayState, private HitSequence::Run {
     int _lastMoveFinger = -1;
 
     std::shared_ptr<Image> _bg;
-    std::shared_ptr<Image> _barBg;
-    std::shared_ptr<TextField> _boobsTf;
-    std::shared_ptr<TextField> _distanceTf;
     std::shared_ptr<Character> _hero;
     std::shared_ptr<Floor> _initContactFloor;
     std::shared_ptr<Boob> _initBoob;

@@ -65,8 +65,7 @@ void RunState::dump(nlohmann::json& out) const {
     out["musicNotes"] = _notes->notes().size();
     out["notePoolSize"] = _notes->poolSize();
     out["clouds"] = _clouds->size();
-    out["boobsText"] = _boobsTf->text();
-    out["distanceText"] = _distanceTf->text();
+    _scoreBar.dump(out);
     out["pauseBtn"] = {{"x", _pauseBtn->x},
                        {"y", _pauseBtn->y},
                        {"alpha", _pauseBtn->alpha},

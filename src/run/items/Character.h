@@ -36,6 +36,10 @@ class Character final : public PhysicsObject {
     /// the floor.
     static PhysicsMaterial killedMaterial();
     void setKilledState();
+    /// The spin of a hit: nose up (counter-clockwise on screen) or down.
+    void startTumble(bool noseUp);
+    /// The rolling resistance of the dead hero, every frame from the hit until a revive.
+    void slowTheTumble();
 
     /// While alive: an orb other than the warm-up orb notifies boobCollected; a cell, acid
     /// or rocket marks the hero dead and then notifies cancerHit. A dead hero reports
