@@ -80,6 +80,7 @@ int main(int argc, char** argv) {
     if (cl->frames != 0) {
         engine.stopAfter(cl->frames);
     }
+    engine.automation().exitAt(cl->exitAt);
     {
         pf::Main main(engine, std::make_unique<pf::UnsupportedGameServices>(),
                       std::make_unique<pf::UnsupportedAdvertising>(),

@@ -1,10 +1,41 @@
 #include "Automation.h"
 
+#include <cstdlib>
 #include <string>
 
 #include "Log.h"
 
 namespace pf {
+
+const char* Automation::name(Moment moment) {
+    switch (moment) {
+        case Moment::HomeShown:
+            return "home-shown";
+        case Moment::HomeReady:
+            return "home-ready";
+        case Moment::None:
+            break;
+    }
+    return "none";
+}
+
+std::optional<Automation::Moment> Automation::parseMoment(const std::string& text) {
+    for (const Moment m : {Moment::HomeShown, Moment::HomeReady}) {
+        if (text == name(m)) {
+            return m;
+        }
+    }
+    return std::nullopt;
+}
+
+void Automation::reached(Moment moment) const {
+    if (moment == Moment::None || moment != _exitAt) {
+        return;
+    }
+    std::printf("%s\n", name(moment));
+    std::fflush(stdout);
+    std::_Exit(0);
+}
 
 Automation::~Automation() {
     if (_recordFile != nullptr) {

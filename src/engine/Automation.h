@@ -9,6 +9,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "ScriptEvent.h"
@@ -21,6 +22,17 @@ namespace pf {
 /// Frames are counted as the engine counts them, the first step being frame 1.
 class Automation {
   public:
+    /// Moments of a session that the game reports and that the session can end at.
+    enum class Moment {
+        None,
+        HomeShown,  ///< the first frame of the home screen has been presented
+        HomeReady,  ///< the home screen's buttons accept touches
+    };
+    /// "home-shown", "home-ready" ("none" for None).
+    static const char* name(Moment moment);
+    /// The moment of a name(); nullopt for any other text.
+    static std::optional<Moment> parseMoment(const std::string& text);
+
     Automation() = default;
     /// Closes the record file.
     ~Automation();
@@ -61,12 +73,21 @@ class Automation {
         return _frameLimit != 0 && frame >= _frameLimit;
     }
 
+    /// Ends the session at `moment` (None: never).
+    void exitAt(Moment moment) { _exitAt = moment; }
+    /// The game says that `moment` has come; it may say so more than once. When the session
+    /// was asked to end there, this writes the moment's name and a newline to standard output
+    /// and ends the process at once with status 0: nothing is saved or torn down, so that
+    /// what a fresh process is timed to is the moment itself.
+    void reached(Moment moment) const;
+
   private:
     std::deque<ScriptEvent> _script;
     std::FILE* _recordFile = nullptr;
     std::multimap<std::uint64_t, std::filesystem::path> _shots;
     std::multimap<std::uint64_t, std::filesystem::path> _dumps;
     std::uint64_t _frameLimit = 0;
+    Moment _exitAt = Moment::None;
 };
 
 }  // namespace pf

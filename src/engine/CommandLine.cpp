@@ -47,6 +47,9 @@ const char* CommandLine::usage() {
            "  --dump F:P        write the state at frame F as JSON to P (repeatable)\n"
            "  --store-dir DIR   where the local store lives\n"
            "  --autopilot       let the autopilot play\n"
+           "  --exit-at M       print M and exit with status 0 at once when the start-up\n"
+           "                    reaches M: home-shown (the home screen's first frame is\n"
+           "                    presented) or home-ready (its buttons accept touches)\n"
            "  --help            this text\n";
 }
 
@@ -140,6 +143,16 @@ std::optional<CommandLine> CommandLine::parse(const std::vector<std::string>& ar
                 return std::nullopt;
             }
             (a == "--dump" ? cl.dumps : cl.screenshots).push_back(fp);
+        } else if (a == "--exit-at") {
+            if (!value(v)) {
+                return std::nullopt;
+            }
+            const auto moment = Automation::parseMoment(v);
+            if (!moment) {
+                error = "--exit-at must be home-shown or home-ready, not '" + v + "'";
+                return std::nullopt;
+            }
+            cl.exitAt = *moment;
         } else if (a == "--store-dir") {
             if (!value(v)) {
                 return std::nullopt;

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "Automation.h"
 #include "EngineConfig.h"
 
 namespace pf {
@@ -22,6 +23,8 @@ struct CommandLine {
     bool help = false;
     /// Let the game's autopilot play (it touches like a player would).
     bool autopilot = false;
+    /// End the process at this moment of the start-up (see Automation::reached).
+    Automation::Moment exitAt = Automation::Moment::None;
 
     /// Parses argv (without the program name). nullopt with `error` set to a one-line
     /// message for an unknown flag or a bad value.

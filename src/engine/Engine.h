@@ -133,6 +133,8 @@ class Engine {
         _automation.dumpAt(frame, std::move(path));
     }
     void stopAfter(std::uint64_t frames) { _automation.stopAfter(frames); }
+    /// Where the game reports its moments (Automation::reached) and --exit-at is set.
+    Automation& automation() { return _automation; }
     /// Off: step() runs the frames' logic but draws nothing (screenshots then show the last
     /// frame drawn). For measurements that only need the game to move on.
     void setDrawing(bool on) { _drawing = on; }

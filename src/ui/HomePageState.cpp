@@ -212,8 +212,16 @@ void HomePageState::initialize() {
     fade.onComplete = [this] {
         _hider->visible = false;
         attachHandlers();
+        if (_playBtn->enabled()) {
+            engine().automation().reached(Automation::Moment::HomeReady);
+        }
     };
     engine().tweens().add(std::move(fade));
+    // The next frame shown is the first that draws the home screen, whether this runs before
+    // a frame is drawn or inside a frame's shown notice (which does not call what it gains).
+    engine().frameShown.addOnce([&automation = engine().automation()] {
+        automation.reached(Automation::Moment::HomeShown);
+    });
 }
 
 void HomePageState::layout() {
@@ -328,6 +336,9 @@ void HomePageState::enableButtons() {
         (*b)->setEnabled(true);
     }
     _progressArea->touchable = true;
+    if (_handlersAttached) {
+        engine().automation().reached(Automation::Moment::HomeReady);
+    }
 }
 
 void HomePageState::disableButtons() {

@@ -11,12 +11,13 @@ namespace {
 
 TEST(CommandLineTest, ReadsEveryFlag) {
     std::string error;
-    const auto cl = CommandLine::parse(
-        {"--size",      "1280x720",     "--scale",  "4",      "--headless", "--seed",  "42",
-         "--clock",     "virtual",      "--script", "in.txt", "--record",   "out.txt", "--frames",
-         "120",         "--screenshot", "60:a.png", "--dump", "60:a.json",  "--dump",  "90:b.json",
-         "--store-dir", "/tmp/s"},
-        error);
+    const auto cl =
+        CommandLine::parse({"--size",       "1280x720",    "--scale", "4",         "--headless",
+                            "--seed",       "42",          "--clock", "virtual",   "--script",
+                            "in.txt",       "--record",    "out.txt", "--frames",  "120",
+                            "--screenshot", "60:a.png",    "--dump",  "60:a.json", "--dump",
+                            "90:b.json",    "--store-dir", "/tmp/s",  "--exit-at", "home-ready"},
+                           error);
     ASSERT_TRUE(cl.has_value()) << error;
     EXPECT_EQ(cl->engine.widthPx, 1280);
     EXPECT_EQ(cl->engine.heightPx, 720);
@@ -29,6 +30,8 @@ TEST(CommandLineTest, ReadsEveryFlag) {
     EXPECT_EQ(cl->dumps[1].first, 90u);
     EXPECT_EQ(cl->screenshots[0].second, "a.png");
     EXPECT_EQ(cl->engine.storeDir, "/tmp/s");
+    EXPECT_EQ(cl->exitAt, Automation::Moment::HomeReady);
+    EXPECT_EQ(CommandLine::parse({}, error)->exitAt, Automation::Moment::None);
 }
 
 TEST(CommandLineTest, RefusesUnknownFlagsAndBadValuesWithOneLine) {
@@ -36,7 +39,8 @@ TEST(CommandLineTest, RefusesUnknownFlagsAndBadValuesWithOneLine) {
         {"--bogus"},       {"--size", "960"},         {"--size", "10x10"},
         {"--scale", "3"},  {"--seed", "-1"},          {"--clock", "fast"},
         {"--frames", "0"}, {"--screenshot", "a.png"}, {"--dump", "0:a.json"},
-        {"--store-dir"},   {"--frames", "12abc"},
+        {"--store-dir"},   {"--frames", "12abc"},     {"--exit-at", "home"},
+        {"--exit-at"},
     };
     for (const auto& args : bad) {
         std::string error;
