@@ -349,26 +349,23 @@ bool AssetRegistry::continueLoading(std::chrono::nanoseconds budget) {
         return false;
     };
 
-    if (!all && loader.workers() == 0) {
-        // Every page is decoded on this thread: one page or one sound a call.
-        if (auto page = loader.next(std::chrono::nanoseconds::zero())) {
-            upload(*page);
-        } else if (_load->soundsLoaded < _load->sounds.size()) {
-            loadSound(_load->sounds[_load->soundsLoaded++]);
-        }
-        return finish();
-    }
+    // Without workers next() decodes on this thread, so the budget is looked at after each
+    // page (one at least a call); with them, a texture is quick to make.
+    const auto over = [&] { return !all && Clock::now() >= deadline; };
     for (;;) {
         // Textures first: each one made lets another page begin.
         while (auto page = loader.next(std::chrono::nanoseconds::zero())) {
             upload(*page);
+            if (over()) {
+                return finish();
+            }
         }
         if (finish()) {
             return true;
         }
         if (_load->soundsLoaded < _load->sounds.size()) {
             loadSound(_load->sounds[_load->soundsLoaded++]);  // the workers decode meanwhile
-        } else {
+        } else if (loader.workers() > 0) {
             const auto now = Clock::now();
             if (now >= deadline) {
                 return false;
@@ -380,7 +377,7 @@ bool AssetRegistry::continueLoading(std::chrono::nanoseconds budget) {
                 upload(*page);
             }
         }
-        if (!all && Clock::now() >= deadline) {
+        if (over()) {
             return finish();
         }
     }

@@ -55,9 +55,9 @@ class AssetRegistry {
     /// finished.
     void startLoading(const std::vector<std::filesystem::path>& files);
     /// Makes the textures of the pages decoded so far and loads sounds, for up to `budget`
-    /// (waiting for pages when there is nothing else to do); without workers, one page or
-    /// sound a call. nanoseconds::max() finishes the load. True when no load is going on;
-    /// then loadReport() holds the last load's figures.
+    /// (waiting for pages when there is nothing else to do; without workers, decoding them
+    /// here, one page at least a call). nanoseconds::max() finishes the load. True when no load is
+    /// going on; then loadReport() holds the last load's figures.
     bool continueLoading(std::chrono::nanoseconds budget);
     [[nodiscard]] bool loading() const { return _load != nullptr; }
     [[nodiscard]] const LoadReport& loadReport() const { return _report; }

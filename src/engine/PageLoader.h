@@ -25,7 +25,8 @@ namespace pf {
 /// holds more than bound() surfaces however many pages it has. Pages are decoded largest
 /// first, and a smaller page waits while it would leave too few bytes undecoded to cover the
 /// largest page out: at every moment the surfaces alive exceed what their textures will
-/// take, all told, by at most about `spareBytes` (or by the largest page, if larger).
+/// take, all told, by at most `spareBytes`, or by a page less all the smaller pages when that
+/// is more (a page's own surface and texture live together for a moment).
 ///
 /// With no workers (no threads on the platform) next() decodes one page on the calling
 /// thread each time.
