@@ -140,7 +140,12 @@ void Main::gpuReady() {
     Assets::realBaseWidth = _engine.stage().stageWidth();
     Assets::realBaseHeight = _engine.stage().stageHeight();
     Assets::assets = &_engine.assets();
-    const auto loaded = _engine.loadAssets();
+    // The loading picture stays on screen, live, while the artwork comes in.
+    _engine.startLoadingAssets(
+        [this](const AssetRegistry::LoadReport& loaded) { assetsLoaded(loaded); });
+}
+
+void Main::assetsLoaded(const AssetRegistry::LoadReport& loaded) {
     Log::info("Loaded " + std::to_string(loaded.frames) + " pictures, " +
               std::to_string(loaded.fonts) + " fonts and " + std::to_string(loaded.sounds) +
               " sounds at " + std::to_string(_engine.assetScale()) + "x");

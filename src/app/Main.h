@@ -93,6 +93,8 @@ class Main : public RunHost {
   private:
     void buildLoadingPicture();
     void gpuReady();
+    /// The rest of the start-up, once every asset is in.
+    void assetsLoaded(const AssetRegistry::LoadReport& loaded);
     void startGameServices();
     void playHandler();
     /// What the daily fight is, over the home screen.

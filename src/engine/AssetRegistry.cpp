@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <future>
 
 #include "Log.h"
 
@@ -30,8 +29,34 @@ bool readText(const fs::path& path, std::string& out) {
     return true;
 }
 
+/// Turns RGBA32 pixels into ARGB8888 where they lie: the two differ only in the order of the
+/// red and blue bytes. A view of the same pixels in the new format is answered; it owns the
+/// decoded surface through its userdata (freePage() frees both).
+SDL_Surface* swapRedBlue(SDL_Surface* s) {
+    if (SDL_MUSTLOCK(s) && SDL_LockSurface(s) != 0) {
+        return nullptr;
+    }
+    for (int y = 0; y < s->h; ++y) {
+        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch);
+        for (int x = 0; x < s->w; ++x) {
+            const Uint32 p = row[x];
+            row[x] = (p & 0xFF00FF00u) | ((p >> 16) & 0xFFu) | ((p & 0xFFu) << 16);
+        }
+    }
+    if (SDL_MUSTLOCK(s)) {
+        SDL_UnlockSurface(s);
+    }
+    SDL_Surface* view = SDL_CreateRGBSurfaceWithFormatFrom(s->pixels, s->w, s->h, 32, s->pitch,
+                                                           SDL_PIXELFORMAT_ARGB8888);
+    if (view != nullptr) {
+        view->userdata = s;
+    }
+    return view;
+}
+
 /// Decodes a PNG and converts it to the renderer's own pixel format, so the upload is a copy
-/// and drawing needs no conversion. Safe on any thread.
+/// and drawing needs no conversion. Safe on any thread. The usual case, RGBA pixels for an
+/// ARGB renderer, is converted in place rather than into a second surface.
 SDL_Surface* decodePng(const fs::path& path, Uint32 format) {
     SDL_RWops* rw = SDL_RWFromFile(path.string().c_str(), "rb");
     if (rw == nullptr) {
@@ -41,9 +66,40 @@ SDL_Surface* decodePng(const fs::path& path, Uint32 format) {
     if (s == nullptr || format == SDL_PIXELFORMAT_UNKNOWN || s->format->format == format) {
         return s;
     }
+    if (s->format->format == SDL_PIXELFORMAT_RGBA32 && format == SDL_PIXELFORMAT_ARGB8888) {
+        if (SDL_Surface* view = swapRedBlue(s)) {
+            return view;
+        }
+    }
     SDL_Surface* converted = SDL_ConvertSurfaceFormat(s, format, 0);
     SDL_FreeSurface(s);
     return converted;
+}
+
+void freePage(SDL_Surface* s) {
+    auto* owner = static_cast<SDL_Surface*>(s->userdata);
+    SDL_FreeSurface(s);
+    SDL_FreeSurface(owner);  // null for a surface that owns its pixels
+}
+
+/// The decoded size of a PNG from its header (32 bits a pixel), 0 when it cannot be read.
+std::size_t pngBytes(const fs::path& path) {
+    SDL_RWops* rw = SDL_RWFromFile(path.string().c_str(), "rb");
+    if (rw == nullptr) {
+        return 0;
+    }
+    Uint8 head[24];
+    const bool ok = SDL_RWread(rw, head, 1, sizeof head) == sizeof head && head[1] == 'P' &&
+                    head[2] == 'N' && head[3] == 'G';
+    SDL_RWclose(rw);
+    if (!ok) {
+        return 0;
+    }
+    const auto be32 = [&](int at) {
+        return (std::size_t{head[at]} << 24) | (std::size_t{head[at + 1]} << 16) |
+               (std::size_t{head[at + 2]} << 8) | std::size_t{head[at + 3]};
+    };
+    return be32(16) * be32(20) * 4;
 }
 
 /// Frame number of `name` after `prefix`, or -1 when the rest is not all digits.
@@ -65,10 +121,22 @@ struct PendingPage {
     fs::path png;
     std::string atlasJson;  ///< for atlases; empty for a font page
     std::unique_ptr<Font> font;
-    SDL_Surface* surface = nullptr;
+    bool uploaded = false;
+    SDL_Texture* texture = nullptr;
+    std::string error;  ///< why the page could not be decoded
+    bool decoded = false;
 };
 
 }  // namespace
+
+/// A load under way: its pages (in the files' order), the sounds still to load, the decoder.
+struct AssetRegistry::Load {
+    std::vector<PendingPage> pages;
+    std::size_t registered = 0;  ///< pages whose frames and fonts are in
+    std::vector<fs::path> sounds;
+    std::size_t soundsLoaded = 0;
+    std::unique_ptr<PageLoader> loader;
+};
 
 AssetRegistry::AssetRegistry(SDL_Renderer* renderer, float scale)
     : _renderer(renderer), _scale(scale > 0.0f ? scale : 1.0f) {
@@ -94,6 +162,7 @@ AssetRegistry::AssetRegistry(SDL_Renderer* renderer, float scale)
 }
 
 AssetRegistry::~AssetRegistry() {
+    _load.reset();  // the workers stop before what they decode for goes
     for (auto& [name, chunk] : _effects) {
         Mix_FreeChunk(chunk);
     }
@@ -119,8 +188,7 @@ SDL_Texture* AssetRegistry::makeTexture(SDL_Surface* surface) {
     return t;
 }
 
-AssetRegistry::LoadReport AssetRegistry::loadFolder(const fs::path& dir) {
-    LoadReport report;
+std::vector<fs::path> AssetRegistry::filesOf(const fs::path& dir, LoadReport& report) {
     std::error_code ec;
     std::vector<fs::path> files;
     for (const auto& entry : fs::directory_iterator(dir, ec)) {
@@ -131,28 +199,67 @@ AssetRegistry::LoadReport AssetRegistry::loadFolder(const fs::path& dir) {
     if (ec) {
         Log::error("Could not read the asset folder " + dir.string() + ": " + ec.message());
         ++report.failures;
-        return report;
+        return {};
     }
     std::sort(files.begin(), files.end());
+    return files;
+}
+
+AssetRegistry::LoadReport AssetRegistry::loadFolder(const fs::path& dir) {
+    LoadReport unreadable;
+    const auto files = filesOf(dir, unreadable);
+    if (unreadable.failures != 0) {
+        return unreadable;
+    }
     return loadFiles(files);
 }
 
 AssetRegistry::LoadReport AssetRegistry::loadFiles(const std::vector<fs::path>& files) {
-    LoadReport report;
-    std::vector<PendingPage> pages;
+    startLoading(files);
+    continueLoading(std::chrono::nanoseconds::max());
+    return _report;
+}
+
+void AssetRegistry::setPageCodec(PageLoader::Codec codec, int workers) {
+    _codec = std::move(codec);
+    _codecWorkers = workers;
+}
+
+Uint32 AssetRegistry::pageFormat() const {
+    if (_renderer == nullptr) {
+        return SDL_PIXELFORMAT_UNKNOWN;
+    }
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(_renderer, &info) != 0) {
+        return SDL_PIXELFORMAT_UNKNOWN;
+    }
+    for (Uint32 i = 0; i < info.num_texture_formats; ++i) {
+        if (SDL_ISPIXELFORMAT_ALPHA(info.texture_formats[i]) &&
+            !SDL_ISPIXELFORMAT_FOURCC(info.texture_formats[i])) {
+            return info.texture_formats[i];
+        }
+    }
+    return SDL_PIXELFORMAT_UNKNOWN;
+}
+
+void AssetRegistry::startLoading(const std::vector<fs::path>& files) {
+    if (_load) {
+        continueLoading(std::chrono::nanoseconds::max());
+    }
+    _report = LoadReport{};
+    auto load = std::make_unique<Load>();
     for (const fs::path& file : files) {
         const std::string ext = file.extension().string();
-        const std::string stem = file.stem().string();
         if (ext == ".json") {
             PendingPage p;
             if (!readText(file, p.atlasJson)) {
                 Log::error("Could not read " + file.string());
-                ++report.failures;
+                ++_report.failures;
                 continue;
             }
             p.png = file;
             p.png.replace_extension(".png");
-            pages.push_back(std::move(p));
+            load->pages.push_back(std::move(p));
         } else if (ext == ".fnt") {
             std::string text;
             std::string error;
@@ -160,98 +267,154 @@ AssetRegistry::LoadReport AssetRegistry::loadFiles(const std::vector<fs::path>& 
             if (!readText(file, text) || !font->parse(text, error)) {
                 Log::error("Could not load the font " + file.string() + ": " +
                            (error.empty() ? "unreadable" : error));
-                ++report.failures;
+                ++_report.failures;
                 continue;
             }
             PendingPage p;
             p.png = file.parent_path() / font->pageFile();
             p.font = std::move(font);
-            pages.push_back(std::move(p));
-        } else if (ext == ".wav") {
-            Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromFile(file.string().c_str(), "rb"), 1);
-            if (chunk == nullptr) {
-                Log::error("Could not load the sound " + file.string() + ": " + Mix_GetError());
-                ++report.failures;
-                continue;
-            }
-            if (auto old = _effects.find(stem); old != _effects.end()) {
-                Mix_FreeChunk(old->second);
-            }
-            _effects[stem] = chunk;
-            ++report.sounds;
-        } else if (ext == ".ogg") {
-            Mix_Music* mus = Mix_LoadMUS(file.string().c_str());
-            if (mus == nullptr) {
-                Log::error("Could not load the music " + file.string() + ": " + Mix_GetError());
-                ++report.failures;
-                continue;
-            }
-            if (auto old = _music.find(stem); old != _music.end()) {
-                Mix_FreeMusic(old->second);
-            }
-            _music[stem] = mus;
-            ++report.sounds;
+            load->pages.push_back(std::move(p));
+        } else if (ext == ".wav" || ext == ".ogg") {
+            load->sounds.push_back(file);
         }
     }
 
-    // Decoding PNG pages is the slow part of a load: spread it over threads where the
-    // platform has them; uploading stays on this thread, as the renderer requires.
-    Uint32 format = SDL_PIXELFORMAT_UNKNOWN;
-    if (_renderer != nullptr) {
-        SDL_RendererInfo info;
-        if (SDL_GetRendererInfo(_renderer, &info) == 0) {
-            // The first format with an alpha channel that the renderer takes as it is.
-            for (Uint32 i = 0; i < info.num_texture_formats; ++i) {
-                if (SDL_ISPIXELFORMAT_ALPHA(info.texture_formats[i]) &&
-                    !SDL_ISPIXELFORMAT_FOURCC(info.texture_formats[i])) {
-                    format = info.texture_formats[i];
-                    break;
-                }
+    std::vector<PageLoader::Request> requests;
+    requests.reserve(load->pages.size());
+    for (const PendingPage& p : load->pages) {
+        requests.push_back({p.png, pngBytes(p.png)});
+    }
+    PageLoader::Codec codec = _codec;
+    if (!codec.decode) {
+        const Uint32 format = pageFormat();
+        codec.decode = [format](const fs::path& png) { return decodePng(png, format); };
+        codec.free = freePage;
+    }
+    const int workers =
+        _codecWorkers >= 0 ? _codecWorkers : PageLoader::workersFor(requests.size());
+    load->loader = std::make_unique<PageLoader>(std::move(requests), workers, std::move(codec));
+    _load = std::move(load);
+}
+
+void AssetRegistry::loadSound(const fs::path& file) {
+    const std::string stem = file.stem().string();
+    if (file.extension() == ".wav") {
+        Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromFile(file.string().c_str(), "rb"), 1);
+        if (chunk == nullptr) {
+            Log::error("Could not load the sound " + file.string() + ": " + Mix_GetError());
+            ++_report.failures;
+            return;
+        }
+        if (auto old = _effects.find(stem); old != _effects.end()) {
+            Mix_FreeChunk(old->second);
+        }
+        _effects[stem] = chunk;
+    } else {
+        Mix_Music* mus = Mix_LoadMUS(file.string().c_str());
+        if (mus == nullptr) {
+            Log::error("Could not load the music " + file.string() + ": " + Mix_GetError());
+            ++_report.failures;
+            return;
+        }
+        if (auto old = _music.find(stem); old != _music.end()) {
+            Mix_FreeMusic(old->second);
+        }
+        _music[stem] = mus;
+    }
+    ++_report.sounds;
+}
+
+bool AssetRegistry::continueLoading(std::chrono::nanoseconds budget) {
+    if (!_load) {
+        return true;
+    }
+    using Clock = std::chrono::steady_clock;
+    const bool all = budget == std::chrono::nanoseconds::max();
+    const auto deadline = all ? Clock::time_point::max() : Clock::now() + budget;
+    PageLoader& loader = *_load->loader;
+    const auto upload = [&](PageLoader::Page& page) {
+        PendingPage& p = _load->pages[page.index];
+        p.decoded = page.surface != nullptr;
+        p.error = std::move(page.error);
+        p.texture = makeTexture(page.surface);
+        loader.release(page);  // the surface goes as soon as its texture exists
+        p.uploaded = true;
+    };
+    const auto finish = [&] {
+        registerUploaded();
+        if (loader.finished() && _load->soundsLoaded == _load->sounds.size()) {
+            _load.reset();
+            return true;
+        }
+        return false;
+    };
+
+    // Without workers next() decodes on this thread, so the budget is looked at after each
+    // page (one at least a call); with them, a texture is quick to make.
+    const auto over = [&] { return !all && Clock::now() >= deadline; };
+    for (;;) {
+        // Textures first: each one made lets another page begin.
+        while (auto page = loader.next(std::chrono::nanoseconds::zero())) {
+            upload(*page);
+            if (over()) {
+                return finish();
             }
         }
+        if (finish()) {
+            return true;
+        }
+        if (_load->soundsLoaded < _load->sounds.size()) {
+            loadSound(_load->sounds[_load->soundsLoaded++]);  // the workers decode meanwhile
+        } else if (loader.workers() > 0) {
+            const auto now = Clock::now();
+            if (now >= deadline) {
+                return false;
+            }
+            const auto wait =
+                all ? std::chrono::nanoseconds::max()
+                    : std::chrono::duration_cast<std::chrono::nanoseconds>(deadline - now);
+            if (auto page = loader.next(wait)) {
+                upload(*page);
+            }
+        }
+        if (over()) {
+            return finish();
+        }
     }
-#if defined(__EMSCRIPTEN__)
-    for (auto& p : pages) {
-        p.surface = decodePng(p.png, format);
-    }
-#else
-    std::vector<std::future<SDL_Surface*>> decoded;
-    decoded.reserve(pages.size());
-    for (auto& p : pages) {
-        decoded.push_back(std::async(std::launch::async, decodePng, p.png, format));
-    }
-    for (std::size_t i = 0; i < pages.size(); ++i) {
-        pages[i].surface = decoded[i].get();
-    }
-#endif
+}
 
-    for (auto& p : pages) {
-        if (p.surface == nullptr) {
-            Log::error("Could not decode " + p.png.string() + ": " + IMG_GetError());
-            ++report.failures;
+void AssetRegistry::registerUploaded() {
+    Load& load = *_load;
+    const std::size_t before = _frames.size();
+    for (; load.registered < load.pages.size() && load.pages[load.registered].uploaded;
+         ++load.registered) {
+        PendingPage& p = load.pages[load.registered];
+        if (!p.decoded) {
+            Log::error("Could not decode " + p.png.string() + ": " + p.error);
+            ++_report.failures;
             continue;
         }
-        SDL_Texture* texture = makeTexture(p.surface);
-        SDL_FreeSurface(p.surface);
-        p.surface = nullptr;
+        SDL_Texture* texture = p.texture;
         if (p.font) {
             p.font->setPage(texture, _scale);
             const std::string name = p.png.stem().string();
             _fonts[name] = std::move(p.font);
-            ++report.fonts;
+            ++_report.fonts;
             continue;
         }
         const auto json = nlohmann::json::parse(p.atlasJson, nullptr, false);
+        p.atlasJson.clear();
+        p.atlasJson.shrink_to_fit();
         if (json.is_discarded() || !json.contains("frames") || !json["frames"].is_object()) {
             Log::error("Atlas " + p.png.string() + " has no readable frame list");
-            ++report.failures;
+            ++_report.failures;
             continue;
         }
         for (const auto& [name, entry] : json["frames"].items()) {
             const auto& f = entry.value("frame", nlohmann::json::object());
             if (!f.is_object() || !f.value("w", nlohmann::json()).is_number()) {
                 Log::error("Atlas " + p.png.string() + ": frame \"" + name + "\" is malformed");
-                ++report.failures;
+                ++_report.failures;
                 continue;
             }
             Frame frame;
@@ -262,10 +425,12 @@ AssetRegistry::LoadReport AssetRegistry::loadFiles(const std::vector<fs::path>& 
             frame.width = static_cast<float>(frame.source.w) / _scale;
             frame.height = static_cast<float>(frame.source.h) / _scale;
             _frames[name] = frame;
-            ++report.frames;
+            ++_report.frames;
         }
     }
-    return report;
+    if (_frames.size() != before) {
+        _animations.clear();  // new frames may join an animation worked out before
+    }
 }
 
 void AssetRegistry::noteMissing(const std::string& kind, const std::string& name) {
@@ -283,7 +448,10 @@ const Frame& AssetRegistry::frame(const std::string& name) {
     return _placeholder;
 }
 
-std::vector<const Frame*> AssetRegistry::animation(const std::string& prefix) {
+const std::vector<const Frame*>& AssetRegistry::animation(const std::string& prefix) {
+    if (const auto cached = _animations.find(prefix); cached != _animations.end()) {
+        return cached->second;
+    }
     std::vector<std::pair<long, const Frame*>> found;
     for (auto it = _frames.lower_bound(prefix);
          it != _frames.end() && it->first.compare(0, prefix.size(), prefix) == 0; ++it) {
@@ -292,18 +460,19 @@ std::vector<const Frame*> AssetRegistry::animation(const std::string& prefix) {
             found.emplace_back(n, &it->second);
         }
     }
+    std::vector<const Frame*> out;
     if (found.empty()) {
         noteMissing("animation", prefix);
-        return {&_placeholder};
+        out.push_back(&_placeholder);
+    } else {
+        std::sort(found.begin(), found.end(),
+                  [](const auto& a, const auto& b) { return a.first < b.first; });
+        out.reserve(found.size());
+        for (const auto& [n, f] : found) {
+            out.push_back(f);
+        }
     }
-    std::sort(found.begin(), found.end(),
-              [](const auto& a, const auto& b) { return a.first < b.first; });
-    std::vector<const Frame*> out;
-    out.reserve(found.size());
-    for (const auto& [n, f] : found) {
-        out.push_back(f);
-    }
-    return out;
+    return _animations.emplace(prefix, std::move(out)).first->second;
 }
 
 const Font* AssetRegistry::font(const std::string& name) {

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <chrono>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -12,6 +13,7 @@
 
 #include "Font.h"
 #include "Frame.h"
+#include "PageLoader.h"
 
 namespace pf {
 
@@ -37,10 +39,34 @@ class AssetRegistry {
         int sounds = 0;
         int failures = 0;  ///< files that could not be read or parsed (logged)
     };
-    /// Loads every asset file of `dir`. Pages are decoded in parallel where threads exist.
+    /// Loads every asset file of `dir`, all within the call.
     LoadReport loadFolder(const std::filesystem::path& dir);
-    /// Loads the given asset files (an atlas by its .json, a font by its .fnt, sounds).
+    /// Loads the given asset files (an atlas by its .json, a font by its .fnt, sounds), all
+    /// within the call.
     LoadReport loadFiles(const std::vector<std::filesystem::path>& files);
+    /// The asset files of `dir`, sorted; none, logged and counted in `report`, when the
+    /// folder cannot be read.
+    static std::vector<std::filesystem::path> filesOf(const std::filesystem::path& dir,
+                                                      LoadReport& report);
+
+    /// Starts loading the given files, to be carried on by continueLoading(): descriptions
+    /// are read now, pages are decoded by a PageLoader (on its workers where there are any),
+    /// and textures, sounds and frame names come on this thread. A load going on is first
+    /// finished.
+    void startLoading(const std::vector<std::filesystem::path>& files);
+    /// Makes the textures of the pages decoded so far and loads sounds, for up to `budget`
+    /// (waiting for pages when there is nothing else to do; without workers, decoding them
+    /// here, one page at least a call). nanoseconds::max() finishes the load. True when no load is
+    /// going on; then loadReport() holds the last load's figures.
+    bool continueLoading(std::chrono::nanoseconds budget);
+    [[nodiscard]] bool loading() const { return _load != nullptr; }
+    [[nodiscard]] const LoadReport& loadReport() const { return _report; }
+
+    /// How pages are decoded and freed from now on (tests count surfaces through it); the
+    /// default decodes PNG files into the renderer's format. `workers` -1 takes one per core.
+    void setPageCodec(PageLoader::Codec codec, int workers = -1);
+    /// Textures made so far (the placeholder's among them).
+    [[nodiscard]] std::size_t textureCount() const { return _textures.size(); }
 
     [[nodiscard]] float scale() const { return _scale; }
     [[nodiscard]] SDL_Renderer* renderer() const { return _renderer; }
@@ -49,8 +75,8 @@ class AssetRegistry {
     /// The frame, or the placeholder for a missing name.
     const Frame& frame(const std::string& name);
     /// Frames named prefix + digits, in the order of their numbers; a placeholder alone when
-    /// there is none.
-    std::vector<const Frame*> animation(const std::string& prefix);
+    /// there is none. Worked out on the first call for a prefix and kept (a load drops them).
+    const std::vector<const Frame*>& animation(const std::string& prefix);
     /// Null (logged once) for a missing font.
     const Font* font(const std::string& name);
     Mix_Chunk* effect(const std::string& name);
@@ -64,8 +90,15 @@ class AssetRegistry {
     [[nodiscard]] std::vector<std::string> frameNames() const;
 
   private:
+    struct Load;
+
     void noteMissing(const std::string& kind, const std::string& name);
     SDL_Texture* makeTexture(SDL_Surface* surface);
+    /// The texture format pages are decoded into: the renderer's first with alpha.
+    [[nodiscard]] Uint32 pageFormat() const;
+    void loadSound(const std::filesystem::path& file);
+    /// Gives the frame names and fonts of the pages uploaded so far, in the files' order.
+    void registerUploaded();
 
     SDL_Renderer* _renderer;
     float _scale;
@@ -75,7 +108,12 @@ class AssetRegistry {
     std::map<std::string, Mix_Chunk*> _effects;
     std::map<std::string, Mix_Music*> _music;
     std::set<std::string> _missing;
+    std::map<std::string, std::vector<const Frame*>, std::less<>> _animations;
     Frame _placeholder;
+    std::unique_ptr<Load> _load;
+    LoadReport _report;
+    PageLoader::Codec _codec;  ///< empty: the default
+    int _codecWorkers = -1;
 };
 
 }  // namespace pf

@@ -66,17 +66,41 @@ bool Engine::start() {
 }
 
 AssetRegistry::LoadReport Engine::loadAssets() {
-    AssetRegistry::LoadReport total;
+    AssetRegistry::LoadReport report;
+    startLoadingAssets([&report](const AssetRegistry::LoadReport& r) { report = r; });
+    continueLoadingAssets(std::chrono::nanoseconds::max());
+    return report;
+}
+
+void Engine::startLoadingAssets(std::function<void(const AssetRegistry::LoadReport&)> done) {
+    if (_assetsLoaded) {
+        continueLoadingAssets(std::chrono::nanoseconds::max());
+    }
+    AssetRegistry::LoadReport folders;
     const auto root = _config.assetRoot;
+    std::vector<std::filesystem::path> files;
     for (const auto& dir :
          {root / "assets" / (std::to_string(_assetScale) + "x"), root / "sounds"}) {
-        const auto r = _assets->loadFolder(dir);
-        total.frames += r.frames;
-        total.fonts += r.fonts;
-        total.sounds += r.sounds;
-        total.failures += r.failures;
+        const auto inDir = AssetRegistry::filesOf(dir, folders);
+        files.insert(files.end(), inDir.begin(), inDir.end());
     }
-    return total;
+    _assetFolderFailures = folders.failures;
+    _assets->startLoading(files);
+    _assetsLoaded = std::move(done);
+    if (_clock.mode() == Clock::Mode::Virtual) {
+        continueLoadingAssets(std::chrono::nanoseconds::max());
+    }
+}
+
+void Engine::continueLoadingAssets(std::chrono::nanoseconds budget) {
+    if (!_assetsLoaded || !_assets->continueLoading(budget)) {
+        return;
+    }
+    AssetRegistry::LoadReport report = _assets->loadReport();
+    report.failures += _assetFolderFailures;
+    auto done = std::move(_assetsLoaded);
+    _assetsLoaded = nullptr;
+    done(report);
 }
 
 void Engine::setFullscreen(bool on) {
@@ -308,6 +332,10 @@ bool Engine::step() {
         _frame, [this](const std::filesystem::path& path) { return screenshot(path); },
         [this] { return dump(); });
     _platform.present();
+    if (_assetsLoaded) {
+        // The rest of the frame's time; the picture on screen is what a load shows.
+        continueLoadingAssets(std::chrono::milliseconds(10));
+    }
     frameShown.notify();
     if (_automation.limitReached(_frame)) {
         _quitting = true;

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <nlohmann/json.hpp>
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -73,8 +74,15 @@ class Engine {
     [[nodiscard]] std::filesystem::path storeDir() const {
         return _config.storeDir.empty() ? LocalStore::defaultDir() : _config.storeDir;
     }
-    /// Loads assets/{scale}x and sounds from the asset root.
+    /// Loads assets/{scale}x and sounds from the asset root, all within the call.
     AssetRegistry::LoadReport loadAssets();
+    /// Starts the same load and returns. On the real clock step() carries it on after each
+    /// frame is shown, for part of a frame's time (the picture on screen stays live), and
+    /// calls `done` with the figures in the frame that completes it. On the virtual clock the
+    /// load completes within this call, as loadAssets() does: what a scripted session sees
+    /// never hangs on how fast the decoding threads run.
+    void startLoadingAssets(std::function<void(const AssetRegistry::LoadReport&)> done);
+    [[nodiscard]] bool loadingAssets() const { return static_cast<bool>(_assetsLoaded); }
 
     /// The artwork set for a content scale: the smallest of 1, 2, 4 that is not smaller,
     /// so pictures are only ever scaled down (4 above that).
@@ -167,6 +175,8 @@ class Engine {
     void applyPendingState();
     void fixedUpdate();
     void afterFrame();
+    /// One frame's share of a load begun by startLoadingAssets().
+    void continueLoadingAssets(std::chrono::nanoseconds budget);
     /// Takes the artwork set (while no assets are loaded) and the stage's size in points from
     /// the platform's picture.
     void adoptPicture();
@@ -185,6 +195,8 @@ class Engine {
     std::unique_ptr<AssetRegistry> _assets;
     std::unique_ptr<SoundManager> _sound;
     int _assetScale = 1;
+    std::function<void(const AssetRegistry::LoadReport&)> _assetsLoaded;  ///< a load going on
+    int _assetFolderFailures = 0;
 
     std::shared_ptr<State> _state;
     std::shared_ptr<State> _pending;
