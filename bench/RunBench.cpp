@@ -1,11 +1,20 @@
 // A flying run on the autopilot, headless on the virtual clock.
 //
 // BM_RunFrameUpdate: 36,000 frames of flight with formations, cells, acid and rockets in
-// play, driven by hand without drawing; per frame the whole update (the run's own update,
-// the Box2D step, timers, tweens, animations, end-of-frame removal and placing the views)
-// beside the bare Box2D step of the same world in the same frame. Median and 99th
-// percentile in microseconds are the counters. The frames after a hit (the heart, the
-// fight, the game-over panel) run whole and unmeasured until the pilot flies again.
+// play, each drawn (software renderer, offscreen, as --headless) and presented after its
+// update. Per frame the whole update (the run's own update, the physics step with the
+// game's contact handlers, timers, tweens, animations, end-of-frame removal and placing the
+// views) beside b2World::Step alone (Box2D's own timer of the same step of the same world:
+// the game's contact handlers run after it returns and count on the game's side), and the
+// drawing. Median and 99th percentile in microseconds are the counters. The frames between
+// flights (the hit, the heart, the fight, the game-over panel and the replay) run whole, as
+// the engine steps them, and are timed on their own (between_*).
+//
+// The bench runs several times faster than real time while the mixer plays at real time on
+// the dummy driver: the bench gives the mixer kMixerChannels channels instead of the game's
+// 32, so that every sound plays and ends as it would in the game instead of failing for
+// want of a channel. A mixer following the virtual clock would need SDL to let the game
+// drive the audio callback, which it does not.
 //
 // BM_RunRendered* / BM_RunBareSdl*: one drawn frame of a flying run at 960 × 640 and
 // 1920 × 1080 through the display list, beside a bare SDL loop drawing the same sprites
@@ -14,6 +23,7 @@
 // with a one-pixel read-back.
 
 #include <SDL.h>
+#include <SDL_mixer.h>
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -31,6 +41,7 @@
 #include "app/Main.h"
 #include "engine/Engine.h"
 #include "engine/Image.h"
+#include "engine/Physics.h"
 #include "engine/PhysicsObject.h"
 #include "engine/Quad.h"
 #include "engine/RenderContext.h"
@@ -98,16 +109,42 @@ struct FlyingRun {
     }
 
     struct Times {
-        double whole = 0.0;  ///< the frame but drawing, microseconds
-        double box2d = 0.0;  ///< its Box2D step
-        double run = 0.0;    ///< the run state's own update
+        double whole = 0.0;    ///< the frame's update (all but drawing), microseconds
+        double physics = 0.0;  ///< its physics step: Box2D, contact handlers, body sync
+        double box2d = 0.0;    ///< b2World::Step alone, by Box2D's own timer
+        double run = 0.0;      ///< the run state's own update
+        double draw = 0.0;     ///< drawing the display list and presenting it
     };
-    /// A frame the engine runs whole (screen switches, drawing), then the pilot.
-    void fullFrame() {
-        engine->step();
-        pilot->look();
+    /// Draws the frame and presents it, as the engine's step does; false: not drawing.
+    bool drawing = false;
+    double draw() {
+        if (!drawing) {
+            return 0.0;
+        }
+        const auto t0 = std::chrono::steady_clock::now();
+        engine->render();
+        pf::bench::finish(engine->renderer(), false);
+        const auto t1 = std::chrono::steady_clock::now();
+        return std::chrono::duration<double, std::micro>(t1 - t0).count();
     }
-    /// One frame as the engine runs it, without input polling and drawing, then the pilot.
+    /// b2World::Step of the state's world in the frame just run, microseconds.
+    [[nodiscard]] double box2dStep() const {
+        pf::Physics* p = engine->state()->physics();
+        return p != nullptr && engine->playing()
+                   ? static_cast<double>(p->world().GetProfile().step) * 1000.0
+                   : 0.0;
+    }
+    /// A frame the engine runs whole (screen switches, drawing when on), then the pilot; the
+    /// engine's step in microseconds.
+    double fullFrame() {
+        const auto t0 = std::chrono::steady_clock::now();
+        engine->step();
+        const auto t1 = std::chrono::steady_clock::now();
+        pilot->look();
+        return std::chrono::duration<double, std::micro>(t1 - t0).count();
+    }
+    /// One frame as the engine runs it, without input polling, then the drawing (when on)
+    /// and the pilot.
     Times quietFrame() {
         if (breakdown) {
             return splitFrame();
@@ -131,9 +168,11 @@ struct FlyingRun {
         e.sound().update();
         st.placeViews();
         const auto t3 = std::chrono::steady_clock::now();
+        const double box2d = box2dStep();
+        const double drawn = draw();
         pilot->look();
         using us = std::chrono::duration<double, std::micro>;
-        return Times{us(t3 - t0).count(), us(t1 - t0).count(), us(t2 - t1).count()};
+        return Times{us(t3 - t0).count(), us(t1 - t0).count(), box2d, us(t2 - t1).count(), drawn};
     }
 
     /// The parts of a frame after the Box2D step, in the order the frame runs them.
@@ -243,8 +282,10 @@ struct FlyingRun {
             digestScene(st);
         }
         tweensTotal += static_cast<double>(e.tweens().size());
+        const double box2d = box2dStep();
+        const double drawn = draw();
         pilot->look();
-        return Times{us(t3 - t0).count(), us(t1 - t0).count(), us(t2 - t1).count()};
+        return Times{us(t3 - t0).count(), us(t1 - t0).count(), box2d, us(t2 - t1).count(), drawn};
     }
     [[nodiscard]] pf::RunState* run() const { return dynamic_cast<pf::RunState*>(engine->state()); }
     [[nodiscard]] bool flying() const { return run() != nullptr && run()->gameStarted(); }
@@ -276,7 +317,11 @@ int flightFrames() {
     return n > 0 ? n : 36000;
 }
 /// Frames between flights the measurement waits for at most before it gives up.
-constexpr std::uint64_t kOtherFramesCap = 400000;
+constexpr std::size_t kOtherFramesCap = 400000;
+
+/// Mixer channels of the frame benchmark (the game has SoundManager::kChannels): enough for
+/// the sounds of a game played several times faster than the mixer plays them.
+constexpr int kMixerChannels = 512;
 
 void BM_RunFrameUpdate(benchmark::State& state) {
     FlyingRun fr;
@@ -284,33 +329,39 @@ void BM_RunFrameUpdate(benchmark::State& state) {
         state.SkipWithError("the run did not take off");
         return;
     }
+    Mix_AllocateChannels(kMixerChannels);
     const int wanted = flightFrames();
-    fr.engine->setDrawing(false);
+    fr.drawing = true;
+    fr.engine->setDrawing(true);
     std::vector<double> whole;
+    std::vector<double> physics;
     std::vector<double> bare;
     std::vector<double> own;
-    std::uint64_t others = 0;
+    std::vector<double> drawn;
+    std::vector<double> between;
     int bodies = 0;
+    int channels = 0;
     for (auto _ : state) {
-        whole.clear();
-        bare.clear();
-        own.clear();
-        whole.reserve(static_cast<std::size_t>(wanted));
-        bare.reserve(static_cast<std::size_t>(wanted));
-        own.reserve(static_cast<std::size_t>(wanted));
+        for (auto* v : {&whole, &physics, &bare, &own, &drawn}) {
+            v->clear();
+            v->reserve(static_cast<std::size_t>(wanted));
+        }
+        between.clear();
         // Hits, hearts, fights and game-over panels come between flights; those frames run
-        // whole and are not measured, and the pilot replays until enough flight is timed.
-        while (static_cast<int>(whole.size()) < wanted && others < kOtherFramesCap) {
+        // whole, timed apart, and the pilot replays until enough flight is timed.
+        while (static_cast<int>(whole.size()) < wanted && between.size() < kOtherFramesCap) {
             if (fr.flying()) {
                 const FlyingRun::Times t = fr.quietFrame();
                 whole.push_back(t.whole);
+                physics.push_back(t.physics);
                 bare.push_back(t.box2d);
                 own.push_back(t.run);
+                drawn.push_back(t.draw);
                 bodies = std::max(bodies, fr.engine->state()->physics()->bodyCount());
             } else {
-                fr.fullFrame();
-                ++others;
+                between.push_back(fr.fullFrame());
             }
+            channels = std::max(channels, Mix_Playing(-1));
         }
     }
     if (static_cast<int>(whole.size()) != wanted) {
@@ -323,13 +374,20 @@ void BM_RunFrameUpdate(benchmark::State& state) {
     state.counters["frame_p99_us"] = percentile(whole, 0.99);
     state.counters["box2d_median_us"] = bm;
     state.counters["box2d_p99_us"] = percentile(bare, 0.99);
+    state.counters["physics_median_us"] = percentile(physics, 0.5);
     state.counters["run_update_median_us"] = percentile(own, 0.5);
     state.counters["run_update_p99_us"] = percentile(own, 0.99);
     state.counters["frame_over_box2d"] = bm > 0.0 ? wm / bm : 0.0;
+    state.counters["draw_median_us"] = percentile(drawn, 0.5);
+    state.counters["draw_p99_us"] = percentile(drawn, 0.99);
     state.counters["bodies_max"] = bodies;
     state.counters["games"] = static_cast<double>(fr.pilot->games());
     state.counters["hits"] = static_cast<double>(fr.pilot->hits());
-    state.counters["frames_between_flights"] = static_cast<double>(others);
+    state.counters["frames_between_flights"] = static_cast<double>(between.size());
+    state.counters["between_median_us"] = percentile(between, 0.5);
+    state.counters["between_p99_us"] = percentile(between, 0.99);
+    state.counters["between_max_us"] = percentile(between, 1.0);
+    state.counters["mixer_channels_max"] = channels;
     if (fr.breakdown) {
         const auto mean = [](const std::vector<double>& v) {
             double sum = 0.0;

@@ -17,6 +17,7 @@ Platform::Platform(const EngineConfig& config) : _config(config) {
 }
 
 Platform::~Platform() {
+    _turned.reset();
     if (_renderer != nullptr) {
         SDL_DestroyRenderer(_renderer);
     }
@@ -73,18 +74,17 @@ bool Platform::start() {
         Log::error(std::string("No window: ") + SDL_GetError());
         return false;
     }
-    if (!_config.headless) {
-        _renderer = SDL_CreateRenderer(
-            _window, -1,
-            SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE);
-    }
-    if (_renderer == nullptr) {
-        _renderer =
-            SDL_CreateRenderer(_window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
-    }
+    _renderer =
+        _config.headless
+            ? SDL_CreateRenderer(_window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE)
+            : createDesktopRenderer();
     if (_renderer == nullptr) {
         Log::error(std::string("No renderer: ") + SDL_GetError());
         return false;
+    }
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(_renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0) {
+        _turned = std::make_unique<TurnedPictures>(_renderer);
     }
     int w = 0;
     int h = 0;
@@ -92,6 +92,61 @@ bool Platform::start() {
     // The picture is fixed from here on; later outputs show it letterboxed.
     adoptPicture(w, h);
     return true;
+}
+
+namespace {
+
+/// The OpenGL renderer's GL_RENDERER string, or empty when `r` is not an OpenGL one.
+std::string glRendererName(SDL_Renderer* r) {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(r, &info) != 0 || std::string(info.name).rfind("opengl", 0) != 0) {
+        return {};
+    }
+    using GetString = const unsigned char* (*)(unsigned int);
+    constexpr unsigned int kGlRenderer = 0x1F01;
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const unsigned char* name = getString != nullptr ? getString(kGlRenderer) : nullptr;
+    return name != nullptr ? std::string(reinterpret_cast<const char*>(name)) : std::string();
+}
+
+/// A GL driver that draws on the CPU: slower here than SDL's own software renderer.
+bool rasterisesOnCpu(const std::string& glRenderer) {
+    for (const char* cpu : {"llvmpipe", "softpipe", "Software Rasterizer", "SwiftShader"}) {
+        if (glRenderer.find(cpu) != std::string::npos) {
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+SDL_Renderer* Platform::createDesktopRenderer() {
+    SDL_Renderer* r = SDL_CreateRenderer(
+        _window, -1,
+        SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE);
+    SDL_RendererInfo info;
+    if (r != nullptr && SDL_GetRendererInfo(r, &info) == 0) {
+        const std::string gl = glRendererName(r);
+        // A driver asked for by name (SDL_RENDER_DRIVER) is taken as it is.
+        const char* asked = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+        if (!rasterisesOnCpu(gl) || (asked != nullptr && *asked != '\0')) {
+            Log::info(std::string("Renderer: ") + info.name + " (accelerated" +
+                      (gl.empty() ? std::string() : ", " + gl) + ")");
+            return r;
+        }
+        Log::info("The accelerated renderer " + std::string(info.name) + " draws on the CPU (" +
+                  gl + "): using the software renderer");
+        SDL_DestroyRenderer(r);
+    } else {
+        Log::info(std::string("No accelerated renderer (") + SDL_GetError() +
+                  "): using the software renderer");
+    }
+    r = SDL_CreateRenderer(_window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+    if (r != nullptr) {
+        Log::info("Renderer: software");
+    }
+    return r;
 }
 
 bool Platform::fitOutput() {
@@ -170,7 +225,7 @@ void Platform::render(Stage& stage) {
     SDL_RenderSetClipRect(_renderer, nullptr);
     SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
     SDL_RenderClear(_renderer);
-    RenderContext ctx(_renderer, _contentScale * _letterbox.scale());
+    RenderContext ctx(_renderer, _contentScale * _letterbox.scale(), _turned.get());
     if (_letterbox.letterboxed()) {
         const Point at = _letterbox.offset();
         ctx.placeOnScreen(SDL_FPoint{at.x, at.y}, _letterbox.frame());

@@ -3,10 +3,12 @@
 #include <SDL.h>
 
 #include <filesystem>
+#include <memory>
 
 #include "EngineConfig.h"
 #include "Letterbox.h"
 #include "Point.h"
+#include "TurnedPictures.h"
 
 namespace pf {
 
@@ -14,6 +16,11 @@ class Stage;
 
 /// SDL's video side for the engine: start-up and shut-down of SDL, the window and the
 /// renderer, full screen, and the picture.
+///
+/// The desktop takes an accelerated renderer where the machine has one (a GPU driver, not a
+/// rasteriser on the CPU such as Mesa's llvmpipe) and SDL's software renderer otherwise, and
+/// logs its choice; headless runs always draw with the software renderer. On the software
+/// renderer small turned pictures are drawn from kept turned copies (TurnedPictures).
 ///
 /// The picture is the stage drawn at contentScale() device pixels per point; its size is the
 /// renderer's output at start() (the configured size before that) and never changes. When
@@ -71,10 +78,13 @@ class Platform {
   private:
     /// Takes `wPx` × `hPx` (at least one each way) as the picture and as the output.
     void adoptPicture(int wPx, int hPx);
+    /// The desktop's renderer: accelerated unless the machine has none; null on failure.
+    SDL_Renderer* createDesktopRenderer();
 
     EngineConfig _config;
     SDL_Window* _window = nullptr;
     SDL_Renderer* _renderer = nullptr;
+    std::unique_ptr<TurnedPictures> _turned;  ///< software renderer only; goes before it
     bool _sdlStarted = false;
     float _contentScale = 1.0f;
     Letterbox _letterbox{1, 1, 1, 1};

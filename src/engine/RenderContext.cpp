@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "TurnedPictures.h"
+
 namespace pf {
 
 namespace {
@@ -15,8 +17,8 @@ void setTextureState(SDL_Texture* t, float alpha, Color tint, bool smooth) {
 }
 }  // namespace
 
-RenderContext::RenderContext(SDL_Renderer* renderer, float pixelsPerPoint)
-    : _renderer(renderer), _ppp(pixelsPerPoint) {}
+RenderContext::RenderContext(SDL_Renderer* renderer, float pixelsPerPoint, TurnedPictures* turned)
+    : _renderer(renderer), _ppp(pixelsPerPoint), _turned(turned) {}
 
 void RenderContext::placeOnScreen(SDL_FPoint originPx, const Rect& framePx) {
     _screenOrigin = originPx;
@@ -70,8 +72,27 @@ void RenderContext::drawTexture(SDL_Texture* texture, const SDL_Rect& source, co
         const Point centre = m.apply({local.x + local.w / 2.0f, local.y + local.h / 2.0f});
         const float w = local.w * sx * _ppp;
         const float h = local.h * std::fabs(sy) * _ppp;
-        const SDL_FRect dst{centre.x * _ppp - _origin.x - w / 2.0f,
-                            centre.y * _ppp - _origin.y - h / 2.0f, w, h};
+        const float cx = centre.x * _ppp - _origin.x;
+        const float cy = centre.y * _ppp - _origin.y;
+        if (_turned != nullptr) {
+            SDL_Point size{0, 0};
+            const std::size_t kept = _turned->size();
+            SDL_Texture* t = _turned->get(texture, source, static_cast<int>(std::lround(w)),
+                                          static_cast<int>(std::lround(h)), angle * kRadToDeg,
+                                          sy < 0.0f, smooth, size);
+            if (_turned->size() != kept) {
+                applyClip();  // a new turned copy was drawn on a target of its own
+            }
+            if (t != nullptr) {
+                setTextureState(t, alpha, tint, smooth);
+                const auto tw = static_cast<float>(size.x);
+                const auto th = static_cast<float>(size.y);
+                const SDL_FRect at{cx - tw / 2.0f, cy - th / 2.0f, tw, th};
+                SDL_RenderCopyF(_renderer, t, nullptr, &at);
+                return;
+            }
+        }
+        const SDL_FRect dst{cx - w / 2.0f, cy - h / 2.0f, w, h};
         SDL_RenderCopyExF(_renderer, texture, &source, &dst, angle * kRadToDeg, nullptr,
                           sy < 0.0f ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
         return;

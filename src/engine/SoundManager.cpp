@@ -157,9 +157,13 @@ SoundManager::Instance SoundManager::play(const std::string& id) {
             return 0;
         }
         const int ch = Mix_PlayChannel(-1, chunk, d->loops);
-        if (ch < 0 || ch >= kChannels) {
+        if (ch < 0) {
             Log::warning("Sound \"" + id + "\" did not play: " + Mix_GetError());
             return 0;
+        }
+        // The mixer may have been given more channels than kChannels (the benchmarks do).
+        if (static_cast<std::size_t>(ch) >= _channelOwner.size()) {
+            _channelOwner.resize(static_cast<std::size_t>(ch) + 1, 0);
         }
         if (const Instance old = _channelOwner[static_cast<std::size_t>(ch)]; old != 0) {
             _playing.erase(old);

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <unordered_map>
+
+namespace pf {
+
+/// Small pictures turned in steps of kStepDegrees, drawn once into textures of their own and
+/// kept for the renderer's life. The software renderer makes a turned copy of the picture,
+/// with several allocations, for every SDL_RenderCopyExF; a kept copy is a plain blit.
+///
+/// Only pictures at most kMaxSidePx device pixels each way are kept, and at most
+/// kMaxPictures of them: a step of 2° moves such a picture's corners by at most half a
+/// pixel. Everything else is left to the caller (get() gives null).
+class TurnedPictures {
+  public:
+    static constexpr int kStepDegrees = 2;
+    static constexpr int kMaxSidePx = 64;
+    static constexpr std::size_t kMaxPictures = 1024;
+
+    explicit TurnedPictures(SDL_Renderer* renderer) : _renderer(renderer) {}
+    /// Destroys the kept textures; call it before the renderer goes.
+    ~TurnedPictures();
+    TurnedPictures(const TurnedPictures&) = delete;
+    TurnedPictures& operator=(const TurnedPictures&) = delete;
+
+    /// The picture `source` of `texture` scaled to `wPx` × `hPx`, flipped vertically when
+    /// `flipV`, turned clockwise by `degrees` rounded to the step, about its centre; its own
+    /// size (the turned picture's bounds, centred on the picture's centre) in `sizePx`. The
+    /// texture's alpha, colour modulation and blend mode are left as they were. Null when the
+    /// picture is too large, the store is full, or the texture cannot be made.
+    SDL_Texture* get(SDL_Texture* texture, const SDL_Rect& source, int wPx, int hPx, double degrees,
+                     bool flipV, bool smooth, SDL_Point& sizePx);
+
+    [[nodiscard]] std::size_t size() const { return _kept.size(); }
+
+  private:
+    struct Key {
+        SDL_Texture* texture;
+        SDL_Rect source;
+        int w;
+        int h;
+        int step;
+        bool flipV;
+        bool smooth;
+        bool operator==(const Key& o) const;
+    };
+    struct KeyHash {
+        std::size_t operator()(const Key& k) const;
+    };
+    struct Kept {
+        SDL_Texture* texture = nullptr;  ///< null: could not be made; not tried again
+        SDL_Point size{0, 0};
+    };
+
+    Kept make(const Key& key);
+
+    SDL_Renderer* _renderer;
+    std::unordered_map<Key, Kept, KeyHash> _kept;
+};
+
+}  // namespace pf
