@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <vector>
 
 #include "Clock.h"
@@ -57,6 +58,9 @@ class Tweens {
     std::size_t _live = 0;
     int _updating = 0;                   ///< updates under way (a callback may update)
     const Running* _applying = nullptr;  ///< the entry whose setters run now
+    /// The live tweens that have a target, by target: stopTarget and hasTarget look here
+    /// instead of walking every tween.
+    std::multimap<const void*, Id> _byTarget;
     Id _lastId = 0;
 
     struct EaseCacheEntry {
