@@ -65,6 +65,8 @@ class PlacedFormations {
     [[nodiscard]] std::int32_t nextFormationX() const { return _nextFormationX; }
     [[nodiscard]] RocketSalvos& salvos() { return _salvos; }
     [[nodiscard]] const RocketSalvos& salvos() const { return _salvos; }
+    /// Objects the pools have made so far, of every kind: it grows only while they fill.
+    [[nodiscard]] std::size_t pooledObjects() const;
 
     /// Adds "boobs", "cancers", "groundCancers" ([x, y] each), "rockets", "boobBand" [minY, maxY],
     /// "_nextFormationX", "lastFormation" {kind, number} and "pools" {boobs, cancers,
