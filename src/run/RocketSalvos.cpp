@@ -54,7 +54,14 @@ RocketSalvos::Placed RocketSalvos::add(double R, std::int32_t heroSpeed,
         --free;
 
         auto rocket = _pool->get();
-        auto clip = std::make_shared<MovieClip>(a.animation("rocket_cell_anim"), 15.0);
+        // A pooled rocket's last clip (flying or exploding) starts again as a new one would.
+        const auto& frames = a.animation("rocket_cell_anim");
+        auto clip = std::dynamic_pointer_cast<MovieClip>(rocket->view);
+        if (clip) {
+            clip->restart(frames, 15.0);
+        } else {
+            clip = std::make_shared<MovieClip>(frames, 15.0);
+        }
         clip->loop = true;
         clip->play();
         rocket->setPicture(clip);
