@@ -52,6 +52,14 @@ void Tweens::retire(Running& r) {
 
 void Tweens::compact() {
     const auto dead = [](const Running& r) { return !r.live; };
+    for (std::vector<Running>* list : {&_running, &_added}) {
+        for (Running& r : *list) {
+            if (!r.live && r.from.capacity() > 0 && _spareFrom.size() < kSpareFrom) {
+                r.from.clear();
+                _spareFrom.push_back(std::move(r.from));
+            }
+        }
+    }
     _running.erase(std::remove_if(_running.begin(), _running.end(), dead), _running.end());
     _added.erase(std::remove_if(_added.begin(), _added.end(), dead), _added.end());
     // Ids given during the update are larger than every id before it.
@@ -169,6 +177,10 @@ void Tweens::update() {
         Tween& t = r.tween;
         if (!r.started) {
             r.started = true;
+            if (r.from.capacity() < t.properties.size() && !_spareFrom.empty()) {
+                r.from = std::move(_spareFrom.back());
+                _spareFrom.pop_back();
+            }
             r.from.clear();
             for (const auto& p : t.properties) {
                 r.from.push_back(p.get ? p.get() : 0.0);

@@ -61,6 +61,10 @@ class Tweens {
     /// The live tweens that have a target, by target: stopTarget and hasTarget look here
     /// instead of walking every tween.
     std::multimap<const void*, Id> _byTarget;
+    /// The start values' lists of tweens gone, for the next tweens to start: a steady
+    /// stream of tweens then takes no new memory for them.
+    std::vector<std::vector<double>> _spareFrom;
+    static constexpr std::size_t kSpareFrom = 64;
     Id _lastId = 0;
 
     struct EaseCacheEntry {
