@@ -124,7 +124,8 @@ void PlacedFormations::checkToAdd(double R, std::int32_t heroSpeed) {
     }
     Random& r = _run.engine().random();
     const double c = r.next();
-    Formations formations(r, _minY, _maxY, [this](Random& random) { return acidY(random); });
+    Formations formations(
+        r, _minY, _maxY, [this](Random& random) { return acidY(random); }, &_plan);
     if (c < 0.7) {
         if (!_cancers.empty() && _cancers.back()->x > R + 500.0) {
             return;

@@ -87,6 +87,8 @@ class PlacedFormations {
     std::int32_t _minY = 0;
     std::int32_t _maxY = 320;
     std::int32_t _nextFormationX = 0;
+    /// The formation being placed, built here so that its list keeps its room.
+    FormationPlan _plan;
     std::string _lastFormationFamily;
     int _lastFormationNumber = 0;
     bool _held = false;
