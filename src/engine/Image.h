@@ -12,6 +12,10 @@ class Image : public DisplayObject {
     explicit Image(const Frame* frame = nullptr) : _frame(frame) {}
 
     void setFrame(const Frame* frame) { _frame = frame; }
+    /// Shows `frame` with every property as a new Image has it (position, scale, rotation,
+    /// pivot, alpha, visibility, touches, smoothing, tint), for a picture used again; its
+    /// name, parent and listeners stay.
+    void resetLook(const Frame* frame);
     [[nodiscard]] const Frame* frame() const { return _frame; }
     /// Multiplied into the picture's colours; white leaves them as they are.
     Color tint;

@@ -8,6 +8,18 @@ MovieClip::MovieClip(std::vector<const Frame*> frames, double fps)
     setAdvancesTime(true);
 }
 
+void MovieClip::restart(const std::vector<const Frame*>& frames, double fps) {
+    _frames.assign(frames.begin(), frames.end());
+    resetLook(_frames.empty() ? nullptr : _frames.front());
+    setFps(fps);
+    _elapsed = 0.0;
+    _current = 0;
+    _playing = true;
+    _done = false;
+    loop = true;
+    onComplete = nullptr;
+}
+
 void MovieClip::setCurrentFrame(std::size_t i) {
     if (_frames.empty()) {
         return;

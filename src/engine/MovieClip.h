@@ -13,6 +13,11 @@ class MovieClip : public Image {
   public:
     MovieClip(std::vector<const Frame*> frames, double fps);
 
+    /// Becomes what MovieClip(frames, fps) would make, for a clip used again: the look of a
+    /// new Image, the first frame, playing, looping, no completion. The frames are copied
+    /// into the clip's own list, which keeps its room.
+    void restart(const std::vector<const Frame*>& frames, double fps);
+
     void play() { _playing = true; }
     void stop() {
         _playing = false;

@@ -79,7 +79,11 @@ class SceneObject {
     [[nodiscard]] Rect viewBounds();
 
   private:
+    friend class State;
     inline static std::uint64_t _kills = 0;
+    /// The state whose list holds the object, kept by that state: joining twice is a
+    /// check, not a search.
+    State* _memberOf = nullptr;
     bool _killed = false;
     bool _updates = true;
     bool _holdBounds = false;

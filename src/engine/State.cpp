@@ -11,6 +11,9 @@ State::~State() {
     _bodies.clear();
     _updaters.clear();
     for (auto& o : _objects) {
+        if (o->_memberOf == this) {
+            o->_memberOf = nullptr;
+        }
         o->removedFrom(*this);
     }
     _objects.clear();
@@ -33,9 +36,10 @@ void State::add(std::shared_ptr<SceneObject> object) {
         return;
     }
     object->revive();
-    if (std::find(_objects.begin(), _objects.end(), object) != _objects.end()) {
+    if (object->_memberOf == this) {
         return;
     }
+    object->_memberOf = this;
     _objects.push_back(object);
     if (object->updatesEachFrame()) {
         _updaters.push_back(object.get());
@@ -116,11 +120,6 @@ void State::stepPhysics() {
 }
 
 void State::removeNow(const std::shared_ptr<SceneObject>& object) {
-    _bodies.erase(std::remove(_bodies.begin(), _bodies.end(), object.get()), _bodies.end());
-    if (object->updatesEachFrame()) {
-        _updaters.erase(std::remove(_updaters.begin(), _updaters.end(), object.get()),
-                        _updaters.end());
-    }
     object->removedFrom(*this);
     if (object->view) {
         object->view->removeFromParent();
@@ -143,18 +142,32 @@ void State::endOfFrame() {
     }
     // The living keep their order, the leaving go in theirs; both lists are done before the
     // first object is told, since removal may run the game's code.
-    std::vector<std::shared_ptr<SceneObject>> leaving;
+    // The body and update lists lose them in one pass each: no game code runs before the
+    // first object is told, and the lists hold the killed objects of _objects only.
+    std::vector<std::shared_ptr<SceneObject>> leaving = std::move(_leaving);
+    leaving.clear();
     auto kept = first;
     for (auto it = first; it != _objects.end(); ++it) {
         if ((*it)->killed()) {
+            if ((*it)->_memberOf == this) {
+                (*it)->_memberOf = nullptr;
+            }
             leaving.push_back(std::move(*it));
         } else {
             *kept++ = std::move(*it);
         }
     }
     _objects.erase(kept, _objects.end());
+    std::erase_if(_bodies, [](const PhysicsObject* p) { return p->killed(); });
+    std::erase_if(_updaters, [](const SceneObject* o) { return o->killed(); });
     for (const auto& o : leaving) {
         removeNow(o);
+    }
+    // The references go before the list is kept for the next clean-up (a removal may have
+    // cleaned up again and left its own list there).
+    leaving.clear();
+    if (leaving.capacity() > _leaving.capacity()) {
+        _leaving = std::move(leaving);
     }
 }
 

@@ -65,6 +65,7 @@ class State : public Container {
     void placeViews();
 
   private:
+    /// Tells a leaving object, once the body and update lists no longer hold it.
     void removeNow(const std::shared_ptr<SceneObject>& object);
 
     std::string _stateName;
@@ -75,6 +76,8 @@ class State : public Container {
     std::uint64_t _killsSeen = 0;         ///< SceneObject::kills() at the last clean-up
     /// The objects of _objects that update every frame, in the same order.
     std::vector<SceneObject*> _updaters;
+    /// The objects leaving at the clean-up under way; kept to spare the allocation.
+    std::vector<std::shared_ptr<SceneObject>> _leaving;
     std::shared_ptr<Container> _world;
     std::map<int, std::shared_ptr<Container>> _layers;
 };

@@ -56,8 +56,8 @@ const TextLayout& TextField::layout() const {
 
 void TextField::relayout() const {
     _dirty = false;
-    _layout = TextLayout{};
     if (_font == nullptr) {
+        _layout = TextLayout{};
         return;
     }
     const bool growW = _auto == AutoSize::Horizontal || _auto == AutoSize::Both;
@@ -73,7 +73,7 @@ void TextField::relayout() const {
             _boxH = measured.contentHeight;
         }
     }
-    _layout = TextLayout::build(*_font, _text, _size, _boxW, _boxH, _h, _v, !growW);
+    _layout.rebuild(*_font, _text, _size, _boxW, _boxH, _h, _v, !growW);
     if (!_layout.missing.empty()) {
         // Each missing character of a font is reported once in a run.
         static std::set<std::pair<const Font*, char32_t>> reported;

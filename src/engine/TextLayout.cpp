@@ -1,11 +1,18 @@
 #include "TextLayout.h"
 
 #include <algorithm>
+#include <string_view>
 
 namespace pf {
 
 std::u32string decodeUtf8(const std::string& s) {
     std::u32string out;
+    decodeUtf8Into(s, out);
+    return out;
+}
+
+void decodeUtf8Into(const std::string& s, std::u32string& out) {
+    out.clear();
     for (std::size_t i = 0; i < s.size();) {
         const auto c = static_cast<unsigned char>(s[i]);
         int len = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
@@ -27,7 +34,6 @@ std::u32string decodeUtf8(const std::string& s) {
         out.push_back(ok ? cp : U'\uFFFD');
         i += ok ? static_cast<std::size_t>(len) : 1;
     }
-    return out;
 }
 
 namespace {
@@ -44,21 +50,49 @@ struct Metrics {
         const int kern = prev != 0 ? font.kerning(prev, c) : 0;
         return static_cast<float>(g->xadvance + kern) * k;
     }
-    [[nodiscard]] float width(const std::u32string& s) const {
+    [[nodiscard]] float width(std::u32string_view s) const { return width(s, {}); }
+    /// The width of `a` followed by `b`, as one string.
+    [[nodiscard]] float width(std::u32string_view a, std::u32string_view b) const {
         float w = 0.0f;
         char32_t prev = 0;
-        for (const char32_t c : s) {
-            w += advance(prev, c);
-            prev = c;
+        for (const std::u32string_view part : {a, b}) {
+            for (const char32_t c : part) {
+                w += advance(prev, c);
+                prev = c;
+            }
         }
         return w;
     }
 };
 
-/// Breaks one paragraph (no '\n') into lines that fit `maxWidth`.
-void wrapParagraph(const Metrics& m, const std::u32string& para, float maxWidth,
-                   std::vector<std::u32string>& lines) {
+/// The lines of a layout under way. Their strings are kept from one layout to the next, so
+/// that laying out a text again takes no memory once the lines have had their room.
+struct Lines {
+    std::vector<std::u32string> text;
+    std::size_t count = 0;
+
+    void start() { count = 0; }
+    void push(std::u32string_view line) {
+        if (count == text.size()) {
+            text.emplace_back();
+        }
+        text[count++].assign(line);
+    }
+};
+
+/// What build() works in, kept between calls (layouts are made one at a time).
+struct Scratch {
+    std::u32string text;
+    std::u32string para;
     std::u32string line;
+    std::u32string part;
+    Lines lines;
+};
+
+/// Breaks one paragraph (no '\n') into lines that fit `maxWidth`.
+void wrapParagraph(const Metrics& m, std::u32string_view para, float maxWidth, Scratch& s) {
+    std::u32string& line = s.line;
+    line.clear();
     std::size_t i = 0;
     while (i < para.size()) {
         // Next word with the spaces before it.
@@ -69,35 +103,37 @@ void wrapParagraph(const Metrics& m, const std::u32string& para, float maxWidth,
         while (j < para.size() && para[j] != U' ') {
             ++j;
         }
-        const std::u32string piece = para.substr(i, j - i);
-        if (m.width(line + piece) <= maxWidth || line.empty()) {
+        const std::u32string_view piece = para.substr(i, j - i);
+        if (m.width(line, piece) <= maxWidth || line.empty()) {
             if (!line.empty() || m.width(piece) <= maxWidth) {
                 line += piece;
                 i = j;
                 continue;
             }
             // A word wider than the box: as many characters as fit, at least one.
-            std::u32string part;
+            std::u32string& part = s.part;
+            part.clear();
             std::size_t k = i;
-            while (k < j && (part.empty() || m.width(part + para[k]) <= maxWidth)) {
+            while (k < j &&
+                   (part.empty() || m.width(part, std::u32string_view(&para[k], 1)) <= maxWidth)) {
                 part += para[k++];
             }
             i = k;
             if (i < j) {
-                lines.push_back(part);
+                s.lines.push(part);
             } else {
                 line = part;
             }
             continue;
         }
-        lines.push_back(line);
+        s.lines.push(line);
         line.clear();
         // The line break eats the spaces.
         while (i < para.size() && para[i] == U' ') {
             ++i;
         }
     }
-    lines.push_back(line);
+    s.lines.push(line);
 }
 
 }  // namespace
@@ -105,28 +141,42 @@ void wrapParagraph(const Metrics& m, const std::u32string& para, float maxWidth,
 TextLayout TextLayout::build(const Font& font, const std::string& utf8, float size, float boxWidth,
                              float boxHeight, HAlign h, VAlign v, bool wrap) {
     TextLayout out;
+    out.rebuild(font, utf8, size, boxWidth, boxHeight, h, v, wrap);
+    return out;
+}
+
+void TextLayout::rebuild(const Font& font, const std::string& utf8, float size, float boxWidth,
+                         float boxHeight, HAlign h, VAlign v, bool wrap) {
+    TextLayout& out = *this;
+    out.glyphs.clear();
+    out.contentWidth = 0.0f;
+    out.contentHeight = 0.0f;
+    out.lineCount = 0;
+    out.missing.clear();
     if (font.size() <= 0) {
-        return out;
+        return;
     }
+    static Scratch scratch;
+    Scratch& s = scratch;
     const float nativePoints = static_cast<float>(font.size()) / font.scale();
     const Metrics m{font, size / nativePoints / font.scale()};
-    const std::u32string text = decodeUtf8(utf8);
+    decodeUtf8Into(utf8, s.text);
+    const std::u32string& text = s.text;
     for (const char32_t c : text) {
         if (c != U'\n' && font.glyph(c) == nullptr && out.missing.find(c) == std::u32string::npos) {
             out.missing.push_back(c);
         }
     }
 
-    std::vector<std::u32string> lines;
+    s.lines.start();
     std::size_t start = 0;
     while (true) {
         const std::size_t nl = text.find(U'\n', start);
-        const std::u32string para =
-            text.substr(start, nl == std::u32string::npos ? nl : nl - start);
+        s.para.assign(text, start, nl == std::u32string::npos ? nl : nl - start);
         if (wrap && boxWidth > 0.0f) {
-            wrapParagraph(m, para, boxWidth, lines);
+            wrapParagraph(m, s.para, boxWidth, s);
         } else {
-            lines.push_back(para);
+            s.lines.push(s.para);
         }
         if (nl == std::u32string::npos) {
             break;
@@ -134,11 +184,13 @@ TextLayout TextLayout::build(const Font& font, const std::string& utf8, float si
         start = nl + 1;
     }
 
+    const std::size_t lineCount = s.lines.count;
+    const std::vector<std::u32string>& lines = s.lines.text;
     const float lineHeight = static_cast<float>(font.lineHeight()) * m.k;
-    out.lineCount = static_cast<int>(lines.size());
-    out.contentHeight = lineHeight * static_cast<float>(lines.size());
-    for (const auto& line : lines) {
-        out.contentWidth = std::max(out.contentWidth, m.width(line));
+    out.lineCount = static_cast<int>(lineCount);
+    out.contentHeight = lineHeight * static_cast<float>(lineCount);
+    for (std::size_t li = 0; li < lineCount; ++li) {
+        out.contentWidth = std::max(out.contentWidth, m.width(lines[li]));
     }
     float top = 0.0f;
     if (v == VAlign::Center) {
@@ -146,7 +198,7 @@ TextLayout TextLayout::build(const Font& font, const std::string& utf8, float si
     } else if (v == VAlign::Bottom) {
         top = boxHeight - out.contentHeight;
     }
-    for (std::size_t li = 0; li < lines.size(); ++li) {
+    for (std::size_t li = 0; li < lineCount; ++li) {
         const std::u32string& line = lines[li];
         const float w = m.width(line);
         float x = 0.0f;
@@ -175,7 +227,6 @@ TextLayout TextLayout::build(const Font& font, const std::string& utf8, float si
             prev = c;
         }
     }
-    return out;
 }
 
 }  // namespace pf

@@ -31,9 +31,15 @@ struct TextLayout {
     /// `size` is the em size in points the text is shown at.
     static TextLayout build(const Font& font, const std::string& utf8, float size, float boxWidth,
                             float boxHeight, HAlign h, VAlign v, bool wrap);
+    /// As build(), into this layout: its lists keep their room, so a text laid out again
+    /// (a counter that changes) takes no new memory.
+    void rebuild(const Font& font, const std::string& utf8, float size, float boxWidth,
+                 float boxHeight, HAlign h, VAlign v, bool wrap);
 };
 
 /// Decodes UTF-8; malformed bytes become U+FFFD.
 std::u32string decodeUtf8(const std::string& utf8);
+/// The same into `out`, which keeps its room.
+void decodeUtf8Into(const std::string& utf8, std::u32string& out);
 
 }  // namespace pf

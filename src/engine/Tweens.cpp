@@ -8,6 +8,9 @@ namespace pf {
 Tweens::Id Tweens::add(Tween tween) {
     const Id id = ++_lastId;
     const double start = _clock.now() + std::max(0.0, tween.delayMs);
+    if (tween.target != nullptr) {
+        _byTarget.emplace(tween.target, id);
+    }
     (_updating > 0 ? _added : _running)
         .push_back(Running{id, std::move(tween), start, false, true, {}});
     ++_live;
@@ -30,6 +33,15 @@ const Tweens::Running* Tweens::entry(Id id) const {
 }
 
 void Tweens::retire(Running& r) {
+    if (r.tween.target != nullptr) {
+        const auto [first, last] = _byTarget.equal_range(r.tween.target);
+        for (auto it = first; it != last; ++it) {
+            if (it->second == r.id) {
+                _byTarget.erase(it);
+                break;
+            }
+        }
+    }
     r.live = false;
     --_live;
     if (&r != _applying) {
@@ -40,6 +52,14 @@ void Tweens::retire(Running& r) {
 
 void Tweens::compact() {
     const auto dead = [](const Running& r) { return !r.live; };
+    for (std::vector<Running>* list : {&_running, &_added}) {
+        for (Running& r : *list) {
+            if (!r.live && r.from.capacity() > 0 && _spareFrom.size() < kSpareFrom) {
+                r.from.clear();
+                _spareFrom.push_back(std::move(r.from));
+            }
+        }
+    }
     _running.erase(std::remove_if(_running.begin(), _running.end(), dead), _running.end());
     _added.erase(std::remove_if(_added.begin(), _added.end(), dead), _added.end());
     // Ids given during the update are larger than every id before it.
@@ -63,13 +83,26 @@ bool Tweens::stop(Id id) {
 
 int Tweens::stopTarget(const void* target) {
     int stopped = 0;
-    for (std::vector<Running>* list : {&_running, &_added}) {
-        for (Running& r : *list) {
-            if (r.live && r.tween.target == target) {
-                retire(r);
-                ++stopped;
+    if (target == nullptr) {
+        // The tweens without a target are not indexed: they are looked for one by one.
+        for (std::vector<Running>* list : {&_running, &_added}) {
+            for (Running& r : *list) {
+                if (r.live && r.tween.target == nullptr) {
+                    retire(r);
+                    ++stopped;
+                }
             }
         }
+    }
+    for (auto it = target != nullptr ? _byTarget.find(target) : _byTarget.end();
+         it != _byTarget.end(); it = _byTarget.find(target)) {
+        Running* r = entry(it->second);
+        if (r == nullptr || !r->live) {
+            _byTarget.erase(it);  // cannot happen: retire takes the tween out of the index
+            continue;
+        }
+        retire(*r);
+        ++stopped;
     }
     if (stopped > 0 && _updating == 0) {
         compact();
@@ -81,6 +114,7 @@ void Tweens::stopAll() {
     if (_updating == 0) {
         _running.clear();
         _added.clear();
+        _byTarget.clear();
         _live = 0;
         return;
     }
@@ -99,9 +133,12 @@ bool Tweens::running(Id id) const {
 }
 
 bool Tweens::hasTarget(const void* target) const {
-    const auto of = [target](const Running& r) { return r.live && r.tween.target == target; };
-    return std::any_of(_running.begin(), _running.end(), of) ||
-           std::any_of(_added.begin(), _added.end(), of);
+    if (target == nullptr) {
+        const auto of = [](const Running& r) { return r.live && r.tween.target == nullptr; };
+        return std::any_of(_running.begin(), _running.end(), of) ||
+               std::any_of(_added.begin(), _added.end(), of);
+    }
+    return _byTarget.find(target) != _byTarget.end();
 }
 
 double Tweens::eased(Ease ease, double linear) {
@@ -140,6 +177,10 @@ void Tweens::update() {
         Tween& t = r.tween;
         if (!r.started) {
             r.started = true;
+            if (r.from.capacity() < t.properties.size() && !_spareFrom.empty()) {
+                r.from = std::move(_spareFrom.back());
+                _spareFrom.pop_back();
+            }
             r.from.clear();
             for (const auto& p : t.properties) {
                 r.from.push_back(p.get ? p.get() : 0.0);

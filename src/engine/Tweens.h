@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <vector>
 
 #include "Clock.h"
@@ -57,6 +58,13 @@ class Tweens {
     std::size_t _live = 0;
     int _updating = 0;                   ///< updates under way (a callback may update)
     const Running* _applying = nullptr;  ///< the entry whose setters run now
+    /// The live tweens that have a target, by target: stopTarget and hasTarget look here
+    /// instead of walking every tween.
+    std::multimap<const void*, Id> _byTarget;
+    /// The start values' lists of tweens gone, for the next tweens to start: a steady
+    /// stream of tweens then takes no new memory for them.
+    std::vector<std::vector<double>> _spareFrom;
+    static constexpr std::size_t kSpareFrom = 64;
     Id _lastId = 0;
 
     struct EaseCacheEntry {

@@ -46,8 +46,23 @@ float lastX(const FormationPlan& p, Kind kind) {
 }  // namespace
 
 Formations::Formations(Random& random, std::int32_t minY, std::int32_t maxY,
-                       std::function<float(Random&)> acidY)
-    : _random(random), _minY(minY), _maxY(maxY), _acidY(std::move(acidY)) {}
+                       std::function<float(Random&)> acidY, FormationPlan* into)
+    : _random(random),
+      _minY(minY),
+      _maxY(maxY),
+      _acidY(std::move(acidY)),
+      _plan(into != nullptr ? into : &_own) {}
+
+FormationPlan& Formations::fresh() {
+    FormationPlan& p = *_plan;
+    p.family.clear();
+    p.number = 0;
+    p.start = 0;
+    p.objects.clear();
+    p.cellAnimation.clear();
+    p.nextFormationX = 0;
+    return p;
+}
 
 std::int32_t Formations::nearest(double v) {
     return static_cast<std::int32_t>(std::floor(v + 0.5));
@@ -66,8 +81,8 @@ std::string Formations::cellAnimation() {
     return "cancer1";
 }
 
-FormationPlan Formations::boobFormation(int number, double R, std::int32_t next) {
-    FormationPlan p;
+const FormationPlan& Formations::boobFormation(int number, double R, std::int32_t next) {
+    FormationPlan& p = fresh();
     switch (number) {
         case 1:
             p = boob1(R, next);
@@ -95,8 +110,8 @@ FormationPlan Formations::boobFormation(int number, double R, std::int32_t next)
     return p;
 }
 
-FormationPlan Formations::boob1(double R, std::int32_t next) {
-    FormationPlan p;
+FormationPlan& Formations::boob1(double R, std::int32_t next) {
+    FormationPlan& p = fresh();
     const int columns = _random.rangeInt(4, 12);
     const int rows = _random.rangeInt(1, 3);
     const int gap = _random.rangeInt(5, 20);
@@ -111,8 +126,8 @@ FormationPlan Formations::boob1(double R, std::int32_t next) {
     return p;
 }
 
-FormationPlan Formations::boob2(double R, std::int32_t next) {
-    FormationPlan p;
+FormationPlan& Formations::boob2(double R, std::int32_t next) {
+    FormationPlan& p = fresh();
     const int columns = _random.rangeInt(1, 3);
     const int rows = 10;
     const int s = BOOB_SIZE + 20;
@@ -127,8 +142,8 @@ FormationPlan Formations::boob2(double R, std::int32_t next) {
     return p;
 }
 
-FormationPlan Formations::boob3(double R, std::int32_t next) {
-    FormationPlan p;
+FormationPlan& Formations::boob3(double R, std::int32_t next) {
+    FormationPlan& p = fresh();
     const int n = _random.rangeInt(2, 5);
     const int gap = _random.rangeInt(5, 20);
     const int s = BOOB_SIZE + gap;
@@ -142,8 +157,8 @@ FormationPlan Formations::boob3(double R, std::int32_t next) {
     return p;
 }
 
-FormationPlan Formations::boob4(double R, std::int32_t next) {
-    FormationPlan p;
+FormationPlan& Formations::boob4(double R, std::int32_t next) {
+    FormationPlan& p = fresh();
     const int columns = _random.rangeInt(7, 11);
     const int gap = _random.rangeInt(5, 15);
     const int s = BOOB_SIZE + gap;
@@ -165,8 +180,8 @@ FormationPlan Formations::boob4(double R, std::int32_t next) {
     return p;
 }
 
-FormationPlan Formations::boob5(double R, std::int32_t next) {
-    FormationPlan p;
+FormationPlan& Formations::boob5(double R, std::int32_t next) {
+    FormationPlan& p = fresh();
     const int steps = _random.rangeInt(3, 5);
     const int rows = _random.rangeInt(1, 2);
     int columns = _random.rangeInt(3, 6);
@@ -195,8 +210,8 @@ FormationPlan Formations::boob5(double R, std::int32_t next) {
     return p;
 }
 
-FormationPlan Formations::boob6(double R, std::int32_t next) {
-    FormationPlan p;
+FormationPlan& Formations::boob6(double R, std::int32_t next) {
+    FormationPlan& p = fresh();
     const int gap = _random.rangeInt(5, 15);
     const int s = BOOB_SIZE + gap;
     const int top = _random.rangeInt(_minY, _maxY - (5 * BOOB_SIZE + 4 * gap));
@@ -222,8 +237,8 @@ FormationPlan Formations::boob6(double R, std::int32_t next) {
     return p;
 }
 
-FormationPlan Formations::cancerFormation(int number, double R, std::int32_t next) {
-    FormationPlan p;
+const FormationPlan& Formations::cancerFormation(int number, double R, std::int32_t next) {
+    FormationPlan& p = fresh();
     switch (number) {
         case 1:
             p = cancer1(R, next);
@@ -247,8 +262,8 @@ FormationPlan Formations::cancerFormation(int number, double R, std::int32_t nex
     return p;
 }
 
-FormationPlan Formations::cancer1(double R, std::int32_t next) {
-    FormationPlan p;
+FormationPlan& Formations::cancer1(double R, std::int32_t next) {
+    FormationPlan& p = fresh();
     const int cellColumns = _random.rangeInt(3, 7);
     const int cellRows = _random.rangeInt(0, 3);
     const int gap = _random.rangeInt(10, 30);
@@ -309,8 +324,8 @@ FormationPlan Formations::cancer1(double R, std::int32_t next) {
     return p;
 }
 
-FormationPlan Formations::cancer2(double R, std::int32_t next) {
-    FormationPlan p;
+FormationPlan& Formations::cancer2(double R, std::int32_t next) {
+    FormationPlan& p = fresh();
     const int cellColumns = _random.rangeInt(0, 3);
     int cellRows = _random.rangeInt(3, 6);
     const int gap = cellRows == 6 ? _random.rangeInt(10, 20) : _random.rangeInt(10, 30);
@@ -358,8 +373,8 @@ FormationPlan Formations::cancer2(double R, std::int32_t next) {
     return p;
 }
 
-FormationPlan Formations::cancer3(double R, std::int32_t next) {
-    FormationPlan p;
+FormationPlan& Formations::cancer3(double R, std::int32_t next) {
+    FormationPlan& p = fresh();
     const int columns = _random.rangeInt(2, 4);
     const int rows = _random.rangeInt(0, 5);
     const int gap = rows == 5 ? _random.rangeInt(10, 20) : _random.rangeInt(10, 30);
@@ -378,8 +393,8 @@ FormationPlan Formations::cancer3(double R, std::int32_t next) {
     return p;
 }
 
-FormationPlan Formations::cancer4(double R, std::int32_t next) {
-    FormationPlan p;
+FormationPlan& Formations::cancer4(double R, std::int32_t next) {
+    FormationPlan& p = fresh();
     const int columns = _random.rangeInt(2, 4);
     const int rows = _random.rangeInt(0, 5);
     const int gap = rows == 5 ? _random.rangeInt(10, 20) : _random.rangeInt(10, 30);
@@ -399,8 +414,8 @@ FormationPlan Formations::cancer4(double R, std::int32_t next) {
     return p;
 }
 
-FormationPlan Formations::cancer5(double R, std::int32_t next) {
-    FormationPlan p;
+FormationPlan& Formations::cancer5(double R, std::int32_t next) {
+    FormationPlan& p = fresh();
     const int n = _random.rangeInt(1, 3);
     const int gap = _random.rangeInt(10, 15);
     const int c = CANCER_SIZE + gap;

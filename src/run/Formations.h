@@ -19,14 +19,18 @@ class Formations {
     static constexpr int BOOB_SIZE = 23;
     static constexpr int CANCER_SIZE = 20;
 
-    /// `acidY` gives the centre y of a new acid (the theme's rule; it may draw).
+    /// `acidY` gives the centre y of a new acid (the theme's rule; it may draw). The plans
+    /// are built in `into` when given (its lists keep their room from one formation to the
+    /// next), otherwise in the builder's own; each plan replaces the one before.
     Formations(Random& random, std::int32_t minY, std::int32_t maxY,
-               std::function<float(Random&)> acidY);
+               std::function<float(Random&)> acidY, FormationPlan* into = nullptr);
+    Formations(const Formations&) = delete;
+    Formations& operator=(const Formations&) = delete;
 
     /// Orb formation 1-6.
-    FormationPlan boobFormation(int number, double R, std::int32_t nextFormationX);
+    const FormationPlan& boobFormation(int number, double R, std::int32_t nextFormationX);
     /// Cell formation 1-5.
-    FormationPlan cancerFormation(int number, double R, std::int32_t nextFormationX);
+    const FormationPlan& cancerFormation(int number, double R, std::int32_t nextFormationX);
 
     /// The cells' shared animation by three successive chances.
     std::string cellAnimation();
@@ -35,22 +39,27 @@ class Formations {
     static std::int32_t nearest(double v);
 
   private:
-    FormationPlan boob1(double R, std::int32_t next);
-    FormationPlan boob2(double R, std::int32_t next);
-    FormationPlan boob3(double R, std::int32_t next);
-    FormationPlan boob4(double R, std::int32_t next);
-    FormationPlan boob5(double R, std::int32_t next);
-    FormationPlan boob6(double R, std::int32_t next);
-    FormationPlan cancer1(double R, std::int32_t next);
-    FormationPlan cancer2(double R, std::int32_t next);
-    FormationPlan cancer3(double R, std::int32_t next);
-    FormationPlan cancer4(double R, std::int32_t next);
-    FormationPlan cancer5(double R, std::int32_t next);
+    FormationPlan& boob1(double R, std::int32_t next);
+    FormationPlan& boob2(double R, std::int32_t next);
+    FormationPlan& boob3(double R, std::int32_t next);
+    FormationPlan& boob4(double R, std::int32_t next);
+    FormationPlan& boob5(double R, std::int32_t next);
+    FormationPlan& boob6(double R, std::int32_t next);
+    FormationPlan& cancer1(double R, std::int32_t next);
+    FormationPlan& cancer2(double R, std::int32_t next);
+    FormationPlan& cancer3(double R, std::int32_t next);
+    FormationPlan& cancer4(double R, std::int32_t next);
+    FormationPlan& cancer5(double R, std::int32_t next);
+
+    /// The plan of `_plan`, emptied for a new formation.
+    FormationPlan& fresh();
 
     Random& _random;
     std::int32_t _minY;
     std::int32_t _maxY;
     std::function<float(Random&)> _acidY;
+    FormationPlan _own;
+    FormationPlan* _plan;  ///< where the plans are built
 };
 
 }  // namespace pf

@@ -31,6 +31,21 @@ void stopAnimation(const std::shared_ptr<DisplayObject>& view) {
     }
 }
 
+/// The looping clip of a pooled cell or acid: its last one started again as a new clip would
+/// be (a faded one comes back shown, a stopped one plays), or a new clip the first time.
+std::shared_ptr<MovieClip> clipFor(const std::shared_ptr<DisplayObject>& view,
+                                   const std::vector<const Frame*>& frames, double fps) {
+    std::shared_ptr<MovieClip> clip = std::dynamic_pointer_cast<MovieClip>(view);
+    if (clip) {
+        clip->restart(frames, fps);
+    } else {
+        clip = std::make_shared<MovieClip>(frames, fps);
+    }
+    clip->loop = true;
+    clip->play();
+    return clip;
+}
+
 }  // namespace
 
 PlacedFormations::PlacedFormations(State& run, const RunTheme& theme, RunTimers& sequence,
@@ -109,7 +124,8 @@ void PlacedFormations::checkToAdd(double R, std::int32_t heroSpeed) {
     }
     Random& r = _run.engine().random();
     const double c = r.next();
-    Formations formations(r, _minY, _maxY, [this](Random& random) { return acidY(random); });
+    Formations formations(
+        r, _minY, _maxY, [this](Random& random) { return acidY(random); }, &_plan);
     if (c < 0.7) {
         if (!_cancers.empty() && _cancers.back()->x > R + 500.0) {
             return;
@@ -133,9 +149,7 @@ void PlacedFormations::place(const FormationPlan& plan) {
             case FormationObject::Kind::Boob: {
                 auto b = _boobPool->get();
                 b->collected = false;
-                auto img = std::make_shared<Image>(&a.frame(kBoobPicture));
-                img->touchable = false;
-                b->setPicture(std::move(img));
+                b->showPicture(&a.frame(kBoobPicture));
                 b->setPosition({o.x, o.y});
                 b->setVelocity({});
                 _run.add(b);
@@ -147,10 +161,7 @@ void PlacedFormations::place(const FormationPlan& plan) {
             }
             case FormationObject::Kind::Cancer: {
                 auto c = _cancerPool->get();
-                auto clip = std::make_shared<MovieClip>(a.animation(plan.cellAnimation), 3.0);
-                clip->loop = true;
-                clip->play();
-                c->setPicture(clip);
+                c->setPicture(clipFor(c->view, a.animation(plan.cellAnimation), 3.0));
                 c->setPosition({o.x, o.y});
                 _run.add(c);
                 _cancers.push_back(c);
@@ -158,10 +169,7 @@ void PlacedFormations::place(const FormationPlan& plan) {
             }
             case FormationObject::Kind::Acid: {
                 auto g = _groundCancerPool->get();
-                auto clip =
-                    std::make_shared<MovieClip>(a.animation(_theme.acidAnimation), _theme.acidFps);
-                clip->loop = true;
-                clip->play();
+                auto clip = clipFor(g->view, a.animation(_theme.acidAnimation), _theme.acidFps);
                 // Standing acid is drawn 73 units up from its body, so that the pool at the
                 // bottom of its picture lies on the body and the vapour rises above it;
                 // hovering acid is centred on its body.
@@ -297,6 +305,11 @@ void PlacedFormations::detach() {
             o->onDisposed = nullptr;
         }
     }
+}
+
+std::size_t PlacedFormations::pooledObjects() const {
+    return (_boobPool ? _boobPool->size() : 0) + (_cancerPool ? _cancerPool->size() : 0) +
+           (_groundCancerPool ? _groundCancerPool->size() : 0) + _salvos.poolSize();
 }
 
 void PlacedFormations::dump(nlohmann::json& out) const {

@@ -65,6 +65,8 @@ class PlacedFormations {
     [[nodiscard]] std::int32_t nextFormationX() const { return _nextFormationX; }
     [[nodiscard]] RocketSalvos& salvos() { return _salvos; }
     [[nodiscard]] const RocketSalvos& salvos() const { return _salvos; }
+    /// Objects the pools have made so far, of every kind: it grows only while they fill.
+    [[nodiscard]] std::size_t pooledObjects() const;
 
     /// Adds "boobs", "cancers", "groundCancers" ([x, y] each), "rockets", "boobBand" [minY, maxY],
     /// "_nextFormationX", "lastFormation" {kind, number} and "pools" {boobs, cancers,
@@ -85,6 +87,8 @@ class PlacedFormations {
     std::int32_t _minY = 0;
     std::int32_t _maxY = 320;
     std::int32_t _nextFormationX = 0;
+    /// The formation being placed, built here so that its list keeps its room.
+    FormationPlan _plan;
     std::string _lastFormationFamily;
     int _lastFormationNumber = 0;
     bool _held = false;

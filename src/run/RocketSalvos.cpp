@@ -1,7 +1,9 @@
 #include "RocketSalvos.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <iterator>
 
 #include "engine/AssetRegistry.h"
 #include "engine/Assets.h"
@@ -35,19 +37,31 @@ RocketSalvos::Placed RocketSalvos::add(double R, std::int32_t heroSpeed,
     const double W = heroSpeed * 2.0;
     const auto start = static_cast<std::int32_t>(
         std::max(static_cast<double>(nextFormationX) + 200.0, R + 50.0 + W));
-    std::vector<int> lanes(std::begin(kRocketLanes), std::end(kRocketLanes));
+    std::array<int, std::size(kRocketLanes)> lanes{};
+    std::copy(std::begin(kRocketLanes), std::end(kRocketLanes), lanes.begin());
+    std::size_t free = lanes.size();
     const Frame& linePicture = a.frame("rocketLine");
     const float lineW = linePicture.width > 0.0f ? linePicture.width : 300.0f;
     const auto copies =
         static_cast<int>(std::ceil((Assets::realBaseWidth + 50.0 + W + 400.0) / 300.0));
     for (int i = 0; i < count; ++i) {
-        const auto pick =
-            static_cast<std::size_t>(r.rangeInt(0, static_cast<int>(lanes.size()) - 1));
+        const auto pick = static_cast<std::size_t>(r.rangeInt(0, static_cast<int>(free) - 1));
         const int lane = lanes[pick];
-        lanes.erase(lanes.begin() + static_cast<std::ptrdiff_t>(pick));
+        // The lanes after it close up, as an erase from a list would do.
+        std::copy(lanes.begin() + static_cast<std::ptrdiff_t>(pick + 1),
+                  lanes.begin() + static_cast<std::ptrdiff_t>(free),
+                  lanes.begin() + static_cast<std::ptrdiff_t>(pick));
+        --free;
 
         auto rocket = _pool->get();
-        auto clip = std::make_shared<MovieClip>(a.animation("rocket_cell_anim"), 15.0);
+        // A pooled rocket's last clip (flying or exploding) starts again as a new one would.
+        const auto& frames = a.animation("rocket_cell_anim");
+        auto clip = std::dynamic_pointer_cast<MovieClip>(rocket->view);
+        if (clip) {
+            clip->restart(frames, 15.0);
+        } else {
+            clip = std::make_shared<MovieClip>(frames, 15.0);
+        }
         clip->loop = true;
         clip->play();
         rocket->setPicture(clip);
@@ -119,15 +133,14 @@ void RocketSalvos::release(const RocketRecord& record) {
 }
 
 void RocketSalvos::removePassed(float L) {
-    std::vector<RocketRecord> kept;
-    for (const RocketRecord& r : _rockets) {
+    // In place: release() runs no code that reads the list.
+    std::erase_if(_rockets, [this, L](const RocketRecord& r) {
         if (r.rocket->x + RocketCancer::WIDTH + 50.0f < L) {
             release(r);
-        } else {
-            kept.push_back(r);
+            return true;
         }
-    }
-    _rockets.swap(kept);
+        return false;
+    });
 }
 
 void RocketSalvos::explode(RocketCancer& rocket) {

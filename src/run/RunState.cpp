@@ -633,6 +633,10 @@ std::int32_t RunState::nextFormationX() const {
     return _formations->nextFormationX();
 }
 
+std::size_t RunState::pooledObjects() const {
+    return _formations->pooledObjects();
+}
+
 const std::vector<RocketRecord>& RunState::rockets() const {
     return _formations->salvos().records();
 }
@@ -647,7 +651,9 @@ void RunState::onBoobCollected(PhysicsObject& orb) {
         return;
     }
     b->collected = true;
-    engine().sound().play("boobCollectedSound");
+    // Too long for the string's own buffer: made once, not at every orb.
+    static const std::string kCollected = "boobCollectedSound";
+    engine().sound().play(kCollected);
     b->showDisposeAnim();
     UserDataManager& record = UserDataManager::getInstance();
     const double gain = _multipliers.boobsGain;

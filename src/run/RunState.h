@@ -82,6 +82,8 @@ class RunState : public State, public IGamePlayState, private HitSequence::Run {
     [[nodiscard]] double rightEdge() const { return cameraLeft() + _visibleWidth; }
     [[nodiscard]] std::int32_t nextFormationX() const;
     [[nodiscard]] const std::vector<RocketRecord>& rockets() const;
+    /// Objects the formations' pools have made so far (see PlacedFormations).
+    [[nodiscard]] std::size_t pooledObjects() const;
 
   protected:
     [[nodiscard]] const RunTheme& theme() const { return _theme; }

@@ -46,5 +46,52 @@ TEST(SignalTest, AnOnceSlotThatNotifiesAgainIsNotCalledTwice) {
     EXPECT_EQ(calls, 1);
 }
 
+TEST(SignalTest, ASlotThatRemovesItselfRunsToItsEndAndNotAgain) {
+    Signal<int> s;
+    std::vector<int> seen;
+    Signal<int>::Id self = 0;
+    self = s.add([&](int v) {
+        s.remove(self);
+        seen.push_back(v);  // its own captures are still there after the removal
+    });
+    s.add([&](int v) { seen.push_back(10 + v); });
+    s.notify(1);
+    s.notify(2);
+    EXPECT_EQ(seen, (std::vector<int>{1, 11, 12}));
+    EXPECT_EQ(s.size(), 1u);
+}
+
+TEST(SignalTest, ASlotAddedAndRemovedInOneNotificationIsNeverCalled) {
+    Signal<> s;
+    std::vector<char> seen;
+    s.add([&] {
+        seen.push_back('a');
+        const Signal<>::Id late = s.add([&] { seen.push_back('x'); });
+        s.addOnce([&] { seen.push_back('o'); });
+        s.remove(late);
+    });
+    EXPECT_EQ(s.size(), 1u);
+    s.notify();
+    EXPECT_EQ(s.size(), 2u);  // 'a' and the once slot, waiting
+    s.notify();
+    EXPECT_EQ(seen, (std::vector<char>{'a', 'a', 'o'}));
+}
+
+TEST(SignalTest, RemoveAllDuringANotificationStopsTheRest) {
+    Signal<> s;
+    std::vector<char> seen;
+    s.add([&] {
+        seen.push_back('a');
+        s.removeAll();
+        s.add([&] { seen.push_back('n'); });
+    });
+    s.add([&] { seen.push_back('b'); });
+    s.notify();
+    EXPECT_EQ(seen, (std::vector<char>{'a'}));
+    EXPECT_EQ(s.size(), 1u);
+    s.notify();
+    EXPECT_EQ(seen, (std::vector<char>{'a', 'n'}));
+}
+
 }  // namespace
 }  // namespace pf

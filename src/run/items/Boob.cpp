@@ -14,6 +14,7 @@ Boob::Boob(std::string name, float size, std::shared_ptr<Image> picture)
         picture->touchable = false;
         picture->name = this->name;
     }
+    _picture = picture;
     view = std::move(picture);
 }
 
@@ -79,16 +80,28 @@ void Boob::showDisposeAnim() {
     if (_state == nullptr) {
         return;
     }
-    auto clip =
-        std::make_shared<MovieClip>(_state->engine().assets().animation("boob disappear"), 20.0);
-    clip->loop = false;
-    clip->onComplete = [this] {
+    const auto& frames = _state->engine().assets().animation("boob disappear");
+    if (_disposeClip) {
+        _disposeClip->restart(frames, 20.0);
+    } else {
+        _disposeClip = std::make_shared<MovieClip>(frames, 20.0);
+    }
+    _disposeClip->loop = false;
+    _disposeClip->onComplete = [this] {
         if (onDisposed) {
             onDisposed(*this);
         }
     };
-    clip->play();
-    setPicture(clip);
+    _disposeClip->play();
+    setPicture(_disposeClip);
+}
+
+void Boob::showPicture(const Frame* frame) {
+    if (!_picture) {
+        return;
+    }
+    _picture->resetLook(frame);
+    setPicture(_picture);
 }
 
 }  // namespace pf

@@ -9,7 +9,9 @@
 namespace pf {
 
 class DisplayObject;
+struct Frame;
 class Image;
+class MovieClip;
 class State;
 
 /// An orb: a square sensor of the level that the hero collects on touch. It may bob (an
@@ -27,6 +29,9 @@ class Boob final : public LevelSensor {
     [[nodiscard]] bool bobbing() const;
     /// Stops the bobbing and shows "boob disappear" once at 20 frames per second.
     void showDisposeAnim();
+    /// Shows the orb's own picture again with `frame`, looking as a new picture would: for
+    /// an orb out of the pool, whatever its last flight did to it (collected, faded).
+    void showPicture(const Frame* frame);
 
     /// Set once the hero has touched it: it counts once, even if touched again.
     bool collected = false;
@@ -38,6 +43,10 @@ class Boob final : public LevelSensor {
     void removedFrom(State& state) override;
 
   private:
+    /// The picture it was made with, and its disappear animation once it has played one:
+    /// both are used again each time the orb comes out of the pool.
+    std::shared_ptr<Image> _picture;
+    std::shared_ptr<MovieClip> _disposeClip;
     State* _state = nullptr;
     Tweens* _tweens = nullptr;
     Tweens::Id _tween = 0;

@@ -28,6 +28,9 @@ LevelSensor::LevelSensor(std::string name, float width, float height, int drawGr
 void LevelSensor::setPicture(std::shared_ptr<DisplayObject> picture) {
     picture->touchable = false;
     picture->name = name;
+    if (picture == view) {
+        return;  // the same picture, shown again: it keeps its place
+    }
     Container* parent = view ? view->parent() : nullptr;
     if (parent != nullptr) {
         const int index = parent->childIndex(view.get());

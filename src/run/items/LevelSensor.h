@@ -16,7 +16,8 @@ class LevelSensor : public PhysicsObject {
   public:
     LevelSensor(std::string name, float width, float height, int drawGroup);
 
-    /// Replaces the picture, in the same layer when the object is shown.
+    /// Replaces the picture, in the same layer when the object is shown; it takes no touches
+    /// and the object's name.
     void setPicture(std::shared_ptr<DisplayObject> picture);
     [[nodiscard]] float width() const { return bodyDef().width; }
     [[nodiscard]] float height() const { return bodyDef().height; }
