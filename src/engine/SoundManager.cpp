@@ -64,7 +64,41 @@ void SoundManager::closeAudio() {
 }
 
 SoundManager::SoundManager(AssetRegistry& assets, const Clock& clock)
-    : _assets(assets), _clock(clock), _channelOwner(kChannels, 0) {}
+    : _assets(assets), _clock(clock), _channelOwner(kChannels, 0) {
+    _spare.reserve(kSpareNodes);
+}
+
+SoundManager::Playing& SoundManager::addPlaying(Instance instance, const Playing& p) {
+    if (_spare.empty()) {
+        return _playing.emplace(instance, p).first->second;
+    }
+    auto node = std::move(_spare.back());
+    _spare.pop_back();
+    node.key() = instance;
+    Playing& kept = node.mapped();
+    kept.channel = p.channel;
+    kept.fadeStart = p.fadeStart;
+    kept.fadeMs = p.fadeMs;
+    kept.fade = p.fade;
+    return _playing.insert(std::move(node)).position->second;
+}
+
+void SoundManager::dropPlaying(Instance instance) {
+    const auto it = _playing.find(instance);
+    if (it != _playing.end()) {
+        dropPlaying(it);
+    }
+}
+
+std::map<SoundManager::Instance, SoundManager::Playing>::iterator SoundManager::dropPlaying(
+    std::map<Instance, Playing>::iterator it) {
+    const auto next = std::next(it);
+    auto node = _playing.extract(it);
+    if (_spare.size() < kSpareNodes) {
+        _spare.push_back(std::move(node));
+    }
+    return next;
+}
 
 SoundManager::~SoundManager() {
     if (audioOpen()) {
@@ -136,14 +170,14 @@ SoundManager::Instance SoundManager::play(const std::string& id) {
         return 0;
     }
     const Instance instance = ++_lastInstance;
-    Playing p{id, -1, 0.0, 0.0, 1.0f};
+    Playing p{std::string(), -1, 0.0, 0.0, 1.0f};  // the id is copied into its kept node
     if (d->group == SoundGroup::Music) {
         Mix_Music* mus = _assets.music(d->asset);
         if (mus == nullptr) {
             return 0;
         }
         if (_musicOwner != 0) {
-            _playing.erase(_musicOwner);
+            dropPlaying(_musicOwner);
         }
         if (Mix_PlayMusic(mus, d->loops < 0 ? -1 : d->loops + 1) != 0) {
             Log::warning("Music \"" + id + "\" did not start: " + Mix_GetError());
@@ -166,7 +200,7 @@ SoundManager::Instance SoundManager::play(const std::string& id) {
             _channelOwner.resize(static_cast<std::size_t>(ch) + 1, 0);
         }
         if (const Instance old = _channelOwner[static_cast<std::size_t>(ch)]; old != 0) {
-            _playing.erase(old);
+            dropPlaying(old);
         }
         _channelOwner[static_cast<std::size_t>(ch)] = instance;
         p.channel = ch;
@@ -174,8 +208,9 @@ SoundManager::Instance SoundManager::play(const std::string& id) {
             Mix_Pause(ch);
         }
     }
-    _playing[instance] = p;
-    apply(p);
+    Playing& playing = addPlaying(instance, p);
+    playing.id.assign(id);
+    apply(playing);
     return instance;
 }
 
@@ -219,7 +254,7 @@ void SoundManager::fadeOut(Instance instance, double ms) {
     Playing& p = it->second;
     if (ms <= 0.0) {
         halt(p);
-        _playing.erase(it);
+        dropPlaying(it);
         return;
     }
     if (p.fadeMs > 0.0) {
@@ -275,7 +310,7 @@ void SoundManager::stop(Instance instance) {
     const auto it = _playing.find(instance);
     if (it != _playing.end()) {
         halt(it->second);
-        _playing.erase(it);
+        dropPlaying(it);
     }
 }
 
@@ -283,7 +318,7 @@ void SoundManager::stop(const std::string& id) {
     for (auto it = _playing.begin(); it != _playing.end();) {
         if (it->second.id == id) {
             halt(it->second);
-            it = _playing.erase(it);
+            it = dropPlaying(it);
         } else {
             ++it;
         }
@@ -302,7 +337,7 @@ void SoundManager::stopTransient() {
         const SoundDef* d = def(it->second.id);
         if (d == nullptr || !d->permanent) {
             halt(it->second);
-            it = _playing.erase(it);
+            it = dropPlaying(it);
         } else {
             ++it;
         }
@@ -354,14 +389,14 @@ void SoundManager::update() {
          it != _playing.end();) {
         Playing& p = it->second;
         if ((sweep || p.fadeMs > 0.0) && !alive(p)) {
-            it = _playing.erase(it);
+            it = dropPlaying(it);
             continue;
         }
         if (p.fadeMs > 0.0) {
             const double t = (now - p.fadeStart) / p.fadeMs;
             if (t >= 1.0) {
                 halt(p);
-                it = _playing.erase(it);
+                it = dropPlaying(it);
                 continue;
             }
             p.fade = static_cast<float>(1.0 - std::max(0.0, t));

@@ -86,6 +86,10 @@ class SoundManager {
         float fade = 1.0f;
     };
 
+    /// Files `p` under `instance` in a kept node when there is one (its id left to the caller).
+    Playing& addPlaying(Instance instance, const Playing& p);
+    void dropPlaying(Instance instance);
+    std::map<Instance, Playing>::iterator dropPlaying(std::map<Instance, Playing>::iterator it);
     void apply(const Playing& p) const;
     [[nodiscard]] bool alive(const Playing& p) const;
     void halt(const Playing& p);
@@ -95,6 +99,10 @@ class SoundManager {
     const Clock& _clock;
     std::map<std::string, SoundDef> _defs;
     std::map<Instance, Playing> _playing;
+    /// Nodes of sounds that have ended, kept with their id's room for the next ones, so that
+    /// a sound started in a frame takes no new memory.
+    std::vector<std::map<Instance, Playing>::node_type> _spare;
+    static constexpr std::size_t kSpareNodes = 64;
     std::vector<Instance> _channelOwner;
     Instance _musicOwner = 0;
     Instance _lastInstance = 0;

@@ -1,8 +1,10 @@
 #include "Missions.h"
 
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <map>
+#include <string>
 
 #include "engine/Log.h"
 #include "progress/UserDataManager.h"
@@ -50,12 +52,27 @@ std::string numberText(double v) {
 
 }  // namespace
 
-std::string Missions::stageKey(int missionIndex) {
-    return "mission" + std::to_string(missionIndex + 1) + "Stage";
+namespace {
+
+/// "mission1<suffix>" to "mission4<suffix>".
+std::array<std::string, Missions::COUNT> missionKeys(const char* suffix) {
+    std::array<std::string, Missions::COUNT> keys;
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        keys[i] = "mission" + std::to_string(i + 1) + suffix;
+    }
+    return keys;
 }
 
-std::string Missions::progressKey(int missionIndex) {
-    return "mission" + std::to_string(missionIndex + 1) + "Progress";
+}  // namespace
+
+const std::string& Missions::stageKey(int missionIndex) {
+    static const std::array<std::string, COUNT> keys = missionKeys("Stage");
+    return keys[static_cast<std::size_t>(checkedIndex(missionIndex))];
+}
+
+const std::string& Missions::progressKey(int missionIndex) {
+    static const std::array<std::string, COUNT> keys = missionKeys("Progress");
+    return keys[static_cast<std::size_t>(checkedIndex(missionIndex))];
 }
 
 int Missions::stage(int missionIndex) {
@@ -120,8 +137,8 @@ void Missions::creditMission(int missionIndex, double amount) {
         return;
     }
     UserDataManager& record = UserDataManager::getInstance();
-    const std::string stageName = stageKey(missionIndex);
-    const std::string progressName = progressKey(missionIndex);
+    const std::string& stageName = stageKey(missionIndex);
+    const std::string& progressName = progressKey(missionIndex);
     const int current = stage(missionIndex);
     const double counted = progress(missionIndex) + amount;
     record.missionsData[stageName] = current;

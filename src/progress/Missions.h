@@ -59,9 +59,11 @@ class Missions {
     /// Whole percent of the current target reached: floor(progress × 100 / target), 0-100.
     [[nodiscard]] static int percent(int missionIndex);
 
-    /// Record keys of a mission: "mission1Stage" and "mission1Progress" for index 0.
-    [[nodiscard]] static std::string stageKey(int missionIndex);
-    [[nodiscard]] static std::string progressKey(int missionIndex);
+    /// Record keys of a mission: "mission1Stage" and "mission1Progress" for index 0. Made
+    /// once: a credit, which comes with every orb, builds no text. An index outside 0-3 is
+    /// logged and reads mission 1's.
+    [[nodiscard]] static const std::string& stageKey(int missionIndex);
+    [[nodiscard]] static const std::string& progressKey(int missionIndex);
 };
 
 }  // namespace pf
