@@ -15,9 +15,45 @@ Timers::Id Timers::every(double ms, std::function<void()> callback) {
 
 Timers::Id Timers::schedule(double due, double interval, std::function<void()> callback) {
     const Id id = ++_lastId;
-    _queue.emplace(Key{due, id}, Timer{interval, std::move(callback)});
-    _byId.emplace(id, due);
+    if (_spareTimers.empty()) {
+        _queue.emplace(Key{due, id}, Timer{interval, std::move(callback)});
+    } else {
+        auto node = std::move(_spareTimers.back());
+        _spareTimers.pop_back();
+        node.key() = Key{due, id};
+        node.mapped().interval = interval;
+        node.mapped().callback = std::move(callback);
+        _queue.insert(std::move(node));
+    }
+    if (_spareIds.empty()) {
+        _byId.emplace(id, due);
+    } else {
+        auto node = std::move(_spareIds.back());
+        _spareIds.pop_back();
+        node.key() = id;
+        node.mapped() = due;
+        _byId.insert(std::move(node));
+    }
     return id;
+}
+
+void Timers::keep(std::map<Key, Timer>::node_type node) {
+    if (node.empty()) {
+        return;
+    }
+    node.mapped().callback = nullptr;  // what it holds goes now, as with an erase
+    if (_spareTimers.size() < kSpareNodes) {
+        _spareTimers.push_back(std::move(node));
+    }
+}
+
+void Timers::keep(std::map<Id, double>::node_type node) {
+    if (node.empty()) {
+        return;
+    }
+    if (_spareIds.size() < kSpareNodes) {
+        _spareIds.push_back(std::move(node));
+    }
 }
 
 bool Timers::cancel(Id id) {
@@ -25,8 +61,8 @@ bool Timers::cancel(Id id) {
     if (it == _byId.end()) {
         return false;
     }
-    _queue.erase(Key{it->second, id});
-    _byId.erase(it);
+    keep(_queue.extract(Key{it->second, id}));
+    keep(_byId.extract(it));
     return true;
 }
 
@@ -51,8 +87,9 @@ void Timers::update() {
             _byId[id] = next;
             callback();
         } else {
-            _byId.erase(id);
+            keep(_byId.extract(id));
             timer.callback();
+            keep(std::move(node));
         }
     }
 }

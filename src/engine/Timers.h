@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <utility>
+#include <vector>
 
 #include "Clock.h"
 
@@ -18,7 +19,10 @@ class Timers {
   public:
     using Id = std::uint64_t;
 
-    explicit Timers(const Clock& clock) : _clock(clock) {}
+    explicit Timers(const Clock& clock) : _clock(clock) {
+        _spareTimers.reserve(kSpareNodes);
+        _spareIds.reserve(kSpareNodes);
+    }
 
     /// Fires once after `ms`.
     Id after(double ms, std::function<void()> callback);
@@ -41,10 +45,17 @@ class Timers {
     };
 
     Id schedule(double due, double interval, std::function<void()> callback);
+    /// Keeps the node of a timer that has gone for the next one, so that setting a timer in
+    /// a frame takes no new memory once a few have come and gone.
+    void keep(std::map<Key, Timer>::node_type node);
+    void keep(std::map<Id, double>::node_type node);
 
     const Clock& _clock;
     std::map<Key, Timer> _queue;
     std::map<Id, double> _byId;  ///< id -> due time
+    std::vector<std::map<Key, Timer>::node_type> _spareTimers;
+    std::vector<std::map<Id, double>::node_type> _spareIds;
+    static constexpr std::size_t kSpareNodes = 64;
     Id _lastId = 0;
 };
 
