@@ -9,7 +9,15 @@ Tweens::Id Tweens::add(Tween tween) {
     const Id id = ++_lastId;
     const double start = _clock.now() + std::max(0.0, tween.delayMs);
     if (tween.target != nullptr) {
-        _byTarget.emplace(tween.target, id);
+        if (_spareIndex.empty()) {
+            _byTarget.emplace(tween.target, id);
+        } else {
+            auto node = std::move(_spareIndex.back());
+            _spareIndex.pop_back();
+            node.key() = tween.target;
+            node.mapped() = id;
+            _byTarget.insert(std::move(node));  // after its equals, as emplace puts it
+        }
     }
     (_updating > 0 ? _added : _running)
         .push_back(Running{id, std::move(tween), start, false, true, {}});
@@ -37,7 +45,10 @@ void Tweens::retire(Running& r) {
         const auto [first, last] = _byTarget.equal_range(r.tween.target);
         for (auto it = first; it != last; ++it) {
             if (it->second == r.id) {
-                _byTarget.erase(it);
+                auto node = _byTarget.extract(it);
+                if (_spareIndex.size() < kSpareFrom) {
+                    _spareIndex.push_back(std::move(node));
+                }
                 break;
             }
         }
@@ -45,9 +56,26 @@ void Tweens::retire(Running& r) {
     r.live = false;
     --_live;
     if (&r != _applying) {
-        r.tween = Tween{};
+        letGo(r.tween);
         r.from.clear();
     }
+}
+
+void Tweens::letGo(Tween& tween) {
+    if (tween.properties.capacity() > 0 && _spareProperties.size() < kSpareFrom) {
+        tween.properties.clear();
+        _spareProperties.push_back(std::move(tween.properties));
+    }
+    tween = Tween{};
+}
+
+std::vector<TweenProperty> Tweens::propertyList() {
+    if (_spareProperties.empty()) {
+        return {};
+    }
+    std::vector<TweenProperty> list = std::move(_spareProperties.back());
+    _spareProperties.pop_back();
+    return list;
 }
 
 void Tweens::compact() {
@@ -217,7 +245,7 @@ void Tweens::update() {
         }
         _applying = outer;
         if (!r.live) {
-            r.tween = Tween{};  // stopped by one of its own setters
+            letGo(r.tween);  // stopped by one of its own setters
             r.from.clear();
             continue;
         }

@@ -16,9 +16,16 @@ class Tweens {
   public:
     using Id = std::uint64_t;
 
-    explicit Tweens(const Clock& clock) : _clock(clock) {}
+    explicit Tweens(const Clock& clock) : _clock(clock) {
+        _spareFrom.reserve(kSpareFrom);
+        _spareProperties.reserve(kSpareFrom);
+        _spareIndex.reserve(kSpareFrom);
+    }
 
     Id add(Tween tween);
+    /// An empty property list for a new tween, with the room of one that has gone when there
+    /// is one: a steady stream of tweens built this way takes no new memory for its lists.
+    [[nodiscard]] std::vector<TweenProperty> propertyList();
     /// Stops one tween where it is, without completion. False if it was not running.
     bool stop(Id id);
     /// Stops every tween of `target`; returns how many.
@@ -46,6 +53,8 @@ class Tweens {
     /// Marks a tween stopped and lets go of what it holds, except while its own setters
     /// run; the entry itself leaves its list once no update is under way.
     void retire(Running& r);
+    /// Empties a tween gone, keeping its property list's room for propertyList().
+    void letGo(Tween& tween);
     void compact();
     [[nodiscard]] double eased(Ease ease, double linear);
 
@@ -64,6 +73,9 @@ class Tweens {
     /// The start values' lists of tweens gone, for the next tweens to start: a steady
     /// stream of tweens then takes no new memory for them.
     std::vector<std::vector<double>> _spareFrom;
+    /// Likewise the property lists of tweens gone (propertyList()) and the index's nodes.
+    std::vector<std::vector<TweenProperty>> _spareProperties;
+    std::vector<std::multimap<const void*, Id>::node_type> _spareIndex;
     static constexpr std::size_t kSpareFrom = 64;
     Id _lastId = 0;
 

@@ -28,12 +28,12 @@ class SteadyFlightTest : public GameFixture {
     /// Engine frames played in all.
     static constexpr int kFrames = 24000;
     /// What steady flight may still allocate. The aim is nothing; left today are the rocket
-    /// salvos' warning lines (made anew for each salvo), the orbs' bobbing tweens and their
-    /// property lists, and a few first uses of a picture. These bounds keep what has been
+    /// salvos' warning lines (made anew for each salvo), the tweens built from lists made at
+    /// their call, and a few first uses of a picture. These bounds keep what has been
     /// won: a frame that allocates every time, or a new source in a common path, crosses
     /// them. Lower them as the remaining sources go.
-    static constexpr double kMostAllocatingShare = 0.02;
-    static constexpr std::uint64_t kMostInAFrame = 100;
+    static constexpr double kMostAllocatingShare = 0.015;
+    static constexpr std::uint64_t kMostInAFrame = 60;
 
     RunState* run() { return dynamic_cast<RunState*>(harness->engine().state()); }
     bool flying(const RunState* r) {

@@ -49,6 +49,7 @@ void Boob::move(double delaySeconds, float targetY, float targetX) {
     // each coordinate is worked out in double as a tween of its own would do it.
     _bobToX = targetX < 0.0f ? x : targetX;
     _bobToY = targetY;
+    t.properties = _tweens->propertyList();
     t.properties.push_back(
         TweenProperty{[this] {
                           _bobFromX = static_cast<double>(x);
