@@ -61,6 +61,9 @@ class Engine {
 
     /// Device pixels per point of the picture, fixed at start-up (the layouts' scale).
     [[nodiscard]] float contentScale() const { return _platform.contentScale(); }
+    /// What the renderer's store of turned pictures holds, in bytes: bounded, but it fills
+    /// over a long run, so checks of the heap over time take it out.
+    [[nodiscard]] std::size_t keptPictureBytes() const { return _platform.keptPictureBytes(); }
     /// The artwork set in use: 1, 2 or 4.
     [[nodiscard]] int assetScale() const { return _assetScale; }
     /// The picture's size in device pixels: the output's size at start-up, never changed.

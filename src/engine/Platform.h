@@ -47,6 +47,8 @@ class Platform {
     [[nodiscard]] int widthPx() const { return _letterbox.pictureWidthPx(); }
     [[nodiscard]] int heightPx() const { return _letterbox.pictureHeightPx(); }
     [[nodiscard]] float contentScale() const { return _contentScale; }
+    /// Pixel bytes the software renderer's kept turned pictures hold (0 on other renderers).
+    [[nodiscard]] std::size_t keptPictureBytes() const { return _turned ? _turned->bytes() : 0; }
     /// The renderer's output in device pixels as last read, and the picture's place in it.
     [[nodiscard]] int outputWidthPx() const { return _letterbox.outputWidthPx(); }
     [[nodiscard]] int outputHeightPx() const { return _letterbox.outputHeightPx(); }

@@ -51,6 +51,10 @@ SDL_Texture* TurnedPictures::get(SDL_Texture* texture, const SDL_Rect& source, i
             return nullptr;
         }
         it = _kept.emplace(key, make(key)).first;
+        if (it->second.texture != nullptr) {
+            _bytes += static_cast<std::size_t>(it->second.size.x) *
+                      static_cast<std::size_t>(it->second.size.y) * 4;
+        }
     }
     sizePx = it->second.size;
     return it->second.texture;

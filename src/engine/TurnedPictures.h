@@ -35,6 +35,9 @@ class TurnedPictures {
                      bool flipV, bool smooth, SDL_Point& sizePx);
 
     [[nodiscard]] std::size_t size() const { return _kept.size(); }
+    /// Pixel bytes of the kept turned pictures: the store fills as new turns and sizes come
+    /// up, up to kMaxPictures, so memory checks of a long run leave it out.
+    [[nodiscard]] std::size_t bytes() const { return _bytes; }
 
   private:
     struct Key {
@@ -59,6 +62,7 @@ class TurnedPictures {
 
     SDL_Renderer* _renderer;
     std::unordered_map<Key, Kept, KeyHash> _kept;
+    std::size_t _bytes = 0;
 };
 
 }  // namespace pf
