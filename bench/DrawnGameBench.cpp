@@ -22,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "Percentile.h"
 #include "app/Main.h"
 #include "engine/Engine.h"
 #include "progress/UserDataManager.h"
@@ -32,7 +33,8 @@
 
 namespace {
 
-constexpr int kMixerChannels = 512;
+using pf::bench::kMixerChannels;
+using pf::bench::percentile;
 
 int drawnFrames() {
     const char* v = std::getenv("PINKFLIGHT_BENCH_DRAWN_FRAMES");
@@ -41,16 +43,6 @@ int drawnFrames() {
     }
     const int n = v != nullptr ? std::atoi(v) : 0;
     return n > 0 ? n : 7200;
-}
-
-double percentile(std::vector<double> v, double p) {
-    if (v.empty()) {
-        return 0.0;
-    }
-    const auto k = static_cast<std::size_t>(std::min<double>(
-        static_cast<double>(v.size() - 1), std::floor(p * static_cast<double>(v.size() - 1))));
-    std::nth_element(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(k), v.end());
-    return v[k];
 }
 
 void BM_DrawnGame(benchmark::State& state) {

@@ -29,6 +29,7 @@
 #include <string>
 #include <vector>
 
+#include "Percentile.h"
 #include "app/Main.h"
 #include "engine/Harness.h"
 #include "engine/PhysicsObject.h"
@@ -40,19 +41,12 @@
 
 namespace {
 
+using pf::bench::percentile;
+
 int flightFrames() {
     const char* v = std::getenv("PINKFLIGHT_BENCH_FLIGHT_FRAMES");
     const int n = v != nullptr ? std::atoi(v) : 0;
     return n > 0 ? n : 12000;
-}
-
-double percentile(std::vector<double> v, double p) {
-    if (v.empty()) {
-        return 0.0;
-    }
-    const auto k = static_cast<std::ptrdiff_t>(std::floor(p * static_cast<double>(v.size() - 1)));
-    std::nth_element(v.begin(), v.begin() + k, v.end());
-    return v[static_cast<std::size_t>(k)];
 }
 
 /// The game through the harness on a fresh store, the autopilot at the controls.

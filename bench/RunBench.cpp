@@ -38,6 +38,7 @@
 #include <vector>
 
 #include "FrameFinish.h"
+#include "Percentile.h"
 #include "app/Main.h"
 #include "engine/Engine.h"
 #include "engine/Image.h"
@@ -53,6 +54,9 @@
 #include "services/UnsupportedGameServices.h"
 
 namespace {
+
+using pf::bench::kMixerChannels;
+using pf::bench::percentile;
 
 /// The whole game on a fresh store, flown by the autopilot until the hero is in the air.
 struct FlyingRun {
@@ -300,16 +304,6 @@ struct FlyingRun {
     }
 };
 
-double percentile(std::vector<double> v, double p) {
-    if (v.empty()) {
-        return 0.0;
-    }
-    const auto k = static_cast<std::size_t>(std::min<double>(
-        static_cast<double>(v.size() - 1), std::floor(p * static_cast<double>(v.size() - 1))));
-    std::nth_element(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(k), v.end());
-    return v[k];
-}
-
 /// Flight frames timed: PINKFLIGHT_BENCH_FLIGHT_FRAMES, 36,000 (ten minutes) unless set.
 int flightFrames() {
     const char* v = std::getenv("PINKFLIGHT_BENCH_FLIGHT_FRAMES");
@@ -318,10 +312,6 @@ int flightFrames() {
 }
 /// Frames between flights the measurement waits for at most before it gives up.
 constexpr std::size_t kOtherFramesCap = 400000;
-
-/// Mixer channels of the frame benchmark (the game has SoundManager::kChannels): enough for
-/// the sounds of a game played several times faster than the mixer plays them.
-constexpr int kMixerChannels = 512;
 
 void BM_RunFrameUpdate(benchmark::State& state) {
     FlyingRun fr;
