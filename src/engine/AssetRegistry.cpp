@@ -448,10 +448,11 @@ const Frame& AssetRegistry::frame(const std::string& name) {
     return _placeholder;
 }
 
-const std::vector<const Frame*>& AssetRegistry::animation(const std::string& prefix) {
-    if (const auto cached = _animations.find(prefix); cached != _animations.end()) {
+const std::vector<const Frame*>& AssetRegistry::animation(std::string_view name) {
+    if (const auto cached = _animations.find(name); cached != _animations.end()) {
         return cached->second;
     }
+    const std::string prefix(name);  // the first use only: later ones find the cached list
     std::vector<std::pair<long, const Frame*>> found;
     for (auto it = _frames.lower_bound(prefix);
          it != _frames.end() && it->first.compare(0, prefix.size(), prefix) == 0; ++it) {

@@ -9,6 +9,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "Font.h"
@@ -76,7 +77,7 @@ class AssetRegistry {
     const Frame& frame(const std::string& name);
     /// Frames named prefix + digits, in the order of their numbers; a placeholder alone when
     /// there is none. Worked out on the first call for a prefix and kept (a load drops them).
-    const std::vector<const Frame*>& animation(const std::string& prefix);
+    const std::vector<const Frame*>& animation(std::string_view prefix);
     /// Null (logged once) for a missing font.
     const Font* font(const std::string& name);
     Mix_Chunk* effect(const std::string& name);

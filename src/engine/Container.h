@@ -23,6 +23,8 @@ class Container : public DisplayObject {
     /// False when `child` is not a child of this container.
     bool removeChild(DisplayObject* child);
     void removeChildren();
+    /// Room for `n` children: adding up to that many takes no memory.
+    void reserveChildren(std::size_t n) { _children.reserve(n); }
     [[nodiscard]] std::size_t numChildren() const { return _children.size(); }
     [[nodiscard]] const std::shared_ptr<DisplayObject>& childAt(std::size_t i) const {
         return _children[i];

@@ -16,6 +16,7 @@ class ObjectPool {
 
     ObjectPool(Factory make, std::size_t ahead) : _make(std::move(make)) {
         _free.reserve(ahead);
+        _used.reserve(ahead);
         for (std::size_t i = 0; i < ahead; ++i) {
             _free.push_back(_make());
         }
@@ -25,6 +26,9 @@ class ObjectPool {
     std::shared_ptr<T> get() {
         if (_free.empty()) {
             ++_total;
+            // Both lists have room for every object: releasing and getting never allocate.
+            _free.reserve(_total);
+            _used.reserve(_total);
             auto made = _make();
             _used.push_back(made);
             return made;

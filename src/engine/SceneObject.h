@@ -45,6 +45,8 @@ class SceneObject {
     [[nodiscard]] static std::uint64_t kills() { return _kills; }
     [[nodiscard]] bool killed() const { return _killed; }
     void revive() { _killed = false; }
+    /// True from State::add until the state has let it go at the end of a frame.
+    [[nodiscard]] bool inState() const { return _memberOf != nullptr; }
 
     /// Called every playing frame while the object is in a state (unless it skips updates).
     virtual void update(double seconds) { (void)seconds; }
@@ -59,8 +61,11 @@ class SceneObject {
     virtual PhysicsObject* asPhysicsObject() { return nullptr; }
     /// A promise that the local bounds of the current view never change (a strip built
     /// once): placeView works them out once instead of every frame. A new view is measured
-    /// again.
-    void holdViewBounds() { _holdBounds = true; }
+    /// again, and so is the same one when this is called again after changing it.
+    void holdViewBounds() {
+        _holdBounds = true;
+        _heldView = nullptr;
+    }
 
   protected:
     /// For the constructor of a final class that keeps the empty update above: the state

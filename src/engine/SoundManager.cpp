@@ -66,11 +66,20 @@ void SoundManager::closeAudio() {
 SoundManager::SoundManager(AssetRegistry& assets, const Clock& clock)
     : _assets(assets), _clock(clock), _channelOwner(kChannels, 0) {
     _spare.reserve(kSpareNodes);
+    // A node for every channel and the music, made now: playing a sound never allocates.
+    for (std::size_t i = 0; i <= static_cast<std::size_t>(kChannels); ++i) {
+        auto made = _playing.emplace(i, Playing{}).first;
+        made->second.id.reserve(32);
+        _spare.push_back(_playing.extract(made));
+    }
 }
 
 SoundManager::Playing& SoundManager::addPlaying(Instance instance, const Playing& p) {
     if (_spare.empty()) {
-        return _playing.emplace(instance, p).first->second;
+        Playing& made = _playing.emplace(instance, p).first->second;
+        // Room for any sound's id: the node goes on serving other sounds once this ends.
+        made.id.reserve(32);
+        return made;
     }
     auto node = std::move(_spare.back());
     _spare.pop_back();
@@ -114,7 +123,7 @@ void SoundManager::add(const std::string& id, SoundDef def) {
     _defs[id] = std::move(def);
 }
 
-const SoundDef* SoundManager::def(const std::string& id) const {
+const SoundDef* SoundManager::def(std::string_view id) const {
     const auto it = _defs.find(id);
     return it == _defs.end() ? nullptr : &it->second;
 }
@@ -160,10 +169,10 @@ void SoundManager::halt(const Playing& p) {
     }
 }
 
-SoundManager::Instance SoundManager::play(const std::string& id) {
+SoundManager::Instance SoundManager::play(std::string_view id) {
     const SoundDef* d = def(id);
     if (d == nullptr) {
-        Log::warning("Sound \"" + id + "\" is not registered");
+        Log::warning("Sound \"" + std::string(id) + "\" is not registered");
         return 0;
     }
     if (!audioOpen()) {
@@ -180,7 +189,7 @@ SoundManager::Instance SoundManager::play(const std::string& id) {
             dropPlaying(_musicOwner);
         }
         if (Mix_PlayMusic(mus, d->loops < 0 ? -1 : d->loops + 1) != 0) {
-            Log::warning("Music \"" + id + "\" did not start: " + Mix_GetError());
+            Log::warning("Music \"" + std::string(id) + "\" did not start: " + Mix_GetError());
             _musicOwner = 0;
             return 0;
         }
@@ -192,7 +201,7 @@ SoundManager::Instance SoundManager::play(const std::string& id) {
         }
         const int ch = Mix_PlayChannel(-1, chunk, d->loops);
         if (ch < 0) {
-            Log::warning("Sound \"" + id + "\" did not play: " + Mix_GetError());
+            Log::warning("Sound \"" + std::string(id) + "\" did not play: " + Mix_GetError());
             return 0;
         }
         // The mixer may have been given more channels than kChannels (the benchmarks do).

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "Clock.h"
@@ -35,11 +36,11 @@ class SoundManager {
 
     void add(const std::string& id, SoundDef def);
     [[nodiscard]] bool has(const std::string& id) const { return _defs.count(id) != 0; }
-    [[nodiscard]] const SoundDef* def(const std::string& id) const;
+    [[nodiscard]] const SoundDef* def(std::string_view id) const;
 
     /// Starts a new instance of `id`; 0 when it cannot play (unknown id, missing asset or
     /// no free channel; logged).
-    Instance play(const std::string& id);
+    Instance play(std::string_view id);
     [[nodiscard]] bool isPlaying(const std::string& id) const;
     [[nodiscard]] bool isPlaying(Instance instance) const;
     /// The sound's own volume, for its playing instances and later ones.
@@ -97,7 +98,7 @@ class SoundManager {
 
     AssetRegistry& _assets;
     const Clock& _clock;
-    std::map<std::string, SoundDef> _defs;
+    std::map<std::string, SoundDef, std::less<>> _defs;  ///< found by any string, no copy
     std::map<Instance, Playing> _playing;
     /// Nodes of sounds that have ended, kept with their id's room for the next ones, so that
     /// a sound started in a frame takes no new memory.

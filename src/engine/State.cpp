@@ -6,6 +6,20 @@
 
 namespace pf {
 
+namespace {
+/// Room made at once in the object lists and in each layer: a state's objects come and go
+/// every second, and the lists then never grow in play.
+constexpr std::size_t kObjectRoom = 256;
+constexpr std::size_t kLayerRoom = 64;
+}  // namespace
+
+State::State(std::string stateName) : _stateName(std::move(stateName)) {
+    _objects.reserve(kObjectRoom);
+    _bodies.reserve(kObjectRoom);
+    _updaters.reserve(kObjectRoom);
+    _leaving.reserve(kLayerRoom);
+}
+
 State::~State() {
     // Bodies go before the world that owns them.
     _bodies.clear();
@@ -98,6 +112,7 @@ Container& State::layer(int group) {
     }
     auto c = std::make_shared<Container>();
     c->name = "group" + std::to_string(group);
+    c->reserveChildren(kLayerRoom);
     // Layers stay sorted by group.
     std::size_t index = 0;
     for (const auto& [g, l] : _layers) {

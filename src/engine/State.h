@@ -25,7 +25,7 @@ class PhysicsObject;
 /// frame, so an object may kill itself (or be killed by a contact) safely.
 class State : public Container {
   public:
-    explicit State(std::string stateName) : _stateName(std::move(stateName)) {}
+    explicit State(std::string stateName);
     ~State() override;
 
     [[nodiscard]] const std::string& stateName() const { return _stateName; }

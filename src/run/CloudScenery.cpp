@@ -10,6 +10,11 @@
 
 namespace pf {
 
+namespace {
+/// More clouds than the sky shows at once, made with the scenery: flying makes none.
+constexpr std::size_t kCloudsAhead = 12;
+}  // namespace
+
 CloudScenery::CloudScenery(State& run, std::string picture)
     : _run(run), _picture(std::move(picture)) {
     _pool = std::make_unique<ObjectPool<Cloud>>(
@@ -18,7 +23,8 @@ CloudScenery::CloudScenery(State& run, std::string picture)
             img->touchable = false;
             return std::make_shared<Cloud>(img);
         },
-        5);
+        kCloudsAhead);
+    _clouds.reserve(kCloudsAhead);
 }
 
 void CloudScenery::placeFirst(float visibleWidth, std::int32_t minY, std::int32_t maxY) {

@@ -70,15 +70,15 @@ std::int32_t Formations::nearest(double v) {
 
 std::string Formations::cellAnimation() {
     if (_random.next() > 0.75) {
-        return "cancer2";
+        return CELL_ANIMATIONS[1];
     }
     if (_random.next() > 0.55) {
-        return "cancer3";
+        return CELL_ANIMATIONS[2];
     }
     if (_random.next() > 0.25) {
-        return "cancer4";
+        return CELL_ANIMATIONS[3];
     }
-    return "cancer1";
+    return CELL_ANIMATIONS[0];
 }
 
 const FormationPlan& Formations::boobFormation(int number, double R, std::int32_t next) {

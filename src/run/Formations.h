@@ -32,6 +32,8 @@ class Formations {
     /// Cell formation 1-5.
     const FormationPlan& cancerFormation(int number, double R, std::int32_t nextFormationX);
 
+    /// The animations cellAnimation() chooses from, all three frames long.
+    static constexpr const char* CELL_ANIMATIONS[4] = {"cancer1", "cancer2", "cancer3", "cancer4"};
     /// The cells' shared animation by three successive chances.
     std::string cellAnimation();
 

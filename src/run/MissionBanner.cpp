@@ -142,6 +142,7 @@ void MissionBanner::slide(float toY, Ease ease, std::function<void()> done) {
     t.target = this;
     t.durationMs = 350.0;
     t.ease = ease;
+    t.properties = _engine.tweens().propertyList();
     t.properties.push_back(TweenProperty{[this] { return static_cast<double>(y); },
                                          [this](double v) { y = static_cast<float>(v); }, toY});
     t.onComplete = std::move(done);

@@ -24,6 +24,9 @@ namespace {
 
 constexpr int kCancerFormations[6] = {1, 2, 3, 4, 5, 5};
 constexpr const char* kBoobPicture = "blue tit bigger";
+/// Orbs, cells or acid placed at once, with room to spare: a formation ahead of the view
+/// and the ones still in it.
+constexpr std::size_t kListRoom = 64;
 
 void stopAnimation(const std::shared_ptr<DisplayObject>& view) {
     if (auto* clip = dynamic_cast<MovieClip*>(view.get())) {
@@ -67,18 +70,41 @@ void PlacedFormations::makeBoobPool() {
             auto orb = std::make_shared<Boob>("boob", static_cast<float>(Formations::BOOB_SIZE),
                                               std::move(img));
             orb->onDisposed = [this](Boob& b) { boobGone(b); };
+            orb->prepareDisposeAnim(_run.engine().assets().animation(Boob::DISPOSE_ANIMATION));
             return orb;
         },
         10);
+    _boobs.reserve(kListRoom);
 }
 
-void PlacedFormations::makeHazardPools() {
-    _cancerPool =
-        std::make_unique<ObjectPool<Cancer>>([] { return std::make_shared<Cancer>(); }, 10);
+void PlacedFormations::makeHazardPools(std::int32_t heroSpeed) {
+    // Each object comes with its clip, so that its first flight builds none; placing it
+    // starts the clip again with the formation's own frames (the cells' animations are all
+    // as long). Every animation a formation may ask for is looked up once here.
+    AssetRegistry& a = _run.engine().assets();
+    for (const char* cells : Formations::CELL_ANIMATIONS) {
+        (void)a.animation(cells);
+    }
+    _cancerPool = std::make_unique<ObjectPool<Cancer>>(
+        [&a] {
+            auto c = std::make_shared<Cancer>();
+            c->setPicture(
+                std::make_shared<MovieClip>(a.animation(Formations::CELL_ANIMATIONS[0]), 3.0));
+            return c;
+        },
+        10);
     _groundCancerPool = std::make_unique<ObjectPool<GroundCancer>>(
-        [this] { return std::make_shared<GroundCancer>(_theme.acidWidth, _theme.acidHeight); },
+        [this, &a] {
+            auto g = std::make_shared<GroundCancer>(_theme.acidWidth, _theme.acidHeight);
+            g->setPicture(
+                std::make_shared<MovieClip>(a.animation(_theme.acidAnimation), _theme.acidFps));
+            return g;
+        },
         static_cast<std::size_t>(std::max(1, _theme.acidPoolSize)));
-    _salvos.makePool();
+    _salvos.makePool(heroSpeed);
+    // Room for the most the view ever holds at once, so that the lists never grow in flight.
+    _cancers.reserve(kListRoom);
+    _groundCancers.reserve(kListRoom);
 }
 
 void PlacedFormations::releaseHazards() {
@@ -93,7 +119,7 @@ void PlacedFormations::releaseHazards() {
     _salvos.releaseAll();
 }
 
-void PlacedFormations::resetForNewRun() {
+void PlacedFormations::resetForNewRun(std::int32_t heroSpeed) {
     for (const auto& orb : _boobs) {
         orb->setVelocity({});
         if (_boobPool) {
@@ -108,7 +134,7 @@ void PlacedFormations::resetForNewRun() {
     _fadedBoobs.clear();
     makeBoobPool();
     releaseHazards();
-    makeHazardPools();
+    makeHazardPools(heroSpeed);
     _lastFormationFamily.clear();
     _lastFormationNumber = 0;
     _nextFormationX = 0;
@@ -255,47 +281,42 @@ void PlacedFormations::clearHazards(double limit, double fadeSeconds) {
                               o->kill();
                           });
     };
-    std::vector<std::shared_ptr<Cancer>> keptCells;
-    for (const auto& c : _cancers) {
-        if (c->x < limit) {
-            fadeAway(c, [this, c] {
-                if (_cancerPool) {
-                    _cancerPool->release(c);
-                }
-            });
-        } else {
-            keptCells.push_back(c);
+    // In order and in place, so that the lists keep their room.
+    std::erase_if(_cancers, [&](const std::shared_ptr<Cancer>& c) {
+        if (c->x >= limit) {
+            return false;
         }
-    }
-    _cancers.swap(keptCells);
-    std::vector<std::shared_ptr<GroundCancer>> keptAcid;
-    for (const auto& g : _groundCancers) {
-        if (g->x < limit) {
-            fadeAway(g, [this, g] {
-                if (_groundCancerPool) {
-                    _groundCancerPool->release(g);
-                }
-            });
-        } else {
-            keptAcid.push_back(g);
+        fadeAway(c, [this, c] {
+            if (_cancerPool) {
+                _cancerPool->release(c);
+            }
+        });
+        return true;
+    });
+    std::erase_if(_groundCancers, [&](const std::shared_ptr<GroundCancer>& g) {
+        if (g->x >= limit) {
+            return false;
         }
-    }
-    _groundCancers.swap(keptAcid);
+        fadeAway(g, [this, g] {
+            if (_groundCancerPool) {
+                _groundCancerPool->release(g);
+            }
+        });
+        return true;
+    });
     _salvos.clear(fadeAway);
 }
 
 void PlacedFormations::clearBoobs(double limit) {
-    std::vector<std::shared_ptr<Boob>> kept;
-    for (const auto& b : _boobs) {
-        if (b->x < limit) {
-            DisplayObject* v = b->view.get();
-            _sequence.tweenTo(v, {alphaTo(v, 0.0)}, 0.35, Ease::Linear, [b] { b->stopTween(); });
-            _fadedBoobs.push_back(b);
-        } else {
-            kept.push_back(b);
+    std::erase_if(_boobs, [this, limit](const std::shared_ptr<Boob>& b) {
+        if (b->x >= limit) {
+            return false;
         }
-    }
-    _boobs.swap(kept);
+        DisplayObject* v = b->view.get();
+        _sequence.tweenTo(v, {alphaTo(v, 0.0)}, 0.35, Ease::Linear, [b] { b->stopTween(); });
+        _fadedBoobs.push_back(b);
+        return true;
+    });
 }
 
 void PlacedFormations::detach() {

@@ -36,8 +36,9 @@ class PlacedFormations {
 
     /// The band of heights the formations use, in run units.
     void setBand(std::int32_t minY, std::int32_t maxY);
-    /// Empties the world of every formation and makes fresh pools, for a new run.
-    void resetForNewRun();
+    /// Empties the world of every formation and makes fresh pools, for a new run that starts
+    /// at `heroSpeed`.
+    void resetForNewRun(std::int32_t heroSpeed);
     /// Frame 30 of the cycle: a new formation beyond `R` once the last one is within 700 of
     /// it, unless held: cells seven times in ten, orbs three in twenty, rockets otherwise.
     void checkToAdd(double R, std::int32_t heroSpeed);
@@ -75,7 +76,7 @@ class PlacedFormations {
 
   private:
     void makeBoobPool();
-    void makeHazardPools();
+    void makeHazardPools(std::int32_t heroSpeed);
     void releaseHazards();
     [[nodiscard]] float acidY(Random& random) const;
 

@@ -20,11 +20,115 @@ namespace pf {
 namespace {
 constexpr int kRocketLanes[8] = {25, 60, 95, 130, 165, 200, 235, 270};
 constexpr int kRocketStaggers[6] = {0, 0, 0, 100, 150, 200};
+constexpr const char* kRocketAnimation = "rocket_cell_anim";
+constexpr const char* kLinePicture = "rocketLine";
+/// Lines built with the pool: three full salvos, the most the view and the ground ahead of it
+/// hold at once.
+constexpr std::size_t kLinesAhead = 9;
+/// The hero gains 3 points a second each second of flight: 1,500 more is eight minutes.
+constexpr std::int32_t kSpeedAhead = 1500;
 }  // namespace
 
-void RocketSalvos::makePool() {
+void RocketSalvos::makePool(std::int32_t heroSpeed) {
+    // Each rocket comes with its clip, so that its first flight builds none.
+    AssetRegistry& a = _run.engine().assets();
     _pool = std::make_unique<ObjectPool<RocketCancer>>(
-        [] { return std::make_shared<RocketCancer>(); }, 3);
+        [&a] {
+            auto rocket = std::make_shared<RocketCancer>();
+            rocket->setPicture(std::make_shared<MovieClip>(a.animation(kRocketAnimation), 15.0));
+            return rocket;
+        },
+        3);
+    // Lines for the salvos as well, and pictures to lengthen them as far as the run's speed
+    // goes in minutes of flight: a salvo then builds nothing.
+    const LineShape shape = lineShape(heroSpeed);
+    const std::size_t longest = lineShape(heroSpeed + kSpeedAhead).copies;
+    // Both lists have room for what they may take back: lines built on top of these when
+    // salvos crowd, and the pictures of lines shortened for a new run's lower speed.
+    _spareLines.reserve(2 * kLinesAhead);
+    while (_spareLines.size() < kLinesAhead) {
+        _spareLines.push_back(buildLine(shape, longest));
+    }
+    const std::size_t pictures = kLinesAhead * (longest - shape.copies);
+    _sparePictures.reserve(2 * kLinesAhead * longest);
+    while (_sparePictures.size() < pictures) {
+        _sparePictures.push_back(linePicture());
+    }
+}
+
+RocketSalvos::LineShape RocketSalvos::lineShape(std::int32_t heroSpeed) const {
+    const Frame& picture = _run.engine().assets().frame(kLinePicture);
+    const double W = heroSpeed * 2.0;
+    LineShape shape;
+    shape.pictureW = picture.width > 0.0f ? picture.width : 300.0f;
+    shape.pictureH = picture.height;
+    shape.copies =
+        static_cast<std::size_t>(std::ceil((Assets::realBaseWidth + 50.0 + W + 400.0) / 300.0));
+    return shape;
+}
+
+std::shared_ptr<DisplayObject> RocketSalvos::linePicture() {
+    auto img = std::make_shared<Image>(&_run.engine().assets().frame(kLinePicture));
+    img->touchable = false;
+    return img;
+}
+
+std::shared_ptr<MovingSprite> RocketSalvos::buildLine(const LineShape& shape, std::size_t room) {
+    auto strip = std::make_shared<Container>();
+    strip->name = kLinePicture;
+    strip->touchable = false;
+    strip->reserveChildren(std::max(room, shape.copies));
+    auto line = std::make_shared<MovingSprite>(kLinePicture);
+    line->group = 5;
+    line->view = strip;
+    fitLine(*line, shape);
+    return line;
+}
+
+void RocketSalvos::fitLine(MovingSprite& line, const LineShape& shape) {
+    // The strip lies left of its top right corner, which the line's position names.
+    auto& strip = static_cast<Container&>(*line.view);
+    while (strip.numChildren() > shape.copies) {
+        _sparePictures.push_back(strip.childAt(strip.numChildren() - 1));
+        strip.removeChild(_sparePictures.back().get());
+    }
+    while (strip.numChildren() < shape.copies) {
+        std::shared_ptr<DisplayObject> img;
+        if (_sparePictures.empty()) {
+            img = linePicture();
+        } else {
+            img = std::move(_sparePictures.back());
+            _sparePictures.pop_back();
+        }
+        img->x = -static_cast<float>(strip.numChildren() + 1) * shape.pictureW;
+        strip.addChild(std::move(img));
+    }
+    strip.alpha = 0.0f;
+    line.vx = 0.0f;
+    line.vy = 0.0f;
+    line.holdViewBounds();  // the strip's pictures never move; only its alpha changes
+}
+
+std::shared_ptr<MovingSprite> RocketSalvos::warningLine(const LineShape& shape) {
+    // A spare of the same length when there is one, else any spare, fitted to the length.
+    const Tweens& tweens = _run.engine().tweens();
+    auto best = _spareLines.end();
+    for (auto it = _spareLines.begin(); it != _spareLines.end(); ++it) {
+        if ((*it)->inState() || tweens.hasTarget((*it)->view.get())) {
+            continue;
+        }
+        best = it;
+        if (static_cast<Container&>(*(*it)->view).numChildren() == shape.copies) {
+            break;
+        }
+    }
+    if (best == _spareLines.end()) {
+        return buildLine(shape, shape.copies);
+    }
+    std::shared_ptr<MovingSprite> line = std::move(*best);
+    _spareLines.erase(best);
+    fitLine(*line, shape);
+    return line;
 }
 
 RocketSalvos::Placed RocketSalvos::add(double R, std::int32_t heroSpeed,
@@ -40,10 +144,7 @@ RocketSalvos::Placed RocketSalvos::add(double R, std::int32_t heroSpeed,
     std::array<int, std::size(kRocketLanes)> lanes{};
     std::copy(std::begin(kRocketLanes), std::end(kRocketLanes), lanes.begin());
     std::size_t free = lanes.size();
-    const Frame& linePicture = a.frame("rocketLine");
-    const float lineW = linePicture.width > 0.0f ? linePicture.width : 300.0f;
-    const auto copies =
-        static_cast<int>(std::ceil((Assets::realBaseWidth + 50.0 + W + 400.0) / 300.0));
+    const LineShape shape = lineShape(heroSpeed);
     for (int i = 0; i < count; ++i) {
         const auto pick = static_cast<std::size_t>(r.rangeInt(0, static_cast<int>(free) - 1));
         const int lane = lanes[pick];
@@ -55,7 +156,7 @@ RocketSalvos::Placed RocketSalvos::add(double R, std::int32_t heroSpeed,
 
         auto rocket = _pool->get();
         // A pooled rocket's last clip (flying or exploding) starts again as a new one would.
-        const auto& frames = a.animation("rocket_cell_anim");
+        const auto& frames = a.animation(kRocketAnimation);
         auto clip = std::dynamic_pointer_cast<MovieClip>(rocket->view);
         if (clip) {
             clip->restart(frames, 15.0);
@@ -71,22 +172,9 @@ RocketSalvos::Placed RocketSalvos::add(double R, std::int32_t heroSpeed,
         rocket->setVelocity({});
         _run.add(rocket);
 
-        // The strip lies left of its top right corner, which the line's position names.
-        auto strip = std::make_shared<Container>();
-        strip->name = "rocketLine";
-        strip->touchable = false;
-        for (int k = 0; k < copies; ++k) {
-            auto img = std::make_shared<Image>(&a.frame("rocketLine"));
-            img->touchable = false;
-            img->x = -static_cast<float>(k + 1) * lineW;
-            strip->addChild(img);
-        }
-        strip->alpha = 0.0f;
-        auto line = std::make_shared<MovingSprite>("rocketLine");
-        line->group = 5;
-        line->view = strip;
-        line->holdViewBounds();  // the strip's pictures never move; only its alpha changes
-        line->anchor = Point{static_cast<float>(copies) * lineW / 2.0f, -linePicture.height / 2.0f};
+        auto line = warningLine(shape);
+        line->anchor =
+            Point{static_cast<float>(shape.copies) * shape.pictureW / 2.0f, -shape.pictureH / 2.0f};
         line->x = rocket->x + 400.0f;
         line->y = rocket->y - 13.0f;
         _run.add(line);
@@ -130,6 +218,7 @@ void RocketSalvos::release(const RocketRecord& record) {
     _pool->release(record.rocket);
     record.rocket->kill();
     record.line->kill();
+    _spareLines.push_back(record.line);
 }
 
 void RocketSalvos::removePassed(float L) {
@@ -180,6 +269,7 @@ void RocketSalvos::releaseAll() {
         r.rocket->setVelocity({});
         r.rocket->kill();
         r.line->kill();
+        _spareLines.push_back(r.line);
     }
     _rockets.clear();
 }
@@ -195,7 +285,8 @@ void RocketSalvos::clear(const FadeAway& fadeAway) {
                 _pool->release(rocket);
             }
         });
-        fadeAway(r.line, nullptr);
+        const auto line = r.line;
+        fadeAway(line, [this, line] { _spareLines.push_back(line); });
     }
     _rockets.clear();
 }

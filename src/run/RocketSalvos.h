@@ -11,6 +11,8 @@
 
 namespace pf {
 
+class DisplayObject;
+class MovingSprite;
 class RocketCancer;
 class RunTimers;
 class SceneObject;
@@ -29,8 +31,8 @@ class RocketSalvos {
     /// outlive the salvos.
     RocketSalvos(State& run, RunTimers& sequence) : _run(run), _sequence(sequence) {}
 
-    /// A fresh pool of three rockets, for a new run.
-    void makePool();
+    /// A fresh pool of three rockets, for a new run that starts at `heroSpeed`.
+    void makePool(std::int32_t heroSpeed);
 
     struct Placed {
         std::int32_t nextFormationX;
@@ -60,11 +62,31 @@ class RocketSalvos {
 
   private:
     void release(const RocketRecord& record);
+    /// How a warning line is built: `copies` pictures of "rocketLine", `pictureW` apart.
+    struct LineShape {
+        std::size_t copies = 0;
+        float pictureW = 0.0f;
+        float pictureH = 0.0f;
+    };
+    /// The line that covers the view and the warning distance of `heroSpeed`.
+    [[nodiscard]] LineShape lineShape(std::int32_t heroSpeed) const;
+    std::shared_ptr<DisplayObject> linePicture();
+    /// A new line of `shape`, with room for `room` pictures.
+    std::shared_ptr<MovingSprite> buildLine(const LineShape& shape, std::size_t room);
+    /// Gives `line` the pictures of `shape` (from the spare ones, or new), transparent and
+    /// still.
+    void fitLine(MovingSprite& line, const LineShape& shape);
+    /// A warning line of `shape`: one gone before that has left the run and has no tween on
+    /// it (of the same length when there is one), a new one otherwise.
+    std::shared_ptr<MovingSprite> warningLine(const LineShape& shape);
 
     State& _run;
     RunTimers& _sequence;
     std::unique_ptr<ObjectPool<RocketCancer>> _pool;
     std::vector<RocketRecord> _rockets;
+    /// Lines of rockets gone, for the next salvos, and pictures to lengthen them with.
+    std::vector<std::shared_ptr<MovingSprite>> _spareLines;
+    std::vector<std::shared_ptr<DisplayObject>> _sparePictures;
 };
 
 }  // namespace pf

@@ -220,7 +220,7 @@ void RunState::startNewGame() {
     _screenTouching = false;
     _targetHeroRotation = 0.0;
 
-    _formations->resetForNewRun();
+    _formations->resetForNewRun(_heroSpeed);
 
     // What a hit may have left behind.
     _hit->reset();

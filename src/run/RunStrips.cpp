@@ -68,14 +68,14 @@ void RunStrips::placeForNewRun() {
 
 void RunStrips::recycle(float cameraLeft, float shakeMargin) {
     auto recycleRow = [](auto& strips, float left, auto move) {
-        while (!strips.empty() && strips.front()->x + STRIP_WIDTH / 2.0f < left) {
-            auto first = strips.front();
-            strips.pop_front();
-            move(*first, strips.empty() ? first->x : strips.back()->x + kPitch);
-            strips.push_back(first);
-            if (strips.size() == 1) {
-                break;
-            }
+        // The first piece moves past the last and goes to the back of the row: a rotation in
+        // place, so that recycling never takes memory.
+        while (strips.size() > 1 && strips.front()->x + STRIP_WIDTH / 2.0f < left) {
+            move(*strips.front(), strips.back()->x + kPitch);
+            std::rotate(strips.begin(), strips.begin() + 1, strips.end());
+        }
+        if (strips.size() == 1 && strips.front()->x + STRIP_WIDTH / 2.0f < left) {
+            move(*strips.front(), strips.front()->x);
         }
     };
     auto moveBody = [](Floor& f, float x) { f.setPosition({x, f.y}); };

@@ -2,8 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include <deque>
 #include <memory>
+#include <vector>
 
 #include "run/RunTheme.h"
 
@@ -48,9 +48,9 @@ class RunStrips {
   private:
     State& _run;
     const RunTheme& _theme;
-    std::deque<std::shared_ptr<SceneObject>> _topClouds;
-    std::deque<std::shared_ptr<Floor>> _ceilings;
-    std::deque<std::shared_ptr<Floor>> _floors;
+    std::vector<std::shared_ptr<SceneObject>> _topClouds;
+    std::vector<std::shared_ptr<Floor>> _ceilings;
+    std::vector<std::shared_ptr<Floor>> _floors;
 };
 
 }  // namespace pf

@@ -4,6 +4,12 @@
 
 namespace pf {
 
+RunTimers::RunTimers(Timers& timers, Tweens& tweens) : _timers(timers), _tweens(tweens) {
+    // More than a run's sequences have pending at once: the lists never grow in flight.
+    _runTimers.reserve(32);
+    _runTweens.reserve(32);
+}
+
 Timers::Id RunTimers::after(double ms, std::function<void()> fn) {
     _runTimers.erase(std::remove_if(_runTimers.begin(), _runTimers.end(),
                                     [this](Timers::Id id) { return !_timers.pending(id); }),
@@ -33,6 +39,13 @@ void RunTimers::tweenTo(void* target, std::vector<TweenProperty> props, double s
     t.properties = std::move(props);
     t.onComplete = std::move(done);
     _runTweens.push_back(_tweens.add(std::move(t)));
+}
+
+void RunTimers::tweenTo(void* target, std::initializer_list<TweenProperty> props, double seconds,
+                        Ease ease, std::function<void()> done, double delaySeconds) {
+    std::vector<TweenProperty> list = _tweens.propertyList();
+    list.insert(list.end(), props.begin(), props.end());
+    tweenTo(target, std::move(list), seconds, ease, std::move(done), delaySeconds);
 }
 
 void RunTimers::cancelAll() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
 #include <vector>
 
 #include "engine/Ease.h"
@@ -15,7 +16,7 @@ namespace pf {
 /// outlive it.
 class RunTimers {
   public:
-    RunTimers(Timers& timers, Tweens& tweens) : _timers(timers), _tweens(tweens) {}
+    RunTimers(Timers& timers, Tweens& tweens);
 
     /// A one-shot timer of `ms` milliseconds.
     Timers::Id after(double ms, std::function<void()> fn);
@@ -24,6 +25,10 @@ class RunTimers {
     /// A tween of `seconds` after `delaySeconds`, with `done` at its end.
     void tweenTo(void* target, std::vector<TweenProperty> props, double seconds, Ease ease,
                  std::function<void()> done, double delaySeconds = 0.0);
+    /// The same, with the list in the room of a tween gone: a steady stream of these takes
+    /// no new memory for its lists.
+    void tweenTo(void* target, std::initializer_list<TweenProperty> props, double seconds,
+                 Ease ease, std::function<void()> done, double delaySeconds = 0.0);
     /// Cancels every timer and stops every tween made here.
     void cancelAll();
 

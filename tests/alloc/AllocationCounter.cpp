@@ -15,7 +15,6 @@ namespace pf::test {
 namespace {
 
 thread_local bool tArmed = false;
-thread_local bool tInside = false;  ///< a backtrace being printed may allocate itself
 thread_local std::uint64_t tCount = 0;
 /// Backtraces still to print.
 long tTraces = [] {
@@ -23,22 +22,29 @@ long tTraces = [] {
     return v != nullptr ? std::atol(v) : 0L;
 }();
 
+#ifdef PF_ALLOC_BACKTRACE
+/// The backtraces of the armed span, kept in place (taking them allocates nothing) until the
+/// caller knows whether the span counts.
+struct Held {
+    std::size_t size;
+    int depth;
+    void* frames[32];
+};
+constexpr int kMostHeld = 64;
+thread_local Held tHeld[kMostHeld];
+thread_local int tHeldCount = 0;
+#endif
+
 void counted(std::size_t size) {
-    if (!tArmed || tInside) {
+    if (!tArmed) {
         return;
     }
     ++tCount;
 #ifdef PF_ALLOC_BACKTRACE
-    if (tTraces > 0) {
-        --tTraces;
-        tInside = true;
-        void* frames[32];
-        const int n = ::backtrace(frames, 32);
-        char line[64];
-        const int len = std::snprintf(line, sizeof line, "allocation of %zu bytes:\n", size);
-        (void)!::write(2, line, static_cast<std::size_t>(len));
-        ::backtrace_symbols_fd(frames, n, 2);
-        tInside = false;
+    if (tTraces > 0 && tHeldCount < kMostHeld) {
+        Held& h = tHeld[tHeldCount++];
+        h.size = size;
+        h.depth = ::backtrace(h.frames, 32);
     }
 #else
     (void)size;
@@ -68,12 +74,31 @@ void* allocateAligned(std::size_t size, std::align_val_t align) {
 
 void AllocationCounter::arm() {
     tCount = 0;
+#ifdef PF_ALLOC_BACKTRACE
+    tHeldCount = 0;
+#endif
     tArmed = true;
 }
 
 std::uint64_t AllocationCounter::disarm() {
     tArmed = false;
     return tCount;
+}
+
+void AllocationCounter::printHeld(std::uint64_t frame) {
+#ifdef PF_ALLOC_BACKTRACE
+    for (int i = 0; i < tHeldCount && tTraces > 0; ++i, --tTraces) {
+        const Held& h = tHeld[i];
+        char line[96];
+        const int len = std::snprintf(line, sizeof line, "frame %llu: allocation of %zu bytes:\n",
+                                      static_cast<unsigned long long>(frame), h.size);
+        (void)!::write(2, line, static_cast<std::size_t>(len));
+        ::backtrace_symbols_fd(h.frames, h.depth, 2);
+    }
+    tHeldCount = 0;
+#else
+    (void)frame;
+#endif
 }
 
 }  // namespace pf::test

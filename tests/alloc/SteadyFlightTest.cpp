@@ -17,9 +17,12 @@ namespace {
 
 /// The autopilot flies the whole game (hits, fights and replays between flights); only the
 /// frames of steady flight are counted: the run flying before and after the frame, past the
-/// warm-up of its screen, and no pool of the formations grown in the frame. The pilot stands
-/// for the player: it looks between the frames, outside the count, so its own bookkeeping is
-/// not the game's (the touches it makes are delivered at once, and go uncounted with it).
+/// warm-up of its screen, nothing made that lasts (no pool of the formations grown, no
+/// picture turned for the first time at some angle and kept by the renderer), and no event
+/// told in the log (a mission's stage reached builds its banner and its line). The pilot
+/// stands for the player: it looks between the frames, outside the count, so its own
+/// bookkeeping is not the game's (the touches it makes are delivered at once, and go
+/// uncounted with it).
 class SteadyFlightTest : public GameFixture {
   protected:
     /// Flying frames of one run screen before its frames count: the first formations of
@@ -27,13 +30,6 @@ class SteadyFlightTest : public GameFixture {
     static constexpr int kWarmUp = 1200;
     /// Engine frames played in all.
     static constexpr int kFrames = 24000;
-    /// What steady flight may still allocate. The aim is nothing; left today are the rocket
-    /// salvos' warning lines (made anew for each salvo), the tweens built from lists made at
-    /// their call, and a few first uses of a picture. These bounds keep what has been
-    /// won: a frame that allocates every time, or a new source in a common path, crosses
-    /// them. Lower them as the remaining sources go.
-    static constexpr double kMostAllocatingShare = 0.015;
-    static constexpr std::uint64_t kMostInAFrame = 60;
 
     RunState* run() { return dynamic_cast<RunState*>(harness->engine().state()); }
     bool flying(const RunState* r) {
@@ -46,14 +42,14 @@ class SteadyFlightTest : public GameFixture {
     };
 };
 
-TEST_F(SteadyFlightTest, SteadyFlightAllocatesInFewFramesAndLittleInAny) {
+TEST_F(SteadyFlightTest, SteadyFlightAllocatesNothing) {
     start();
     Engine& engine = harness->engine();
     Autopilot pilot(engine, false);
     const RunState* screen = nullptr;
     int flown = 0;  // flying frames of the current run screen
     std::uint64_t counted = 0;
-    std::uint64_t most = 0;
+    std::uint64_t told = 0;  // flying frames past the warm-up left out for a log line
     std::vector<Allocating> allocating;
     for (int i = 0; i < kFrames; ++i) {
         RunState* r = run();
@@ -67,37 +63,45 @@ TEST_F(SteadyFlightTest, SteadyFlightAllocatesInFewFramesAndLittleInAny) {
             continue;
         }
         const std::size_t pooled = r->pooledObjects();
+        const std::size_t kept = engine.keptPictureBytes();
+        const std::size_t lines = log.size();
         AllocationCounter::arm();
         harness->frames(1);
         const std::uint64_t n = AllocationCounter::disarm();
         pilot.look();
-        if (run() != r || !flying(r) || r->pooledObjects() != pooled) {
+        if (run() != r || !flying(r) || r->pooledObjects() != pooled ||
+            engine.keptPictureBytes() != kept) {
+            continue;
+        }
+        if (log.size() != lines) {
+            ++told;
             continue;
         }
         ++counted;
-        most = std::max(most, n);
         if (n > 0) {
             allocating.push_back({engine.frame(), n});
+            AllocationCounter::printHeld(engine.frame());
         }
     }
-    // A flight long enough to mean something, and more than one run screen's worth.
+    // A flight long enough to mean something, and more than one run screen's worth; events
+    // stay rare (a flood of warnings in flight would be a fault of its own).
     EXPECT_GT(counted, 10000u);
     EXPECT_GT(pilot.hits(), 0u);
+    EXPECT_LT(told, counted / 100) << told << " flying frames wrote to the log";
     std::ostringstream where;
-    for (std::size_t i = 0; i < std::min<std::size_t>(allocating.size(), 20); ++i) {
-        where << " frame " << allocating[i].frame << ": " << allocating[i].allocations << ";";
+    std::uint64_t most = 0;
+    for (const Allocating& a : allocating) {
+        most = std::max(most, a.allocations);
+        if (where.tellp() < 400) {
+            where << " frame " << a.frame << ": " << a.allocations << ";";
+        }
     }
-    const std::string found = std::to_string(allocating.size()) + " of " + std::to_string(counted) +
-                              " steady frames allocated, at most " + std::to_string(most) +
-                              " times; the first:" + where.str() +
-                              " (PINKFLIGHT_ALLOC_TRACE=N prints where the first N come from)";
-    EXPECT_LE(static_cast<double>(allocating.size()),
-              kMostAllocatingShare * static_cast<double>(counted))
-        << found;
-    EXPECT_LE(most, kMostInAFrame) << found;
+    EXPECT_TRUE(allocating.empty())
+        << allocating.size() << " of " << counted << " steady frames allocated, at most " << most
+        << " times:" << where.str()
+        << " (PINKFLIGHT_ALLOC_TRACE=N prints where the first N come from)";
     RecordProperty("steady_frames", static_cast<int>(counted));
     RecordProperty("allocating_frames", static_cast<int>(allocating.size()));
-    RecordProperty("most_in_a_frame", static_cast<int>(most));
 }
 
 TEST(SignalAllocationTest, NotifyingAllocatesNothing) {

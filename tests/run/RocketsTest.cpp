@@ -132,6 +132,58 @@ TEST_F(RocketsTest, AWarningLineStartsFourHundredAheadAndCoversTheScreenAndTheLe
     expectNothingMissing();
 }
 
+TEST_F(RocketsTest, LinesOfSalvosGoneServeLaterSalvosAtTheirOwnLength) {
+    flyHeld(480, 320);
+    // Salvos behind the view at a high speed: cleaned up, they leave long lines to reuse.
+    run()->setHeroSpeed(800);
+    const double L = std::floor(figures()["cameraLeft"].get<double>());
+    for (int i = 0; i < 12; ++i) {  // more rockets than lines are made ahead
+        salvoAt(L - 600.0 - 100.0 * i);
+    }
+    ASSERT_GE(run()->rockets().size(), 12u);
+    for (int i = 0; i < 120 && countNamed(*run(), "rocketLine") > 0; ++i) {
+        harness->frames(1);  // the clean-up comes once in each cycle of the run's frames
+    }
+    ASSERT_EQ(countNamed(*run(), "rocketLine"), 0);
+    ASSERT_TRUE(run()->rockets().empty());
+    harness->frames(150);  // and the fades of their warnings are over
+    // Then salvos ahead at speeds that need shorter, equal and longer lines.
+    struct Case {
+        std::int32_t speed;
+        int copies;  ///< (480 + 50 + 2 × speed + 400) / 300, up to a whole number
+    };
+    const Case cases[] = {{203, 5}, {800, 9}, {2500, 20}, {203, 5}};
+    std::size_t seen = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.speed);
+        run()->setHeroSpeed(c.speed);
+        salvoAt(run()->rightEdge() + 3000.0 + 2.0 * c.speed);
+        harness->frames(1);  // the lines are laid out where they are drawn
+        const auto f = figures();
+        const auto& records = run()->rockets();
+        ASSERT_EQ(f["rockets"].size(), records.size());
+        for (std::size_t i = seen; i < records.size(); ++i) {
+            const auto& r = f["rockets"][i];
+            const auto* strip = dynamic_cast<const Container*>(records[i].line->view.get());
+            ASSERT_NE(strip, nullptr);
+            EXPECT_FLOAT_EQ(r["lineAlpha"].get<float>(), 0.0f);
+            ASSERT_EQ(strip->numChildren(), static_cast<std::size_t>(c.copies));
+            for (std::size_t k = 0; k < strip->numChildren(); ++k) {
+                EXPECT_TRUE(strip->childAt(k)->visible);
+                EXPECT_FLOAT_EQ(strip->childAt(k)->x, -300.0f * static_cast<float>(k + 1));
+            }
+            // Drawn where a new line would be: its right end at the line's position.
+            const Rect drawn = strip->bounds();
+            const float cameraX = f["cameraLeft"].get<float>();
+            EXPECT_NEAR(drawn.x + drawn.w, r["lineX"].get<float>() - cameraX, 1e-3);
+            EXPECT_NEAR(drawn.w, 300.0f * static_cast<float>(c.copies), 1e-3);
+            EXPECT_NEAR(drawn.y, r["lineY"].get<float>(), 1e-3);
+        }
+        seen = records.size();
+    }
+    expectNothingMissing();
+}
+
 TEST_F(RocketsTest, ALaunchedRocketsSoundFadesOnceTheRocketCouldHaveCrossedTheScreen) {
     // t = visible width / (hero speed + 150) seconds after the launch, faded over 1 s.
     for (const int w : {480, 700}) {

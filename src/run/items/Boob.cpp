@@ -76,12 +76,19 @@ bool Boob::bobbing() const {
     return _tweens != nullptr && _tween != 0 && _tweens->running(_tween);
 }
 
+void Boob::prepareDisposeAnim(const std::vector<const Frame*>& frames) {
+    if (!_disposeClip) {
+        _disposeClip = std::make_shared<MovieClip>(frames, 20.0);
+        _disposeClip->pause();
+    }
+}
+
 void Boob::showDisposeAnim() {
     stopTween();
     if (_state == nullptr) {
         return;
     }
-    const auto& frames = _state->engine().assets().animation("boob disappear");
+    const auto& frames = _state->engine().assets().animation(DISPOSE_ANIMATION);
     if (_disposeClip) {
         _disposeClip->restart(frames, 20.0);
     } else {

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "engine/Tweens.h"
 #include "run/items/LevelSensor.h"
@@ -27,7 +28,11 @@ class Boob final : public LevelSensor {
     void move(double delaySeconds, float targetY, float targetX = -1.0f);
     void stopTween();
     [[nodiscard]] bool bobbing() const;
-    /// Stops the bobbing and shows "boob disappear" once at 20 frames per second.
+    static constexpr const char* DISPOSE_ANIMATION = "boob disappear";
+    /// Builds the disappear animation ahead, from DISPOSE_ANIMATION's frames, so that the
+    /// orb's first collection makes nothing.
+    void prepareDisposeAnim(const std::vector<const Frame*>& frames);
+    /// Stops the bobbing and shows DISPOSE_ANIMATION once at 20 frames per second.
     void showDisposeAnim();
     /// Shows the orb's own picture again with `frame`, looking as a new picture would: for
     /// an orb out of the pool, whatever its last flight did to it (collected, faded).
