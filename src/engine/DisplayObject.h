@@ -25,7 +25,8 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
     DisplayObject(const DisplayObject&) = delete;
     DisplayObject& operator=(const DisplayObject&) = delete;
 
-    std::string name;
+    // The fields every frame reads or writes come first, with the timed count below, so
+    // that they share the object's first cache lines.
     float x = 0.0f;
     float y = 0.0f;
     float scaleX = 1.0f;
@@ -38,6 +39,14 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
     bool touchable = true;
     /// Linear filtering when scaled; off for pixel art.
     bool smoothing = true;
+
+  private:
+    bool _advancesTime = false;
+    std::uint32_t _timed = 0;
+    Container* _parent = nullptr;
+
+  public:
+    std::string name;
 
     /// Touches that hit this object or one of its children (they bubble up to parents).
     Signal<const Touch&> touched;
@@ -87,9 +96,6 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
     /// Bumped by every change to any child list or timed count, so that a walk can tell
     /// whether the lists it counted on stayed as they were.
     inline static std::uint64_t _listChanges = 0;
-    Container* _parent = nullptr;
-    std::uint32_t _timed = 0;
-    bool _advancesTime = false;
 };
 
 }  // namespace pf

@@ -46,9 +46,10 @@ class PhysicsObject : public SceneObject {
     }
 
   private:
-    PhysicsBodyDef _def;
+    // The body before its definition: every step reads it, next to the base's fields.
     b2Body* _body = nullptr;
     Physics* _physics = nullptr;
+    PhysicsBodyDef _def;
 };
 
 }  // namespace pf

@@ -24,7 +24,8 @@ class SceneObject {
     SceneObject(const SceneObject&) = delete;
     SceneObject& operator=(const SceneObject&) = delete;
 
-    std::string name;
+    // The fields every frame reads or writes come first, with the flags the state's walks
+    // test below, so that they share the object's first cache line.
     int group = 0;
     float parallax = 1.0f;
     float x = 0.0f;
@@ -32,6 +33,17 @@ class SceneObject {
     float rotation = 0.0f;  ///< radians
     Point anchor;
     std::shared_ptr<DisplayObject> view;
+
+  private:
+    bool _killed = false;
+    bool _updates = true;
+    bool _holdBounds = false;
+    /// The state whose list holds the object, kept by that state: joining twice is a
+    /// check, not a search.
+    State* _memberOf = nullptr;
+
+  public:
+    std::string name;
 
     /// Marks the object for removal at the end of the frame.
     void kill() {
@@ -86,12 +98,6 @@ class SceneObject {
   private:
     friend class State;
     inline static std::uint64_t _kills = 0;
-    /// The state whose list holds the object, kept by that state: joining twice is a
-    /// check, not a search.
-    State* _memberOf = nullptr;
-    bool _killed = false;
-    bool _updates = true;
-    bool _holdBounds = false;
     /// The view _heldBounds belongs to, held so that no later view takes its address.
     std::shared_ptr<DisplayObject> _heldView;
     Rect _heldBounds;

@@ -85,6 +85,7 @@ SoundManager::Playing& SoundManager::addPlaying(Instance instance, const Playing
     _spare.pop_back();
     node.key() = instance;
     Playing& kept = node.mapped();
+    kept.def = p.def;
     kept.channel = p.channel;
     kept.fadeStart = p.fadeStart;
     kept.fadeMs = p.fadeMs;
@@ -129,7 +130,7 @@ const SoundDef* SoundManager::def(std::string_view id) const {
 }
 
 int SoundManager::levelOf(const Playing& p) const {
-    const SoundDef* d = def(p.id);
+    const SoundDef* d = p.def != nullptr ? p.def : def(p.id);
     const float v = (d ? d->volume : 1.0f) * p.fade;
     return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME));
 }
@@ -179,7 +180,7 @@ SoundManager::Instance SoundManager::play(std::string_view id) {
         return 0;
     }
     const Instance instance = ++_lastInstance;
-    Playing p{std::string(), -1, 0.0, 0.0, 1.0f};  // the id is copied into its kept node
+    Playing p{std::string(), d, -1, 0.0, 0.0, 1.0f};  // the id is copied into its kept node
     if (d->group == SoundGroup::Music) {
         Mix_Music* mus = _assets.music(d->asset);
         if (mus == nullptr) {

@@ -81,6 +81,9 @@ class SoundManager {
   private:
     struct Playing {
         std::string id;
+        /// The definition of `id`, looked up once when it starts: _defs never lets go of a
+        /// definition and a new one for the same id takes the old one's place.
+        const SoundDef* def = nullptr;
         int channel = -1;  ///< -1: the music stream
         double fadeStart = 0.0;
         double fadeMs = 0.0;  ///< 0: not fading
