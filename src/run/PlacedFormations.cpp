@@ -281,29 +281,23 @@ void PlacedFormations::clearHazards(double limit, double fadeSeconds) {
                               o->kill();
                           });
     };
-    // In order and in place, so that the lists keep their room.
-    std::erase_if(_cancers, [&](const std::shared_ptr<Cancer>& c) {
-        if (c->x >= limit) {
-            return false;
-        }
-        fadeAway(c, [this, c] {
-            if (_cancerPool) {
-                _cancerPool->release(c);
+    // In order and in place, so that the lists keep their room; a faded object goes back
+    // to its pool (the pool is looked up when the fade ends: a new run may have made another).
+    auto fadeBefore = [&](auto& list, auto& pool) {
+        std::erase_if(list, [&](const auto& o) {
+            if (o->x >= limit) {
+                return false;
             }
+            fadeAway(o, [&pool, o] {
+                if (pool) {
+                    pool->release(o);
+                }
+            });
+            return true;
         });
-        return true;
-    });
-    std::erase_if(_groundCancers, [&](const std::shared_ptr<GroundCancer>& g) {
-        if (g->x >= limit) {
-            return false;
-        }
-        fadeAway(g, [this, g] {
-            if (_groundCancerPool) {
-                _groundCancerPool->release(g);
-            }
-        });
-        return true;
-    });
+    };
+    fadeBefore(_cancers, _cancerPool);
+    fadeBefore(_groundCancers, _groundCancerPool);
     _salvos.clear(fadeAway);
 }
 
