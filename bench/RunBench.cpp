@@ -192,7 +192,8 @@ struct FlyingRun {
 
     /// FNV-1a over what every timed frame leaves behind: the scene objects, their bodies
     /// and the whole display list. Two builds that fly the same run bit for bit end with the
-    /// same digest; any drift in a position, a picture or a list order shows.
+    /// same digest; any drift in a position, a picture or a list order shows. Pictures count by
+    /// name and size: how the generator lays out its atlas pages is no behaviour.
     /// With PINKFLIGHT_BENCH_DIGEST set as well (the walk disturbs the caches and so the
     /// times: a check of behaviour, not a measurement).
     bool digesting = std::getenv("PINKFLIGHT_BENCH_DIGEST") != nullptr;
@@ -212,7 +213,11 @@ struct FlyingRun {
         const char flags[2] = {static_cast<char>(o.visible), static_cast<char>(o.touchable)};
         mix(flags, sizeof flags);
         if (const auto* img = dynamic_cast<const pf::Image*>(&o); img != nullptr && img->frame()) {
-            mix(&img->frame()->source, sizeof(SDL_Rect));
+            // The picture by its name and size, not by where the generator put it on its page.
+            const pf::Frame& f = *img->frame();
+            mix(f.name.data(), f.name.size());
+            mix(&f.source.w, sizeof f.source.w);
+            mix(&f.source.h, sizeof f.source.h);
         }
         if (const auto* tf = dynamic_cast<const pf::TextField*>(&o)) {
             mix(tf->text().data(), tf->text().size());
