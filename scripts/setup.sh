@@ -5,7 +5,7 @@
 PACKAGES=(
   g++ cmake ninja-build pkg-config
   libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libbox2d-dev nlohmann-json3-dev
-  libcairo2-dev libfreetype-dev libvorbis-dev libogg-dev
+  libcairo2-dev libpng-dev libfreetype-dev libvorbis-dev libogg-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dotgothic16 fonts-league-spartan
 )
