@@ -141,13 +141,14 @@ int generateScale(const Options& o) {
     prepare(o.out, {".png", ".json", ".fnt"});
     setBakedFonts(o.fonts);
     const Manifest& m = manifest();
-    // Pages of 2048 unless a picture needs more: several smaller pages decode side by side
-    // when the game loads, where one big page would keep a single core busy.
+    // Pages of 512 points a side unless a picture needs more: the game decodes its pages side
+    // by side on every core, taking the largest first, and a dozen small pages share out
+    // evenly where four big ones leave the core with the busiest page last to finish.
     int largest = 0;
     for (const PictureDef& def : m.pictures) {
         largest = std::max({largest, def.width * o.scale, def.height * o.scale});
     }
-    AtlasPacker packer(largest + 8 <= 2048 ? 2048 : 4096);
+    AtlasPacker packer(std::max(512 * o.scale, largest + 8));
     ContactSheet sheet(o.scale);
     int frames = 0;
     for (const PictureDef& def : m.pictures) {
