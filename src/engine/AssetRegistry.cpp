@@ -1,10 +1,14 @@
 #include "AssetRegistry.h"
 
 #include <SDL_image.h>
+#include <png.h>
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <cctype>
+#include <csetjmp>
+#include <cstdio>
+#include <utility>
 
 #include "Log.h"
 
@@ -82,24 +86,98 @@ void freePage(SDL_Surface* s) {
     SDL_FreeSurface(owner);  // null for a surface that owns its pixels
 }
 
-/// The decoded size of a PNG from its header (32 bits a pixel), 0 when it cannot be read.
-std::size_t pngBytes(const fs::path& path) {
+/// What a PNG's header says; all 0 when it cannot be read.
+struct PngHeader {
+    int width = 0;
+    int height = 0;
+    /// 8-bit RGBA rows, not interlaced: what decodePngInto() takes.
+    bool plainRgba = false;
+
+    /// The decoded size, 32 bits a pixel.
+    [[nodiscard]] std::size_t bytes() const {
+        return static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;
+    }
+};
+
+PngHeader pngHeader(const fs::path& path) {
     SDL_RWops* rw = SDL_RWFromFile(path.string().c_str(), "rb");
     if (rw == nullptr) {
-        return 0;
+        return {};
     }
-    Uint8 head[24];
+    Uint8 head[29];
     const bool ok = SDL_RWread(rw, head, 1, sizeof head) == sizeof head && head[1] == 'P' &&
                     head[2] == 'N' && head[3] == 'G';
     SDL_RWclose(rw);
     if (!ok) {
-        return 0;
+        return {};
     }
     const auto be32 = [&](int at) {
-        return (std::size_t{head[at]} << 24) | (std::size_t{head[at + 1]} << 16) |
-               (std::size_t{head[at + 2]} << 8) | std::size_t{head[at + 3]};
+        return (Uint32{head[at]} << 24) | (Uint32{head[at + 1]} << 16) |
+               (Uint32{head[at + 2]} << 8) | Uint32{head[at + 3]};
     };
-    return be32(16) * be32(20) * 4;
+    const Uint32 w = be32(16);
+    const Uint32 h = be32(20);
+    if (w == 0 || h == 0 || w > 0x7FFFFFu || h > 0x7FFFFFu) {
+        return {};
+    }
+    PngHeader header;
+    header.width = static_cast<int>(w);
+    header.height = static_cast<int>(h);
+    header.plainRgba = head[24] == 8 && head[25] == PNG_COLOR_TYPE_RGBA && head[28] == 0;
+    return header;
+}
+
+/// Decodes an 8-bit RGBA PNG straight into `into`, an ARGB8888 surface of the PNG's size
+/// whose pixels someone else owns (a texture's). Safe on any thread. False, with SDL's error
+/// set, when the file is not such a PNG or is damaged.
+bool decodePngInto(const fs::path& path, SDL_Surface* into) {
+    std::FILE* file = std::fopen(path.string().c_str(), "rb");
+    if (file == nullptr) {
+        SDL_SetError("cannot open the file");
+        return false;
+    }
+    png_structp png = png_create_read_struct(
+        PNG_LIBPNG_VER_STRING, nullptr,
+        [](png_structp p, png_const_charp message) {
+            SDL_SetError("%s", message);
+            png_longjmp(p, 1);
+        },
+        [](png_structp, png_const_charp) {});
+    png_infop info = png == nullptr ? nullptr : png_create_info_struct(png);
+    bool ok = info != nullptr;
+    if (!ok) {
+        SDL_SetError("out of memory");
+    } else if (setjmp(png_jmpbuf(png)) != 0) {
+        ok = false;  // the error handler has said why
+    } else {
+        png_init_io(png, file);
+        png_read_info(png, info);
+        if (png_get_image_width(png, info) != static_cast<png_uint_32>(into->w) ||
+            png_get_image_height(png, info) != static_cast<png_uint_32>(into->h) ||
+            png_get_bit_depth(png, info) != 8 ||
+            png_get_color_type(png, info) != PNG_COLOR_TYPE_RGBA ||
+            png_get_interlace_type(png, info) != PNG_INTERLACE_NONE) {
+            SDL_SetError("the picture is not the 8-bit RGBA its header promised");
+            ok = false;
+        } else {
+            // ARGB8888 words lie in memory as B, G, R, A on little-endian machines.
+            if (SDL_BYTEORDER == SDL_LIL_ENDIAN) {
+                png_set_bgr(png);
+            } else {
+                png_set_swap_alpha(png);
+            }
+            png_read_update_info(png, info);
+            auto* pixels = static_cast<png_bytep>(into->pixels);
+            for (int y = 0; y < into->h; ++y) {
+                png_read_row(png, pixels + static_cast<std::size_t>(y) * into->pitch, nullptr);
+            }
+            png_read_end(png, nullptr);
+        }
+    }
+    png_destroy_read_struct(png != nullptr ? &png : nullptr, info != nullptr ? &info : nullptr,
+                            nullptr);
+    std::fclose(file);
+    return ok;
 }
 
 /// Frame number of `name` after `prefix`, or -1 when the rest is not all digits.
@@ -119,6 +197,10 @@ long frameNumber(const std::string& name, const std::string& prefix) {
 
 struct PendingPage {
     fs::path png;
+    PngHeader header;
+    /// The texture being decoded into, from the moment its decoding begins until it is
+    /// uploaded (then `texture`); null when the page is decoded into a surface of its own.
+    SDL_Texture* prepared = nullptr;
     std::string atlasJson;  ///< for atlases; empty for a font page
     std::unique_ptr<Font> font;
     bool uploaded = false;
@@ -136,6 +218,16 @@ struct AssetRegistry::Load {
     std::vector<fs::path> sounds;
     std::size_t soundsLoaded = 0;
     std::unique_ptr<PageLoader> loader;
+
+    /// Stops the workers and destroys the textures still being decoded into.
+    ~Load() {
+        loader.reset();
+        for (PendingPage& p : pages) {
+            if (p.prepared != nullptr) {
+                SDL_DestroyTexture(p.prepared);
+            }
+        }
+    }
 };
 
 AssetRegistry::AssetRegistry(SDL_Renderer* renderer, float scale)
@@ -186,6 +278,17 @@ SDL_Texture* AssetRegistry::makeTexture(SDL_Surface* surface) {
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     _textures.push_back(t);
     return t;
+}
+
+SDL_Texture* AssetRegistry::adoptTexture(SDL_Texture* texture, bool decoded) {
+    if (!decoded) {
+        SDL_DestroyTexture(texture);
+        return nullptr;
+    }
+    SDL_UnlockTexture(texture);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    _textures.push_back(texture);
+    return texture;
 }
 
 std::vector<fs::path> AssetRegistry::filesOf(const fs::path& dir, LoadReport& report) {
@@ -281,19 +384,61 @@ void AssetRegistry::startLoading(const std::vector<fs::path>& files) {
 
     std::vector<PageLoader::Request> requests;
     requests.reserve(load->pages.size());
-    for (const PendingPage& p : load->pages) {
-        requests.push_back({p.png, pngBytes(p.png)});
+    for (PendingPage& p : load->pages) {
+        p.header = pngHeader(p.png);
+        requests.push_back({p.png, p.header.bytes()});
     }
     PageLoader::Codec codec = _codec;
     if (!codec.decode) {
         const Uint32 format = pageFormat();
         codec.decode = [format](const fs::path& png) { return decodePng(png, format); };
         codec.free = freePage;
+        if (decodesIntoTextures(format)) {
+            Load* pending = load.get();
+            codec.prepare = [this, pending](std::size_t page) -> SDL_Surface* {
+                PendingPage& p = pending->pages[page];
+                if (!p.header.plainRgba) {
+                    return nullptr;
+                }
+                return prepareTexture(p.header.width, p.header.height, p.prepared);
+            };
+            codec.decodeInto = decodePngInto;
+        }
     }
     const int workers =
         _codecWorkers >= 0 ? _codecWorkers : PageLoader::workersFor(requests.size());
     load->loader = std::make_unique<PageLoader>(std::move(requests), workers, std::move(codec));
     _load = std::move(load);
+}
+
+bool AssetRegistry::decodesIntoTextures(Uint32 format) const {
+    // A software renderer's texture is plain memory, kept as it is written: a page decoded
+    // into it needs neither a surface of its own nor a copy. Other renderers keep a second
+    // copy of a texture that can be written, so they are given surfaces to upload.
+    SDL_RendererInfo info;
+    return format == SDL_PIXELFORMAT_ARGB8888 && _renderer != nullptr &&
+           SDL_GetRendererInfo(_renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
+SDL_Surface* AssetRegistry::prepareTexture(int width, int height, SDL_Texture*& texture) {
+    SDL_Texture* t = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888,
+                                       SDL_TEXTUREACCESS_STREAMING, width, height);
+    if (t == nullptr) {
+        return nullptr;
+    }
+    void* pixels = nullptr;
+    int pitch = 0;
+    SDL_Surface* into = nullptr;
+    if (SDL_LockTexture(t, nullptr, &pixels, &pitch) == 0) {
+        into = SDL_CreateRGBSurfaceWithFormatFrom(pixels, width, height, 32, pitch,
+                                                  SDL_PIXELFORMAT_ARGB8888);
+    }
+    if (into == nullptr) {
+        SDL_DestroyTexture(t);
+        return nullptr;
+    }
+    texture = t;
+    return into;
 }
 
 void AssetRegistry::loadSound(const fs::path& file) {
@@ -336,7 +481,11 @@ bool AssetRegistry::continueLoading(std::chrono::nanoseconds budget) {
         PendingPage& p = _load->pages[page.index];
         p.decoded = page.surface != nullptr;
         p.error = std::move(page.error);
-        p.texture = makeTexture(page.surface);
+        if (p.prepared != nullptr) {
+            p.texture = adoptTexture(std::exchange(p.prepared, nullptr), p.decoded);
+        } else {
+            p.texture = makeTexture(page.surface);
+        }
         loader.release(page);  // the surface goes as soon as its texture exists
         p.uploaded = true;
     };

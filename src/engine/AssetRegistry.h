@@ -95,6 +95,13 @@ class AssetRegistry {
 
     void noteMissing(const std::string& kind, const std::string& name);
     SDL_Texture* makeTexture(SDL_Surface* surface);
+    /// Takes a texture a page was decoded into (destroyed when it was not); null then.
+    SDL_Texture* adoptTexture(SDL_Texture* texture, bool decoded);
+    /// Whether pages are decoded straight into their textures' pixels.
+    [[nodiscard]] bool decodesIntoTextures(Uint32 format) const;
+    /// A locked ARGB8888 texture of that size in `texture` and a surface over its pixels;
+    /// null (nothing made) when the texture cannot be made.
+    SDL_Surface* prepareTexture(int width, int height, SDL_Texture*& texture);
     /// The texture format pages are decoded into: the renderer's first with alpha.
     [[nodiscard]] Uint32 pageFormat() const;
     void loadSound(const std::filesystem::path& file);

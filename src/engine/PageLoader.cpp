@@ -23,10 +23,13 @@ PageLoader::PageLoader(std::vector<Request> requests, int workers, Codec codec,
     for (const Request& r : _requests) {
         _bytesNotIssued += r.bytes;
     }
+    _targets.assign(_requests.size(), nullptr);
+    std::vector<std::size_t> issued;
     {
         std::lock_guard lock(_mutex);
-        issue();
+        issued = issue();
     }
+    hand(issued);
     for (int i = 0; i < workers; ++i) {
         _threads.emplace_back([this] { work(); });
     }
@@ -42,8 +45,14 @@ PageLoader::~PageLoader() {
         t.join();
     }
     for (Page& p : _ready) {
-        if (p.surface != nullptr) {
+        if (p.surface != nullptr && p.surface != _targets[p.index]) {
             _codec.free(p.surface);
+        }
+    }
+    // Whatever was prepared and not released: decoded and not taken, or never decoded.
+    for (SDL_Surface* target : _targets) {
+        if (target != nullptr) {
+            _codec.free(target);
         }
     }
 }
@@ -86,13 +95,41 @@ bool PageLoader::mayIssue(std::size_t request) const {
     return largest <= left + _spareBytes;
 }
 
-void PageLoader::issue() {
+std::vector<std::size_t> PageLoader::issue() {
+    std::vector<std::size_t> issued;
     while (_nextIssue < _order.size() && mayIssue(_order[_nextIssue])) {
         const std::size_t r = _order[_nextIssue++];
         _bytesNotIssued -= _requests[r].bytes;
         _out.push_back(r);
-        _work.push_back(r);
+        issued.push_back(r);
     }
+    return issued;
+}
+
+void PageLoader::hand(const std::vector<std::size_t>& issued) {
+    if (issued.empty()) {
+        return;
+    }
+    if (_codec.prepare) {
+        // Only this thread writes _targets; a worker reads a page's entry after taking the
+        // page from _work, under the lock.
+        for (std::size_t r : issued) {
+            _targets[r] = _codec.prepare(r);
+        }
+    }
+    {
+        std::lock_guard lock(_mutex);
+        _work.insert(_work.end(), issued.begin(), issued.end());
+    }
+    _workReady.notify_all();
+}
+
+SDL_Surface* PageLoader::decode(std::size_t request) {
+    SDL_Surface* into = _targets[request];
+    if (into == nullptr) {
+        return _codec.decode(_requests[request].file);
+    }
+    return _codec.decodeInto(_requests[request].file, into) ? into : nullptr;
 }
 
 void PageLoader::work() {
@@ -108,7 +145,7 @@ void PageLoader::work() {
         lock.unlock();
         Page page;
         page.index = r;
-        page.surface = _codec.decode(_requests[r].file);
+        page.surface = decode(r);
         if (page.surface == nullptr) {
             page.error = SDL_GetError();  // SDL keeps its error per thread
         }
@@ -127,7 +164,7 @@ std::optional<PageLoader::Page> PageLoader::next(std::chrono::nanoseconds wait) 
             page.index = _work.front();
             _work.pop_front();
             lock.unlock();
-            page.surface = _codec.decode(_requests[page.index].file);
+            page.surface = decode(page.index);
             if (page.surface == nullptr) {
                 page.error = SDL_GetError();
             }
@@ -152,10 +189,11 @@ std::optional<PageLoader::Page> PageLoader::next(std::chrono::nanoseconds wait) 
 }
 
 void PageLoader::release(Page& page) {
-    if (page.surface != nullptr) {
+    if (page.surface != nullptr && page.surface != _targets[page.index]) {
         _codec.free(page.surface);
-        page.surface = nullptr;
     }
+    page.surface = nullptr;
+    std::vector<std::size_t> issued;
     {
         std::lock_guard lock(_mutex);
         const auto it = std::find(_out.begin(), _out.end(), page.index);
@@ -164,9 +202,13 @@ void PageLoader::release(Page& page) {
         }
         _out.erase(it);
         ++_released;
-        issue();
+        issued = issue();
     }
-    _workReady.notify_all();
+    if (SDL_Surface* target = _targets[page.index]) {
+        _targets[page.index] = nullptr;
+        _codec.free(target);
+    }
+    hand(issued);
 }
 
 bool PageLoader::finished() const {

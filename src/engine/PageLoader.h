@@ -38,6 +38,13 @@ class PageLoader {
     struct Codec {
         std::function<SDL_Surface*(const std::filesystem::path&)> decode;
         std::function<void(SDL_Surface*)> free;
+        /// Optional, for decoding into memory that outlives the page (a texture's own
+        /// pixels): runs on the owner's thread as a page is handed out, before its decoding
+        /// begins, and answers the surface to decode into, or null to have `decode` make one.
+        /// A surface it answers is decoded into by `decodeInto` (false, with SDL's error set,
+        /// when it cannot) and given to `free` when the page is released.
+        std::function<SDL_Surface*(std::size_t request)> prepare = {};
+        std::function<bool(const std::filesystem::path&, SDL_Surface* into)> decodeInto = {};
     };
     struct Request {
         std::filesystem::path file;
@@ -76,8 +83,12 @@ class PageLoader {
 
   private:
     void work();
-    /// Hands out the pages that may begin now. Under the lock.
-    void issue();
+    /// Hands out the pages that may begin now: answers them for hand(). Under the lock.
+    std::vector<std::size_t> issue();
+    /// Prepares the pages just issued (not under the lock) and gives them to the workers.
+    void hand(const std::vector<std::size_t>& issued);
+    /// Decodes a page into its prepared surface, or into a new one. Any thread.
+    SDL_Surface* decode(std::size_t request);
     [[nodiscard]] bool mayIssue(std::size_t request) const;
 
     std::vector<Request> _requests;
@@ -88,6 +99,8 @@ class PageLoader {
     std::size_t _nextIssue = 0;       ///< into _order
     std::size_t _bytesNotIssued = 0;
     std::vector<std::size_t> _out;  ///< requests issued and not released
+    /// By request: what Codec::prepare answered, until the page is released.
+    std::vector<SDL_Surface*> _targets;
     std::size_t _released = 0;
 
     mutable std::mutex _mutex;

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <unistd.h>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <atomic>
@@ -11,6 +12,7 @@
 #include <fstream>
 #include <map>
 #include <mutex>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -136,6 +138,89 @@ TEST(PageLoaderTest, BigPagesComeFirstAndTheirSurfacesNeverOutweighTheTexturesTo
     }
 }
 
+TEST(PageLoaderTest, PreparedSurfacesAreDecodedIntoAndFreedOnceWhenReleasedOrLeft) {
+    // Pages "1".."6" of 1000 bytes; "4" gets no prepared surface, "5" cannot be decoded.
+    struct Case {
+        int workers;
+        std::size_t taken;  ///< pages taken and released before the loader goes
+    };
+    for (const Case c : {Case{0, 6}, Case{2, 6}, Case{2, 2}, Case{4, 0}, Case{4, 3}}) {
+        SCOPED_TRACE("workers " + std::to_string(c.workers) + ", taken " + std::to_string(c.taken));
+        std::mutex m;
+        std::map<SDL_Surface*, int> freed;  // by surface: how often
+        std::set<SDL_Surface*> prepared;
+        std::atomic<int> decodedApart{0};
+        std::atomic<int> decodedInto{0};
+        std::vector<PageLoader::Request> requests;
+        for (int i = 1; i <= 6; ++i) {
+            requests.push_back({fs::path(std::to_string(i)), 1000});
+        }
+        PageLoader::Codec codec;
+        codec.decode = [&](const fs::path&) {
+            ++decodedApart;
+            return SDL_CreateRGBSurfaceWithFormat(0, 2, 2, 32, SDL_PIXELFORMAT_ARGB8888);
+        };
+        codec.free = [&](SDL_Surface* s) {
+            std::lock_guard lock(m);
+            ++freed[s];
+        };
+        codec.prepare = [&](std::size_t r) -> SDL_Surface* {
+            if (r == 3) {
+                return nullptr;
+            }
+            SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 2, 2, 32, SDL_PIXELFORMAT_ARGB8888);
+            std::lock_guard lock(m);
+            prepared.insert(s);
+            return s;
+        };
+        codec.decodeInto = [&](const fs::path& file, SDL_Surface* into) {
+            {
+                std::lock_guard lock(m);
+                EXPECT_EQ(prepared.count(into), 1u);
+            }
+            ++decodedInto;
+            if (file == "5") {
+                SDL_SetError("damaged");
+                return false;
+            }
+            return true;
+        };
+        std::set<SDL_Surface*> made;
+        {
+            PageLoader loader(std::move(requests), c.workers, codec);
+            for (std::size_t n = 0; n < c.taken; ++n) {
+                auto page = loader.next(kForever);
+                ASSERT_TRUE(page.has_value());
+                if (page->index == 4) {
+                    EXPECT_EQ(page->surface, nullptr);
+                    EXPECT_EQ(page->error, "damaged");
+                } else {
+                    ASSERT_NE(page->surface, nullptr);
+                    EXPECT_EQ(prepared.count(page->surface), page->index == 3 ? 0u : 1u);
+                    made.insert(page->surface);
+                }
+                loader.release(*page);
+            }
+            if (c.taken == 6) {
+                EXPECT_TRUE(loader.finished());
+                EXPECT_EQ(decodedApart.load(), 1);
+                EXPECT_EQ(decodedInto.load(), 5);
+            }
+        }
+        // Every prepared surface, decoded or not, taken or not, is freed exactly once, and so
+        // is every surface decode() made for a page taken.
+        for (SDL_Surface* s : prepared) {
+            EXPECT_EQ(freed[s], 1);
+        }
+        for (SDL_Surface* s : made) {
+            EXPECT_EQ(freed[s], 1);
+        }
+        for (const auto& [s, times] : freed) {
+            SDL_FreeSurface(s);
+        }
+    }
+}
+
 /// A software renderer on an offscreen window.
 class RegistryPages : public ::testing::Test {
   protected:
@@ -171,6 +256,8 @@ TEST_F(RegistryPages, EachSurfaceIsFreedAsSoonAsItsTextureExistsAndABadPageEndsI
     }
     fs::copy_file(good / "atlas0.json", dir / "atlas0.json");
     fs::copy_file(good / "atlas0.png", dir / "atlas0.png");
+    const std::string onGoodPage =
+        nlohmann::json::parse(std::ifstream(good / "atlas0.json"))["frames"].begin().key();
     const std::string oneFrame =
         R"({"frames": {"brokenPicture": {"frame": {"x": 0, "y": 0, "w": 4, "h": 4}}}})";
     std::ofstream(dir / "atlas8.json") << oneFrame;  // its page is missing
@@ -214,7 +301,7 @@ TEST_F(RegistryPages, EachSurfaceIsFreedAsSoonAsItsTextureExistsAndABadPageEndsI
     EXPECT_LE(mostAlive.load(), 3);  // two workers and one more
     EXPECT_EQ(report.fonts, 4);
     EXPECT_EQ(report.failures, 2);
-    EXPECT_FALSE(registry.frame("blue tit bigger").placeholder);
+    EXPECT_FALSE(registry.frame(onGoodPage).placeholder) << onGoodPage;
     EXPECT_TRUE(damaged.placeholder);
     EXPECT_TRUE(missing.placeholder);
     const auto logged = [&](const std::string& part) {
@@ -225,6 +312,93 @@ TEST_F(RegistryPages, EachSurfaceIsFreedAsSoonAsItsTextureExistsAndABadPageEndsI
     EXPECT_TRUE(logged("Could not decode " + (dir / "atlas9.png").string() + ": "));
     EXPECT_TRUE(logged("Missing picture \"damagedPicture\""));
     EXPECT_TRUE(logged("Missing picture \"brokenPicture\""));
+}
+
+/// The ARGB8888 pixels of a frame as the renderer draws them, copied without blending.
+std::vector<Uint32> drawnPixels(SDL_Renderer* r, const Frame& f) {
+    SDL_Texture* target = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                            f.source.w, f.source.h);
+    SDL_SetRenderTarget(r, target);
+    SDL_BlendMode mode;
+    SDL_GetTextureBlendMode(f.texture, &mode);
+    SDL_SetTextureBlendMode(f.texture, SDL_BLENDMODE_NONE);
+    SDL_RenderCopy(r, f.texture, &f.source, nullptr);
+    SDL_SetTextureBlendMode(f.texture, mode);
+    std::vector<Uint32> out(static_cast<std::size_t>(f.source.w) * f.source.h);
+    SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_ARGB8888, out.data(), f.source.w * 4);
+    SDL_SetRenderTarget(r, nullptr);
+    SDL_DestroyTexture(target);
+    return out;
+}
+
+/// The same pixels read from the PNG by SDL_image.
+std::vector<Uint32> filePixels(const fs::path& png, const SDL_Rect& at) {
+    SDL_Surface* loaded = IMG_Load(png.string().c_str());
+    SDL_Surface* s = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(loaded);
+    std::vector<Uint32> out;
+    for (int y = at.y; y < at.y + at.h; ++y) {
+        const auto* row =
+            reinterpret_cast<const Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch);
+        out.insert(out.end(), row + at.x, row + at.x + at.w);
+    }
+    SDL_FreeSurface(s);
+    return out;
+}
+
+TEST_F(RegistryPages, PagesDecodedIntoTheirTexturesDrawAsTheFilesSayWhateverKindOfPngTheyAre) {
+    // An 8-bit RGBA page, decoded into its texture; the same picture saved opaque (RGB), and
+    // an RGBA page cut short, which come through a surface of their own or fail.
+    const fs::path good = fs::path(PINKFLIGHT_ASSET_ROOT) / "assets" / "1x";
+    const auto frames = nlohmann::json::parse(std::ifstream(good / "atlas0.json"))["frames"];
+    const std::string name = frames.begin().key();
+    const auto& f = frames.begin().value()["frame"];
+    const SDL_Rect at{f["x"], f["y"], f["w"], f["h"]};
+    const auto oneFrame = [&](const std::string& frameName) {
+        return R"({"frames": {")" + frameName + R"(": {"frame": {"x": )" + std::to_string(at.x) +
+               R"(, "y": )" + std::to_string(at.y) + R"(, "w": )" + std::to_string(at.w) +
+               R"(, "h": )" + std::to_string(at.h) + "}}}}";
+    };
+    fs::copy_file(good / "atlas0.png", dir / "rgba.png");
+    std::ofstream(dir / "rgba.json") << oneFrame("rgba");
+    SDL_Surface* page = IMG_Load((good / "atlas0.png").string().c_str());
+    SDL_Surface* opaque = SDL_ConvertSurfaceFormat(page, SDL_PIXELFORMAT_RGB24, 0);
+    ASSERT_EQ(IMG_SavePNG(opaque, (dir / "rgb.png").string().c_str()), 0) << IMG_GetError();
+    SDL_FreeSurface(opaque);
+    SDL_FreeSurface(page);
+    std::ofstream(dir / "rgb.json") << oneFrame("rgb");
+    {
+        std::ifstream in(good / "atlas0.png", std::ios::binary);
+        std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        std::ofstream(dir / "short.png", std::ios::binary) << bytes.substr(0, bytes.size() / 3);
+    }
+    std::ofstream(dir / "short.json") << oneFrame("short");
+
+    for (const int workers : {0, 2}) {
+        SCOPED_TRACE("workers " + std::to_string(workers));
+        AssetRegistry registry(renderer, 1.0f);
+        registry.setPageCodec({}, workers);  // the default codec
+        std::vector<std::string> lines;
+        const auto previous =
+            Log::setSink([&](LogLevel, const std::string& l) { lines.push_back(l); });
+        const auto report = registry.loadFolder(dir);
+        Log::setSink(previous);
+        EXPECT_EQ(report.frames, 2);
+        EXPECT_EQ(report.failures, 1);
+        EXPECT_EQ(registry.textureCount(), 3u);  // the placeholder's, rgba's and rgb's
+        EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const std::string& l) {
+            return l.find("Could not decode " + (dir / "short.png").string() + ": ") == 0;
+        }));
+        EXPECT_TRUE(registry.frame("short").placeholder);
+        for (const char* kind : {"rgba", "rgb"}) {
+            SCOPED_TRACE(kind);
+            const Frame& drawn = registry.frame(kind);
+            ASSERT_FALSE(drawn.placeholder);
+            EXPECT_EQ(drawnPixels(renderer, drawn),
+                      filePixels(dir / (std::string(kind) + ".png"), at))
+                << name;
+        }
+    }
 }
 
 TEST_F(RegistryPages, WithoutWorkersALoadGoesOnAPageACallAndEndsAsAWholeLoadDoes) {
