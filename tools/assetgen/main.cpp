@@ -187,10 +187,19 @@ int generateLoading(const Options& o) {
     prepare(o.out, {".png", ".json"});
     setBakedFonts(o.fonts);
     for (const LoadingDef& def : manifest().loading) {
-        // A loading picture is one small atlas of its own, drawn at its loading scale.
-        AtlasPacker packer;
+        // A loading picture is one small atlas of its own, drawn at its loading scale. The
+        // page is no wider than its widest child, so the small ones go under the big one
+        // instead of beside it, leaving less of the page empty: the page is alive together
+        // with all the artwork at the end of the game's load.
+        std::vector<std::pair<std::string, Image>> children;
+        int widest = 0;
         for (const PictureDef& child : def.children) {
-            packer.add(child.name, renderPicture(child, 0, def.scale));
+            children.emplace_back(child.name, renderPicture(child, 0, def.scale));
+            widest = std::max(widest, children.back().second.width());
+        }
+        AtlasPacker packer(widest + 2);
+        for (auto& [name, image] : children) {
+            packer.add(name, std::move(image));
         }
         packer.pack();
         if (packer.pageCount() != 1) {
