@@ -1,5 +1,9 @@
 #include "Engine.h"
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include <algorithm>
 #include <cmath>
 
@@ -101,6 +105,11 @@ void Engine::continueLoadingAssets(std::chrono::nanoseconds budget) {
     auto done = std::move(_assetsLoaded);
     _assetsLoaded = nullptr;
     done(report);
+#if defined(__GLIBC__)
+    // What the load freed (the loading picture's page, surfaces, descriptions) lies between
+    // blocks that stay, where glibc keeps it resident for good: give its pages back.
+    malloc_trim(0);
+#endif
 }
 
 void Engine::setFullscreen(bool on) {
