@@ -25,7 +25,8 @@ constexpr const char* kLinePicture = "rocketLine";
 /// Lines built with the pool: three full salvos, the most the view and the ground ahead of it
 /// hold at once.
 constexpr std::size_t kLinesAhead = 9;
-/// The hero gains 3 points a second each second of flight: 1,500 more is eight minutes.
+/// The hero speeds up by 3 points a second in every second of flight: 1,500 more takes eight
+/// minutes.
 constexpr std::int32_t kSpeedAhead = 1500;
 }  // namespace
 
