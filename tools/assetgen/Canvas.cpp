@@ -160,28 +160,23 @@ void Canvas::text(const std::string& utf8, double x, double baseline, const Text
         left = std::round(left);
         baseline = std::round(baseline);
     }
-    if (style.shadow.a > 0.0) {
+    // The shadow is the text drawn again, offset, in one colour: outline and fill alike.
+    auto pass = [&](double x, double y, const auto& outline, const auto& fill) {
         cairo_new_path(_cr);
-        cairo_move_to(_cr, left + style.shadowDx, baseline + style.shadowDy);
+        cairo_move_to(_cr, x, y);
         cairo_text_path(_cr, utf8.c_str());
         if (style.outline.a > 0.0 && style.outlineWidth > 0.0) {
-            setSource(_cr, style.shadow);
+            setSource(_cr, outline);
             cairo_set_line_width(_cr, style.outlineWidth);
             cairo_stroke_preserve(_cr);
         }
-        setSource(_cr, style.shadow);
+        setSource(_cr, fill);
         cairo_fill(_cr);
+    };
+    if (style.shadow.a > 0.0) {
+        pass(left + style.shadowDx, baseline + style.shadowDy, style.shadow, style.shadow);
     }
-    cairo_new_path(_cr);
-    cairo_move_to(_cr, left, baseline);
-    cairo_text_path(_cr, utf8.c_str());
-    if (style.outline.a > 0.0 && style.outlineWidth > 0.0) {
-        setSource(_cr, style.outline);
-        cairo_set_line_width(_cr, style.outlineWidth);
-        cairo_stroke_preserve(_cr);
-    }
-    setSource(_cr, style.fill);
-    cairo_fill(_cr);
+    pass(left, baseline, style.outline, style.fill);
     cairo_restore(_cr);
 }
 
