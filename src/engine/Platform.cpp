@@ -18,6 +18,7 @@ Platform::Platform(const EngineConfig& config) : _config(config) {
 
 Platform::~Platform() {
     _turned.reset();
+    _rows.reset();
     if (_renderer != nullptr) {
         SDL_DestroyRenderer(_renderer);
     }
@@ -85,6 +86,7 @@ bool Platform::start() {
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(_renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0) {
         _turned = std::make_unique<TurnedPictures>(_renderer);
+        _rows = std::make_unique<UniformRows>(_renderer);
     }
     int w = 0;
     int h = 0;
@@ -225,7 +227,7 @@ void Platform::render(Stage& stage) {
     SDL_RenderSetClipRect(_renderer, nullptr);
     SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
     SDL_RenderClear(_renderer);
-    RenderContext ctx(_renderer, _contentScale * _letterbox.scale(), _turned.get());
+    RenderContext ctx(_renderer, _contentScale * _letterbox.scale(), _turned.get(), _rows.get());
     if (_letterbox.letterboxed()) {
         const Point at = _letterbox.offset();
         ctx.placeOnScreen(SDL_FPoint{at.x, at.y}, _letterbox.frame());

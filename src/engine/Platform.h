@@ -9,6 +9,7 @@
 #include "Letterbox.h"
 #include "Point.h"
 #include "TurnedPictures.h"
+#include "UniformRows.h"
 
 namespace pf {
 
@@ -87,6 +88,7 @@ class Platform {
     SDL_Window* _window = nullptr;
     SDL_Renderer* _renderer = nullptr;
     std::unique_ptr<TurnedPictures> _turned;  ///< software renderer only; goes before it
+    std::unique_ptr<UniformRows> _rows;       ///< software renderer only
     bool _sdlStarted = false;
     float _contentScale = 1.0f;
     Letterbox _letterbox{1, 1, 1, 1};

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "TurnedPictures.h"
+#include "UniformRows.h"
 
 namespace pf {
 
@@ -17,8 +18,9 @@ void setTextureState(SDL_Texture* t, float alpha, Color tint, bool smooth) {
 }
 }  // namespace
 
-RenderContext::RenderContext(SDL_Renderer* renderer, float pixelsPerPoint, TurnedPictures* turned)
-    : _renderer(renderer), _ppp(pixelsPerPoint), _turned(turned) {}
+RenderContext::RenderContext(SDL_Renderer* renderer, float pixelsPerPoint, TurnedPictures* turned,
+                             UniformRows* rows)
+    : _renderer(renderer), _ppp(pixelsPerPoint), _turned(turned), _rows(rows) {}
 
 void RenderContext::placeOnScreen(SDL_FPoint originPx, const Rect& framePx) {
     _screenOrigin = originPx;
@@ -54,6 +56,11 @@ void RenderContext::drawTexture(SDL_Texture* texture, const SDL_Rect& source, co
         }
         const SDL_FRect dst{x0, y0, x1 - x0, y1 - y0};
         if (flip == SDL_FLIP_NONE) {
+            const bool plain = smooth && tint.r == 255 && tint.g == 255 && tint.b == 255 &&
+                               alpha * 255.0f >= 254.5f;
+            if (plain && _rows != nullptr && _rows->draw(texture, source, dst)) {
+                return;
+            }
             SDL_RenderCopyF(_renderer, texture, &source, &dst);
         } else {
             SDL_RenderCopyExF(_renderer, texture, &source, &dst, 0.0, nullptr,

@@ -13,19 +13,22 @@
 namespace pf {
 
 class TurnedPictures;
+class UniformRows;
 
 /// Draws frames and rectangles on an SDL renderer. Callers give transforms in stage points;
 /// the context turns them into pixels with its pixels-per-point factor. Axis-aligned
 /// pictures go through SDL_RenderCopyF, rotated ones through SDL_RenderCopyExF (or, given
 /// a TurnedPictures, small ones as kept turned copies through SDL_RenderCopyF), and only a
-/// skewed transform needs triangles.
+/// skewed transform needs triangles. Given a UniformRows, large stretched pictures of
+/// one-colour rows are filled row by row instead.
 ///
 /// The stage's pixel space is stage points × pixels per point. On the screen it starts at
 /// the screen's top-left unless placeOnScreen() moves it (a letterboxed picture).
 class RenderContext {
   public:
-    /// `turned`, when given, outlives the context.
-    RenderContext(SDL_Renderer* renderer, float pixelsPerPoint, TurnedPictures* turned = nullptr);
+    /// `turned` and `rows`, when given, outlive the context.
+    RenderContext(SDL_Renderer* renderer, float pixelsPerPoint, TurnedPictures* turned = nullptr,
+                  UniformRows* rows = nullptr);
 
     /// Puts the stage's top-left at `originPx` of the screen and keeps everything drawn on
     /// the screen inside `framePx` (screen pixels), so nothing spills onto the bars. Call it
@@ -62,6 +65,7 @@ class RenderContext {
     SDL_Renderer* _renderer;
     float _ppp;
     TurnedPictures* _turned;
+    UniformRows* _rows;
     std::vector<Rect> _clips;  ///< in pixels of the current target
     std::vector<Rect> _screenClips;
     SDL_FPoint _origin{0.0f, 0.0f};  ///< the current target's top-left in the stage's pixels
