@@ -4,12 +4,8 @@
 // and the frames between them alike. Counters: the median, 99th percentile and largest frame
 // in microseconds. PINKFLIGHT_BENCH_DRAWN_FRAMES sets the frames timed; without it,
 // PINKFLIGHT_BENCH_FLIGHT_FRAMES (the suite's short run), else 7,200.
-//
-// The mixer gets more channels than the game's: the bench runs faster than real time while
-// the mixer plays at real time, and every sound should still find a channel.
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -33,7 +29,6 @@
 
 namespace {
 
-using pf::bench::kMixerChannels;
 using pf::bench::percentile;
 
 int drawnFrames() {
@@ -66,7 +61,6 @@ void BM_DrawnGame(benchmark::State& state) {
             state.SkipWithError("the engine did not start");
             return;
         }
-        Mix_AllocateChannels(kMixerChannels);
         pf::Main game(engine, std::make_unique<pf::UnsupportedGameServices>(),
                       std::make_unique<pf::UnsupportedAdvertising>(), pf::ServiceSettings{});
         game.start();

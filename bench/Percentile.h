@@ -18,9 +18,4 @@ inline double percentile(std::vector<double> v, double p) {
     return v[k];
 }
 
-/// Mixer channels of the benchmarks that play a game (the game asks for
-/// SoundManager::kChannels): enough for the sounds of a game played several times faster than
-/// the mixer plays them.
-constexpr int kMixerChannels = 512;
-
 }  // namespace pf::bench

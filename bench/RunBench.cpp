@@ -11,10 +11,8 @@
 // the engine steps them, and are timed on their own (between_*).
 //
 // The bench runs several times faster than real time while the mixer plays at real time on
-// the dummy driver: the bench gives the mixer kMixerChannels channels instead of the game's
-// 32, so that every sound plays and ends as it would in the game instead of failing for
-// want of a channel. A mixer following the virtual clock would need SDL to let the game
-// drive the audio callback, which it does not.
+// the dummy driver. On the virtual clock the sound manager lets each effect hold its channel
+// for its length in game time, so every sound plays and ends as it would in the game.
 //
 // BM_RunRendered* / BM_RunBareSdl*: one drawn frame of a flying run at 960 × 640 and
 // 1920 × 1080 through the display list, beside a bare SDL loop drawing the same sprites
@@ -55,7 +53,6 @@
 
 namespace {
 
-using pf::bench::kMixerChannels;
 using pf::bench::percentile;
 
 /// The whole game on a fresh store, flown by the autopilot until the hero is in the air.
@@ -324,7 +321,6 @@ void BM_RunFrameUpdate(benchmark::State& state) {
         state.SkipWithError("the run did not take off");
         return;
     }
-    Mix_AllocateChannels(kMixerChannels);
     const int wanted = flightFrames();
     fr.drawing = true;
     fr.engine->setDrawing(true);

@@ -90,6 +90,7 @@ SoundManager::Playing& SoundManager::addPlaying(Instance instance, const Playing
     kept.fadeStart = p.fadeStart;
     kept.fadeMs = p.fadeMs;
     kept.fade = p.fade;
+    kept.endsAt = p.endsAt;
     return _playing.insert(std::move(node)).position->second;
 }
 
@@ -153,6 +154,9 @@ bool SoundManager::alive(const Playing& p) const {
     if (!audioOpen()) {
         return false;
     }
+    if (p.channel >= 0 && onGameTime()) {
+        return (_paused ? _pausedAt : _clock.now()) < p.endsAt;
+    }
     if (p.channel >= 0) {
         return Mix_Playing(p.channel) != 0 || Mix_Paused(p.channel) != 0;
     }
@@ -200,12 +204,32 @@ SoundManager::Instance SoundManager::play(std::string_view id) {
         if (chunk == nullptr) {
             return 0;
         }
-        const int ch = Mix_PlayChannel(-1, chunk, d->loops);
+        int wanted = -1;
+        if (onGameTime()) {
+            wanted = channelFreeInGameTime();
+            if (wanted < 0) {
+                Log::warning("Sound \"" + std::string(id) +
+                             "\" did not play: No free channels available");
+                return 0;
+            }
+            if (d->loops >= 0) {
+                int freq = 0;
+                Uint16 format = 0;
+                int channels = 0;
+                Mix_QuerySpec(&freq, &format, &channels);
+                const double bytesPerMs =
+                    freq * channels * (SDL_AUDIO_BITSIZE(format) / 8) / 1000.0;
+                const double ms = bytesPerMs > 0.0 ? chunk->alen / bytesPerMs : 0.0;
+                // Started while paused, it starts playing at the resume.
+                p.endsAt = (_paused ? _pausedAt : _clock.now()) + ms * (d->loops + 1);
+            }
+        }
+        const int ch = Mix_PlayChannel(wanted, chunk, d->loops);
         if (ch < 0) {
             Log::warning("Sound \"" + std::string(id) + "\" did not play: " + Mix_GetError());
             return 0;
         }
-        // The mixer may have been given more channels than kChannels (the benchmarks do).
+        // Someone may have given the mixer more channels than kChannels.
         if (static_cast<std::size_t>(ch) >= _channelOwner.size()) {
             _channelOwner.resize(static_cast<std::size_t>(ch) + 1, 0);
         }
@@ -222,6 +246,20 @@ SoundManager::Instance SoundManager::play(std::string_view id) {
     playing.id.assign(id);
     apply(playing);
     return instance;
+}
+
+int SoundManager::channelFreeInGameTime() const {
+    const int count = Mix_AllocateChannels(-1);
+    for (int ch = 0; ch < count; ++ch) {
+        const Instance owner = static_cast<std::size_t>(ch) < _channelOwner.size()
+                                   ? _channelOwner[static_cast<std::size_t>(ch)]
+                                   : 0;
+        const auto it = owner != 0 ? _playing.find(owner) : _playing.end();
+        if (it == _playing.end() || !alive(it->second)) {
+            return ch;
+        }
+    }
+    return -1;
 }
 
 bool SoundManager::isPlaying(Instance instance) const {
@@ -355,6 +393,9 @@ void SoundManager::stopTransient() {
 }
 
 void SoundManager::pauseAll() {
+    if (!_paused) {
+        _pausedAt = _clock.now();
+    }
     _paused = true;
     if (audioOpen()) {
         Mix_Pause(-1);
@@ -363,6 +404,13 @@ void SoundManager::pauseAll() {
 }
 
 void SoundManager::resumeAll() {
+    if (_paused) {
+        // Paused effects resume where they were: their ends move by the pause.
+        const double paused = _clock.now() - _pausedAt;
+        for (auto& [inst, p] : _playing) {
+            p.endsAt += paused;
+        }
+    }
     _paused = false;
     if (audioOpen()) {
         Mix_Resume(-1);

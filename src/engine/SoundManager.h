@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <map>
 #include <string>
 #include <string_view>
@@ -20,6 +21,11 @@ class AssetRegistry;
 ///
 /// Without an open audio device every call is accepted and does nothing audible, so the
 /// game's logic runs the same.
+///
+/// On a virtual clock the game may run faster or slower than the mixer plays. There an
+/// effect lasts its length in game time: it holds its channel, and counts as playing, until
+/// the clock has moved past its end (pauses not counted), whatever the mixer is still doing;
+/// so which sounds play, and what is logged, is the same on every machine.
 class SoundManager {
   public:
     using Instance = std::uint64_t;  ///< 0 is never a valid instance
@@ -88,6 +94,9 @@ class SoundManager {
         double fadeStart = 0.0;
         double fadeMs = 0.0;  ///< 0: not fading
         float fade = 1.0f;
+        /// Game time at which an effect ends, on a virtual clock; infinite when it loops
+        /// forever, and for everything on a real clock (the mixer says).
+        double endsAt = std::numeric_limits<double>::infinity();
     };
 
     /// Files `p` under `instance` in a kept node when there is one (its id left to the caller).
@@ -98,6 +107,9 @@ class SoundManager {
     [[nodiscard]] bool alive(const Playing& p) const;
     void halt(const Playing& p);
     [[nodiscard]] int levelOf(const Playing& p) const;
+    [[nodiscard]] bool onGameTime() const { return _clock.mode() == Clock::Mode::Virtual; }
+    /// A channel no effect holds in game time; -1 when all are held.
+    [[nodiscard]] int channelFreeInGameTime() const;
 
     AssetRegistry& _assets;
     const Clock& _clock;
@@ -113,6 +125,7 @@ class SoundManager {
     float _master = 1.0f;
     bool _muted = false;
     bool _paused = false;
+    double _pausedAt = 0.0;  ///< game time of pauseAll(), while paused
     std::uint64_t _updates = 0;
     /// False only while no instance fades (set by every fade, cleared by update).
     bool _mayBeFading = false;

@@ -4,6 +4,8 @@
 #include <SDL_mixer.h>
 
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "engine/AssetRegistry.h"
 #include "engine/Clock.h"
@@ -131,6 +133,61 @@ TEST_F(SoundManagerTest, UnknownSoundsAndMissingAssetsDoNotPlay) {
     EXPECT_EQ(sound->play("ghost"), 0u);
     Log::setSink(previous);
     EXPECT_FALSE(sound->isPlaying("ghost"));
+}
+
+/// The coin's length in ms at the mixer's format.
+double coinMs(AssetRegistry& assets) {
+    int freq = 0;
+    Uint16 format = 0;
+    int channels = 0;
+    Mix_QuerySpec(&freq, &format, &channels);
+    const Mix_Chunk* chunk = assets.effect("Coin_002");
+    return chunk->alen * 1000.0 / (freq * channels * (SDL_AUDIO_BITSIZE(format) / 8));
+}
+
+// The mixer plays in real time while this clock stands still between advances: only the
+// game's time decides.
+TEST_F(SoundManagerTest, OnAVirtualClockAnEffectHoldsItsChannelForItsLengthInGameTime) {
+    const double ms = coinMs(*assets);
+    ASSERT_GT(ms, 20.0);
+    const auto coin = sound->play("coin");
+    ASSERT_NE(coin, 0u);
+    advance(ms - 10.0);
+    EXPECT_TRUE(sound->isPlaying(coin));
+    advance(20.0);
+    EXPECT_FALSE(sound->isPlaying(coin));
+
+    std::vector<std::string> warnings;
+    const auto previous =
+        Log::setSink([&warnings](LogLevel, const std::string& line) { warnings.push_back(line); });
+    for (int i = 0; i < Mix_AllocateChannels(-1); ++i) {
+        EXPECT_NE(sound->play("coin"), 0u) << i;
+    }
+    EXPECT_EQ(sound->play("coin"), 0u);
+    advance(ms + 1.0);
+    const auto again = sound->play("coin");
+    Log::setSink(previous);
+    EXPECT_NE(again, 0u);
+    EXPECT_EQ(warnings,
+              std::vector<std::string>{"Sound \"coin\" did not play: No free channels available"});
+}
+
+TEST_F(SoundManagerTest, OnAVirtualClockAPauseDoesNotUseUpAnEffectsLength) {
+    const double ms = coinMs(*assets);
+    const auto coin = sound->play("coin");
+    advance(ms / 2.0);
+    sound->pauseAll();
+    advance(ms * 10.0);
+    const auto startedPaused = sound->play("coin");
+    EXPECT_TRUE(sound->isPlaying(coin));
+    sound->resumeAll();
+    advance(ms / 2.0 - 5.0);
+    EXPECT_TRUE(sound->isPlaying(coin));
+    advance(10.0);
+    EXPECT_FALSE(sound->isPlaying(coin));
+    EXPECT_TRUE(sound->isPlaying(startedPaused));
+    advance(ms / 2.0);
+    EXPECT_FALSE(sound->isPlaying(startedPaused));
 }
 
 }  // namespace
