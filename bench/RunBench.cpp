@@ -4,7 +4,7 @@
 // play, each drawn (software renderer, offscreen, as --headless) and presented after its
 // update. Per frame the whole update (the run's own update, the physics step with the
 // game's contact handlers, timers, tweens, animations, end-of-frame removal and placing the
-// views) beside b2World::Step alone (Box2D's own timer of the same step of the same world:
+// views) beside b2World::Step alone (the steady clock around the same step of the same world:
 // the game's contact handlers run after it returns and count on the game's side), and the
 // drawing. Median and 99th percentile in microseconds are the counters. The frames between
 // flights (the hit, the heart, the fight, the game-over panel and the replay) run whole, as
@@ -112,7 +112,7 @@ struct FlyingRun {
     struct Times {
         double whole = 0.0;    ///< the frame's update (all but drawing), microseconds
         double physics = 0.0;  ///< its physics step: Box2D, contact handlers, body sync
-        double box2d = 0.0;    ///< b2World::Step alone, by Box2D's own timer
+        double box2d = 0.0;    ///< b2World::Step alone, by the steady clock
         double run = 0.0;      ///< the run state's own update
         double draw = 0.0;     ///< drawing the display list and presenting it
     };
@@ -131,9 +131,7 @@ struct FlyingRun {
     /// b2World::Step of the state's world in the frame just run, microseconds.
     [[nodiscard]] double box2dStep() const {
         pf::Physics* p = engine->state()->physics();
-        return p != nullptr && engine->playing()
-                   ? static_cast<double>(p->world().GetProfile().step) * 1000.0
-                   : 0.0;
+        return p != nullptr && engine->playing() ? p->lastWorldStepUs() : 0.0;
     }
     /// A frame the engine runs whole (screen switches, drawing when on), then the pilot; the
     /// engine's step in microseconds.

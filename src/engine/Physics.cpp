@@ -1,5 +1,7 @@
 #include "Physics.h"
 
+#include <chrono>
+
 #include <vector>
 
 #include "Log.h"
@@ -96,7 +98,10 @@ void Physics::destroyBody(b2Body* body) {
 }
 
 void Physics::step() {
+    const auto t0 = std::chrono::steady_clock::now();
     _world.Step(kStep, 8, 3);
+    _lastWorldStepUs =
+        std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0).count();
     dispatchContacts();
 }
 

@@ -51,6 +51,9 @@ class Physics {
     void step();
     [[nodiscard]] int bodyCount() const { return _world.GetBodyCount(); }
     [[nodiscard]] b2World& world() { return _world; }
+    /// How long b2World::Step took in the last step(), in microseconds, by the steady clock
+    /// (Box2D's own profile counts whole microseconds on Linux).
+    [[nodiscard]] double lastWorldStepUs() const { return _lastWorldStepUs; }
 
     // Conversions and accessors in points.
     static float toMeters(float points) { return points / kPointsPerMeter; }
@@ -91,6 +94,7 @@ class Physics {
     Listener _listener;
     ContactHandler _onBeginContact;
     std::vector<Began> _began;  ///< in the order Box2D reported them
+    double _lastWorldStepUs = 0.0;
     std::map<std::string, std::uint16_t> _categories;
 };
 
