@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "HeadlessConfig.h"
 #include "engine/Engine.h"
 #include "engine/UniformRows.h"
 
@@ -22,9 +23,7 @@ constexpr int kPictureH = 160;
 class UniformRowsTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        EngineConfig c;
-        c.headless = true;
-        c.virtualClock = true;
+        EngineConfig c = test::headlessConfig();
         c.widthPx = kW;
         c.heightPx = kH;
         engine = std::make_unique<Engine>(c);
