@@ -4,6 +4,8 @@
 #include <cmath>
 #include <functional>
 
+#include "TextureSerial.h"
+
 namespace pf {
 
 namespace {
@@ -12,13 +14,13 @@ constexpr int kSteps = 360 / TurnedPictures::kStepDegrees;
 }  // namespace
 
 bool TurnedPictures::Key::operator==(const Key& o) const {
-    return texture == o.texture && source.x == o.source.x && source.y == o.source.y &&
-           source.w == o.source.w && source.h == o.source.h && w == o.w && h == o.h &&
-           step == o.step && flipV == o.flipV && smooth == o.smooth;
+    return texture == o.texture && serial == o.serial && source.x == o.source.x &&
+           source.y == o.source.y && source.w == o.source.w && source.h == o.source.h && w == o.w &&
+           h == o.h && step == o.step && flipV == o.flipV && smooth == o.smooth;
 }
 
 std::size_t TurnedPictures::KeyHash::operator()(const Key& k) const {
-    std::size_t h = std::hash<const void*>{}(k.texture);
+    std::size_t h = std::hash<const void*>{}(k.texture) ^ k.serial;
     for (const int v : {k.source.x, k.source.y, k.source.w, k.source.h, k.w, k.h, k.step,
                         static_cast<int>(k.flipV) * 2 + static_cast<int>(k.smooth)}) {
         h = h * 1000003u ^ static_cast<std::size_t>(v);
@@ -44,7 +46,7 @@ SDL_Texture* TurnedPictures::get(SDL_Texture* texture, const SDL_Rect& source, i
     if (step < 0) {
         step += kSteps;
     }
-    const Key key{texture, source, wPx, hPx, step, flipV, smooth};
+    const Key key{texture, textureSerial(texture), source, wPx, hPx, step, flipV, smooth};
     auto it = _kept.find(key);
     if (it == _kept.end()) {
         if (_kept.size() >= kMaxPictures) {

@@ -42,6 +42,7 @@ class TurnedPictures {
   private:
     struct Key {
         SDL_Texture* texture;
+        std::uintptr_t serial;  ///< textureSerial(texture)
         SDL_Rect source;
         int w;
         int h;

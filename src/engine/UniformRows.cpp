@@ -2,15 +2,17 @@
 
 #include <functional>
 
+#include "TextureSerial.h"
+
 namespace pf {
 
 bool UniformRows::Key::operator==(const Key& o) const {
-    return texture == o.texture && source.x == o.source.x && source.y == o.source.y &&
-           source.w == o.source.w && source.h == o.source.h;
+    return texture == o.texture && serial == o.serial && source.x == o.source.x &&
+           source.y == o.source.y && source.w == o.source.w && source.h == o.source.h;
 }
 
 std::size_t UniformRows::KeyHash::operator()(const Key& k) const {
-    std::size_t h = std::hash<const void*>{}(k.texture);
+    std::size_t h = std::hash<const void*>{}(k.texture) ^ k.serial;
     for (const int v : {k.source.x, k.source.y, k.source.w, k.source.h}) {
         h = h * 1000003u ^ static_cast<std::size_t>(v);
     }
@@ -35,7 +37,7 @@ bool UniformRows::draw(SDL_Texture* texture, const SDL_Rect& source, const SDL_F
         (blend != SDL_BLENDMODE_BLEND && blend != SDL_BLENDMODE_NONE)) {
         return false;
     }
-    const Key key{texture, source};
+    const Key key{texture, textureSerial(texture), source};
     auto it = _seen.find(key);
     if (it == _seen.end()) {
         it = _seen.emplace(key, read(texture, source)).first;

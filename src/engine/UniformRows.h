@@ -36,6 +36,7 @@ class UniformRows {
   private:
     struct Key {
         SDL_Texture* texture;
+        std::uintptr_t serial;  ///< textureSerial(texture)
         SDL_Rect source;
         bool operator==(const Key& o) const;
     };

@@ -129,5 +129,20 @@ TEST_F(UniformRowsTest, TexturesThatCannotBeReadAreLeftToTheCaller) {
     SDL_DestroyTexture(still);
 }
 
+// A texture made where a destroyed one lay has the old pointer but no serial yet; the
+// allocator decides when that happens, so the test stages it on the page itself.
+TEST_F(UniformRowsTest, ANewTextureWhereAnOldOneLayIsReadAfresh) {
+    UniformRows rows(r);
+    const SDL_FRect screenWide{0, 0, kW, kH};
+    ASSERT_TRUE(rows.draw(page, picture(0), screenWide));
+    std::vector<std::uint32_t> px(static_cast<std::size_t>(kPictureW) * kPictureH * 3);
+    for (std::size_t i = 0; i < px.size(); ++i) {
+        px[i] = 0xFF000000u | static_cast<std::uint32_t>(i * 2654435761u >> 8);
+    }
+    SDL_UpdateTexture(page, nullptr, px.data(), kPictureW * 4);
+    SDL_SetTextureUserData(page, nullptr);
+    EXPECT_FALSE(rows.draw(page, picture(0), screenWide));
+}
+
 }  // namespace
 }  // namespace pf
