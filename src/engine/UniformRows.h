@@ -16,7 +16,7 @@ namespace pf {
 ///
 /// The row colours come from SDL's own linear stretch of the picture's first column, so they
 /// match what SDL_RenderCopyF would draw, to the bit. Textures are read once, on the first
-/// draw, and must stay unchanged for the store's life (the atlas pages do).
+/// draw, and must not change while they are in use (the atlas pages never do).
 class UniformRows {
   public:
     /// Smaller destinations go through SDL_RenderCopyF, which handles them well enough.
