@@ -16,6 +16,21 @@ void setTextureState(SDL_Texture* t, float alpha, Color tint, bool smooth) {
     SDL_SetTextureColorMod(t, tint.r, tint.g, tint.b);
     SDL_SetTextureScaleMode(t, smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
 }
+
+/// Pixel art (drawn without smoothing) keeps square, even pixels: nearest sampling only where
+/// each of its pixels covers a whole number of screen pixels. At any other ratio a nearest
+/// copy would make some strokes a pixel wider than others, so it is filtered linearly instead:
+/// the pictures are already enlarged by whole factors with nearest sampling, so that is the
+/// sharp-bilinear way of drawing them.
+bool wholeMultiple(float ratio) {
+    const float n = std::round(ratio);
+    return n >= 1.0f && std::fabs(ratio - n) < 0.01f;
+}
+bool smoothAt(bool smooth, float wPx, float hPx, const SDL_Rect& source) {
+    return smooth || source.w <= 0 || source.h <= 0 ||
+           !wholeMultiple(wPx / static_cast<float>(source.w)) ||
+           !wholeMultiple(hPx / static_cast<float>(source.h));
+}
 }  // namespace
 
 RenderContext::RenderContext(SDL_Renderer* renderer, float pixelsPerPoint, TurnedPictures* turned,
@@ -36,7 +51,6 @@ void RenderContext::drawTexture(SDL_Texture* texture, const SDL_Rect& source, co
     if (texture == nullptr || alpha <= 0.0f || _renderer == nullptr) {
         return;
     }
-    setTextureState(texture, alpha, tint, smooth);
     ++_drawCalls;
     if (m.axisAligned()) {
         const Point p0 = m.apply({local.x, local.y});
@@ -55,6 +69,8 @@ void RenderContext::drawTexture(SDL_Texture* texture, const SDL_Rect& source, co
             flip |= SDL_FLIP_VERTICAL;
         }
         const SDL_FRect dst{x0, y0, x1 - x0, y1 - y0};
+        smooth = smoothAt(smooth, dst.w, dst.h, source);
+        setTextureState(texture, alpha, tint, smooth);
         if (flip == SDL_FLIP_NONE) {
             const bool plain = smooth && tint.r == 255 && tint.g == 255 && tint.b == 255 &&
                                alpha * 255.0f >= 254.5f;
@@ -81,6 +97,8 @@ void RenderContext::drawTexture(SDL_Texture* texture, const SDL_Rect& source, co
         const float h = local.h * std::fabs(sy) * _ppp;
         const float cx = centre.x * _ppp - _origin.x;
         const float cy = centre.y * _ppp - _origin.y;
+        smooth = smoothAt(smooth, w, h, source);
+        setTextureState(texture, alpha, tint, smooth);
         if (_turned != nullptr) {
             SDL_Point size{0, 0};
             const std::size_t kept = _turned->size();
@@ -104,6 +122,7 @@ void RenderContext::drawTexture(SDL_Texture* texture, const SDL_Rect& source, co
                           sy < 0.0f ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
         return;
     }
+    setTextureState(texture, alpha, tint, smooth);
     int tw = 0;
     int th = 0;
     SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);

@@ -120,6 +120,51 @@ TEST_F(RenderTest, ACachedContainerDrawsTheSameAndFollowsItsPosition) {
     expectColor(245, 105, 0, 255, 0);
 }
 
+TEST_F(RenderTest, PixelArtIsSampledNearestOnlyAtWholeMultiplesOfItsPixels) {
+    // A checker of single black and white pixels: nearest sampling gives only black and
+    // white, linear filtering greys as well.
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_RGBA32);
+    for (int y = 0; y < 8; ++y) {
+        for (int x = 0; x < 8; ++x) {
+            const Uint8 v = (x + y) % 2 == 0 ? 255 : 0;
+            static_cast<Uint32*>(s->pixels)[y * (s->pitch / 4) + x] =
+                SDL_MapRGBA(s->format, v, v, v, 255);
+        }
+    }
+    Frame checker;
+    checker.texture = SDL_CreateTextureFromSurface(engine->renderer(), s);
+    SDL_FreeSurface(s);
+    checker.source = SDL_Rect{0, 0, 8, 8};
+    checker.width = 8.0f;
+    checker.height = 8.0f;
+    struct Case {
+        float scale;
+        bool grey;
+    };
+    for (const Case c : {Case{1.0f, false}, Case{2.0f, false}, Case{3.0f, false}, Case{1.5f, true},
+                         Case{2.5f, true}, Case{0.75f, true}}) {
+        SCOPED_TRACE(c.scale);
+        auto img = std::make_shared<Image>(&checker);
+        img->smoothing = false;
+        img->x = 100.0f;
+        img->y = 100.0f;
+        img->scaleX = img->scaleY = c.scale;
+        engine->stage().addChild(img);
+        engine->render();
+        bool grey = false;
+        const int side = static_cast<int>(8.0f * c.scale);
+        for (int y = 100; y < 100 + side; ++y) {
+            for (int x = 100; x < 100 + side; ++x) {
+                const SDL_Color p = pixel(x, y);
+                grey = grey || (p.r > 20 && p.r < 235);
+            }
+        }
+        EXPECT_EQ(grey, c.grey);
+        engine->stage().removeChild(img.get());
+    }
+    SDL_DestroyTexture(checker.texture);
+}
+
 TEST_F(RenderTest, AScreenshotHoldsTheFramesPixels) {
     auto q = std::make_shared<Quad>(10.0f, 10.0f, Color::hex(0xFF00FF));
     engine->stage().addChild(q);
