@@ -67,6 +67,85 @@ void fitText(TextField& tf, const std::vector<std::string>& texts, float width, 
     }
 }
 
+/// Kept, in design points (times s), between an element moved off another and that other.
+constexpr float kClearance = 2.0f;
+
+// The decorations' idle motion: offsets in design points, half-periods and delays in seconds.
+constexpr Point kSheep1Motion{-3.0f, -3.0f};
+constexpr Point kSheep2Motion{5.0f, -5.0f};
+constexpr Point kSheep3Motion{7.0f, -7.0f};
+constexpr Point kBoob1Motion{-2.0f, -3.0f};
+constexpr Point kBoob2Motion{0.0f, -4.0f};
+
+bool overlaps(const Rect& a, const Rect& b) {
+    return !a.intersected(b).empty();
+}
+
+/// What a text draws, in its parent's space: its glyphs, not the empty rest of its box.
+Rect ink(const TextField& tf) {
+    Rect r;
+    for (const PlacedGlyph& g : tf.layout().glyphs) {
+        r = r.united(g.box);
+    }
+    return tf.localTransform().applyBounds(r);
+}
+
+/// `r` and `r` moved by `motion`: all that an element swinging between the two covers.
+Rect swept(const Rect& r, Point motion) {
+    return r.united(Rect{r.x + motion.x, r.y + motion.y, r.w, r.h});
+}
+
+/// The least shift of `r`, straight up, down, left or right, that takes it off every
+/// rectangle of `taken`, keeping `gap` from each one it passes and staying on the `w` × `h`
+/// screen. Zero when `r` lies on none of them; when no direction works it is left where it is.
+Point leastShift(const Rect& r, const std::vector<Rect>& taken, float gap, float w, float h) {
+    const auto onTaken = [&taken](const Rect& m) -> const Rect* {
+        for (const Rect& t : taken) {
+            if (overlaps(m, t)) {
+                return &t;
+            }
+        }
+        return nullptr;
+    };
+    if (onTaken(r) == nullptr) {
+        return {};
+    }
+    Point best;
+    float bestLength = -1.0f;
+    for (int dir = 0; dir < 4; ++dir) {
+        Rect m = r;
+        // Each pass leaves one rectangle behind for good, so the walk ends.
+        for (const Rect* t = onTaken(m); t != nullptr; t = onTaken(m)) {
+            switch (dir) {
+                case 0:
+                    m.y = t->y - gap - m.h;
+                    break;
+                case 1:
+                    m.y = t->bottom() + gap;
+                    break;
+                case 2:
+                    m.x = t->x - gap - m.w;
+                    break;
+                default:
+                    m.x = t->right() + gap;
+                    break;
+            }
+            if (m.x < 0.0f || m.y < 0.0f || m.right() > w || m.bottom() > h) {
+                break;
+            }
+        }
+        if (onTaken(m) != nullptr || m.x < 0.0f || m.y < 0.0f || m.right() > w || m.bottom() > h) {
+            continue;
+        }
+        const float length = std::fabs(m.x - r.x) + std::fabs(m.y - r.y);
+        if (bestLength < 0.0f || length < bestLength) {
+            bestLength = length;
+            best = Point{m.x - r.x, m.y - r.y};
+        }
+    }
+    return best;
+}
+
 }  // namespace
 
 HomePageState::HomePageState() : State("HomePageState") {}
@@ -89,8 +168,9 @@ std::shared_ptr<Button> HomePageState::button(const std::string& frame) {
 }
 
 std::shared_ptr<TextField> HomePageState::text(const std::string& font, float size,
-                                               const std::string& s) {
+                                               const std::string& s, const std::string& n) {
     auto tf = std::make_shared<TextField>(200.0f, 30.0f, s, engine().assets().font(font), size);
+    tf->name = n;
     tf->touchable = false;
     tf->smoothing = false;
     tf->setAutoSize(TextField::AutoSize::Horizontal);
@@ -155,16 +235,17 @@ void HomePageState::initialize() {
     _barClip->addChild(_barFill);
     addChild(_barClip);
 
-    _dailyCaption = text("munroSmall_pinkBorder", 10.0f, "Daily Fight  Against Cancer");
+    _dailyCaption =
+        text("munroSmall_pinkBorder", 10.0f, "Daily Fight  Against Cancer", "dailyCaption");
     _logo = image("homeLogo", "homeLogo");
     _logo->smoothing = false;
     _soundOnBtn = button("soundOnBtn");
     _soundOffBtn = button("soundOffBtn");
-    _missionsCaption = text("munroSmall_pinkBorder", 10.0f, "MISSIONS");
-    _storeCaption = text("munroSmall_pinkBorder", 10.0f, "STORE");
-    _highScoresCaption = text("munroSmall_pinkBorder", 10.0f, "HIGH SCORES");
-    _distanceCaption = text("munroSmall_pinkBorder", 8.0f, "distance traveled");
-    _beatdownCaption = text("munroSmall_pinkBorder", 8.0f, "cancer beatdown");
+    _missionsCaption = text("munroSmall_pinkBorder", 10.0f, "MISSIONS", "missionsCaption");
+    _storeCaption = text("munroSmall_pinkBorder", 10.0f, "STORE", "storeCaption");
+    _highScoresCaption = text("munroSmall_pinkBorder", 10.0f, "HIGH SCORES", "highScoresCaption");
+    _distanceCaption = text("munroSmall_pinkBorder", 8.0f, "distance traveled", "distanceCaption");
+    _beatdownCaption = text("munroSmall_pinkBorder", 8.0f, "cancer beatdown", "beatdownCaption");
     _closeBg = image("closeBg", "closeBg");
     _closeBtn = button("closeBtn");
 
@@ -303,10 +384,108 @@ void HomePageState::layout() {
     const float gapCentre = (_iconBg->x + _iconBg->width() + _missionsBtn->x) / 2.0f;
     _boob2->x = roundHalfUp(gapCentre - _boob2->width() / 2.0f);
     _boob2->y = _missionsBtn->y + 30.0f * s;
+
+    separate();
 }
 
-void HomePageState::bob(const std::shared_ptr<DisplayObject>& o, float dx, float dy,
-                        double halfPeriod, double delay) {
+void HomePageState::separate() {
+    const float W = Assets::realBaseWidth;
+    const float H = Assets::realBaseHeight;
+    const float s = _s;
+    const float gap = kClearance * s;
+
+    // What is in place, with what it covers. The icon square with all drawn on it, the row,
+    // play, the logo and the captions of the row's buttons always keep their places.
+    std::vector<std::pair<const DisplayObject*, Rect>> placed;
+    const std::initializer_list<const DisplayObject*> kept = {
+        _iconBg.get(),   _playBtn.get(),     _highScore2Btn.get(), _highScore1Btn.get(),
+        _storeBtn.get(), _missionsBtn.get(), _logo.get()};
+    for (const DisplayObject* o : kept) {
+        placed.emplace_back(o, o->bounds());
+    }
+    for (const TextField* tf : {_missionsCaption.get(), _storeCaption.get(), _distanceCaption.get(),
+                                _beatdownCaption.get()}) {
+        placed.emplace_back(tf, ink(*tf));
+    }
+    const auto except = [&placed](std::initializer_list<const DisplayObject*> allowed) {
+        std::vector<Rect> taken;
+        for (const auto& [o, r] : placed) {
+            if (std::find(allowed.begin(), allowed.end(), o) == allowed.end()) {
+                taken.push_back(r);
+            }
+        }
+        return taken;
+    };
+    const auto shift = [](DisplayObject& o, Point by) {
+        // Only the way it moves is rounded: the other stays as the rules put it.
+        if (by.x != 0.0f) {
+            o.x = roundHalfUp(o.x + by.x);
+        }
+        if (by.y != 0.0f) {
+            o.y = roundHalfUp(o.y + by.y);
+        }
+    };
+
+    // Where the row comes up to the close plate, the plate rises past the top edge until it
+    // clears the row, and the button rises with it as far as the top edge.
+    const float rowTop = _highScore2Btn->y;
+    if (overlaps(_closeBg->bounds(), _highScore2Btn->bounds())) {
+        const float lift = _closeBg->bounds().bottom() - (rowTop - gap);
+        _closeBg->y -= lift;
+        _closeBtn->y = std::max(0.0f, roundHalfUp(_closeBtn->y - lift));
+    }
+    placed.emplace_back(_closeBg.get(), _closeBg->bounds());
+    placed.emplace_back(_closeBtn.get(), _closeBtn->bounds());
+
+    // The balance's corner: the room of the widest balance and the orb icon. Where it lies on
+    // the high scores' caption, the caption comes down toward its buttons (keeping the gap
+    // above them) and the corner rises, as far as the top edge, by what is still missing.
+    const auto corner = [this] {
+        const Rect text = ink(*_boobsTf);
+        const Rect room{_boobIcon->x - 7.0f - kBalanceWidth, text.y, kBalanceWidth, text.h};
+        return room.united(_boobIcon->bounds());
+    };
+    if (overlaps(ink(*_highScoresCaption), corner())) {
+        const Rect caption = ink(*_highScoresCaption);
+        const float down =
+            std::min(corner().bottom() + gap - caption.y, rowTop - gap - caption.bottom());
+        _highScoresCaption->y += std::ceil(std::max(0.0f, down));
+        const float missing = corner().bottom() + gap - ink(*_highScoresCaption).y;
+        const float lift = std::ceil(std::min(std::max(0.0f, missing), corner().y));
+        _boobsTf->y -= lift;
+        _boobIcon->y -= lift;
+    }
+    placed.emplace_back(_highScoresCaption.get(), ink(*_highScoresCaption));
+    placed.emplace_back(_boobIcon.get(), corner());
+
+    // The sound switch and then the daily caption move the least that takes them off what
+    // is in place.
+    const Point sound = leastShift(_soundOnBtn->bounds(), except({}), gap, W, H);
+    shift(*_soundOnBtn, sound);
+    shift(*_soundOffBtn, sound);
+    placed.emplace_back(_soundOnBtn.get(), _soundOnBtn->bounds());
+    shift(*_dailyCaption, leastShift(ink(*_dailyCaption), except({}), gap, W, H));
+    placed.emplace_back(_dailyCaption.get(), ink(*_dailyCaption));
+
+    // The decorations last, over all their idle motion: sheep 1 may float behind the caption
+    // under the distance button, sheep 2 peeks out from behind the missions and store buttons.
+    const auto decoration = [&](Image& o, Point motion,
+                                std::initializer_list<const DisplayObject*> allowed) {
+        const Point m{motion.x * s, motion.y * s};
+        shift(o, leastShift(swept(o.bounds(), m), except(allowed), gap, W, H));
+        placed.emplace_back(&o, swept(o.bounds(), m));
+    };
+    decoration(*_sheep1, kSheep1Motion, {_distanceCaption.get()});
+    decoration(*_sheep2, kSheep2Motion, {_missionsBtn.get(), _storeBtn.get()});
+    decoration(*_sheep3, kSheep3Motion, {});
+    decoration(*_boob1, kBoob1Motion, {});
+    decoration(*_boob2, kBoob2Motion, {});
+}
+
+void HomePageState::bob(const std::shared_ptr<DisplayObject>& o, Point offset, double halfPeriod,
+                        double delay) {
+    const float dx = offset.x;
+    const float dy = offset.y;
     DisplayObject* obj = o.get();
     Tween t;
     t.target = obj;
@@ -324,11 +503,11 @@ void HomePageState::bob(const std::shared_ptr<DisplayObject>& o, float dx, float
 }
 
 void HomePageState::startIdleMotion() {
-    bob(_sheep1, -3, -3, 2.0, 0.6);
-    bob(_sheep2, 5, -5, 1.8, 0.3);
-    bob(_sheep3, 7, -7, 1.6, 0.0);
-    bob(_boob1, -2, -3, 2.0, 0.3);
-    bob(_boob2, 0, -4, 1.7, 0.0);
+    bob(_sheep1, kSheep1Motion, 2.0, 0.6);
+    bob(_sheep2, kSheep2Motion, 1.8, 0.3);
+    bob(_sheep3, kSheep3Motion, 1.6, 0.0);
+    bob(_boob1, kBoob1Motion, 2.0, 0.3);
+    bob(_boob2, kBoob2Motion, 1.7, 0.0);
 }
 
 void HomePageState::enableButtons() {

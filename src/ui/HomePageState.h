@@ -48,11 +48,15 @@ class HomePageState : public State {
   private:
     std::shared_ptr<Image> image(const std::string& frame, const std::string& name);
     std::shared_ptr<Button> button(const std::string& frame);
-    std::shared_ptr<TextField> text(const std::string& font, float size, const std::string& s);
+    std::shared_ptr<TextField> text(const std::string& font, float size, const std::string& s,
+                                    const std::string& name);
     [[nodiscard]] float vy(float v) const;
     void layout();
     void startIdleMotion();
-    void bob(const std::shared_ptr<DisplayObject>& o, float dx, float dy, double halfPeriod,
+    /// Where the layout's rules make elements collide, moves the captions, the corner
+    /// controls and the decorations the least that separates them.
+    void separate();
+    void bob(const std::shared_ptr<DisplayObject>& o, Point offset, double halfPeriod,
              double delay);
     void attachHandlers();
     void onPlay();
