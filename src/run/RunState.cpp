@@ -615,8 +615,6 @@ const char* RunState::phase() const {
     return _hit->towardsTheFight() ? "fight" : "gameOver";
 }
 
-namespace {}  // namespace
-
 void RunState::placeFormation(const FormationPlan& plan) {
     _formations->place(plan);
 }
