@@ -10,12 +10,24 @@
 #include "paint/run/RunArt.h"
 #include "paint/ui/UiArt.h"
 #include "sound/Effects.h"
+#include "sound/Loudness.h"
 #include "sound/Music.h"
+
+// The effect list is the game's own; its volumes decide which effects are recorded louder.
+#include "../../src/app/EffectList.h"
 
 // Every picture, animation, font and sound of the game, with its size in points. Sizes come
 // from the layouts that use them (a 480 × 320 design space); pixels = points × scale.
 
 namespace assetgen {
+
+namespace {
+
+/// Peak of an effect recorded louder than the common level: under the writer's full scale, so
+/// nothing clips, with a little room for the mixer's resampling.
+constexpr double kLoudEffectCeilingDb = -1.0;
+
+}  // namespace
 
 std::vector<std::string> PictureDef::frameNames() const {
     if (!isAnimation()) {
@@ -64,8 +76,18 @@ class Builder {
 
     void font(FontDef def) { _m.fonts.push_back(std::move(def)); }
 
+    /// An effect at the common effect level, or recorded louder when the game's effect list
+    /// asks for more than a mixer channel can give.
     void effect(const std::string& asset, Pcm (*synth)()) {
-        _m.sounds.push_back(SoundAssetDef{asset, false, synth});
+        const double gain = pf::effectlist::recordedGain(asset);
+        if (gain <= 1.0) {
+            _m.sounds.push_back(SoundAssetDef{asset, false, synth});
+            return;
+        }
+        _m.sounds.push_back(SoundAssetDef{asset, false, [synth, gain] {
+                                              return loudness::raise(synth(), gain,
+                                                                     kLoudEffectCeilingDb);
+                                          }});
     }
 
     void music(const std::string& asset, int index) {

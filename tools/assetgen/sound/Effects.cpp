@@ -17,7 +17,9 @@ using synth::kSampleRate;
 using synth::kTwoPi;
 using Signal = std::vector<float>;
 
-constexpr double kPeakDb = -3.0;
+/// The common effect level. It leaves room above it for the effects the game plays louder
+/// than 1, which are recorded louder (see Loudness.h) and must still not clip.
+constexpr double kPeakDb = -8.0;
 
 Pcm toPcm(Signal samples) {
     Pcm pcm;

@@ -2,8 +2,8 @@
 
 #include "../Manifest.h"
 
-/// The game's sound effects, synthesised: short, clean retro arcade sounds peaking near
-/// -3 dBFS with no click at either end. Each function is deterministic.
+/// The game's sound effects, synthesised: short, clean retro arcade sounds peaking at the
+/// common effect level, -8 dBFS, with no click at either end. Each function is deterministic.
 namespace assetgen::effects {
 
 Pcm confirmButton();    ///< "Retro Confirm Button": short 8-bit confirm blip

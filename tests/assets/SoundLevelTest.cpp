@@ -1,0 +1,92 @@
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <cmath>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "AssetFiles.h"
+#include "SoundFiles.h"
+#include "app/EffectList.h"
+#include "app/SoundCatalogue.h"
+#include "engine/AssetRegistry.h"
+#include "engine/Clock.h"
+#include "engine/SoundManager.h"
+#include "sound/Effects.h"
+
+// Levels as heard: a file's RMS times the mixer level the game plays it at. The master
+// volume multiplies everything alike and is left out.
+namespace {
+
+using namespace soundfiles;
+
+double amplitudeDb(double gain) {
+    return 20.0 * std::log10(gain);
+}
+
+class SoundLevels : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() {
+        SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
+        ASSERT_TRUE(pf::SoundManager::openAudio());
+        assets = new pf::AssetRegistry(nullptr, 1.0f);
+        assets->loadFolder(assetfiles::assetRoot() / "sounds");
+    }
+    static void TearDownTestSuite() {
+        delete assets;
+        assets = nullptr;
+        pf::SoundManager::closeAudio();
+    }
+
+    /// Mixer level, 0..1, at which the game plays the effect `id` from its catalogue.
+    static double effectLevel(std::string_view id) {
+        pf::Clock clock{pf::Clock::Mode::Virtual};
+        pf::SoundManager sound(*assets, clock);
+        pf::SoundCatalogue::registerEffects(sound);
+        const pf::SoundManager::Instance instance = sound.play(id);
+        EXPECT_NE(instance, 0u) << id;
+        return sound.mixerVolume(instance) / 128.0;
+    }
+
+    static const pf::effectlist::Effect& effect(std::string_view asset) {
+        for (const pf::effectlist::Effect& e : pf::effectlist::kEffects) {
+            if (asset == e.asset) {
+                return e;
+            }
+        }
+        throw std::runtime_error("no effect plays " + std::string(asset));
+    }
+
+    static inline pf::AssetRegistry* assets = nullptr;
+};
+
+// A catalogue volume is relative to the effect at the common effect level. Above 1 the
+// mixer alone cannot give it, so what is heard is checked against the effect rendered at
+// that level.
+TEST_F(SoundLevels, AnEffectIsHeardAtItsCatalogueVolumeOverItsCommonLevelAndDoesNotClip) {
+    const struct {
+        const char* asset;
+        assetgen::Pcm (*commonLevel)();
+    } cases[] = {
+        {"Collect 1-1 cut", assetgen::effects::collect},
+        {"Heartbeat cut", assetgen::effects::heartbeat},
+        {"Health Powerup", assetgen::effects::powerUp},
+        {"Coin_002", assetgen::effects::coin},
+        {"Cool Retro Jump", assetgen::effects::jump},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.asset);
+        const pf::effectlist::Effect& e = effect(c.asset);
+        const Decoded file = readWav(soundPath(std::string(c.asset)));
+        ASSERT_FALSE(file.samples.empty());
+        const double heardDb = rmsDb(file.samples) + amplitudeDb(effectLevel(e.id));
+        const double commonDb = rmsDb(c.commonLevel().samples);
+        EXPECT_NEAR(heardDb - commonDb, amplitudeDb(e.volume), 0.2);
+        EXPECT_LE(peak(file.samples), 0.95f) << "clips";
+    }
+}
+
+}  // namespace
