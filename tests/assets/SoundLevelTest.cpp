@@ -2,11 +2,14 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "AssetFiles.h"
 #include "SoundFiles.h"
@@ -60,6 +63,19 @@ class SoundLevels : public ::testing::Test {
         throw std::runtime_error("no effect plays " + std::string(asset));
     }
 
+    /// Music id -> RMS in dB at which the game plays the track (file RMS + catalogue volume).
+    static const std::map<std::string, double>& musicPlaybackDb() {
+        static const std::map<std::string, double> levels = [] {
+            std::map<std::string, double> m;
+            for (const auto& [id, volume] : pf::SoundCatalogue::musicVolumes()) {
+                const std::string asset = pf::SoundCatalogue::musicAssets().at(id);
+                m[id] = rmsDb(readOgg(soundPath(asset)).samples) + amplitudeDb(volume);
+            }
+            return m;
+        }();
+        return levels;
+    }
+
     static inline pf::AssetRegistry* assets = nullptr;
 };
 
@@ -87,6 +103,24 @@ TEST_F(SoundLevels, AnEffectIsHeardAtItsCatalogueVolumeOverItsCommonLevelAndDoes
         EXPECT_NEAR(heardDb - commonDb, amplitudeDb(e.volume), 0.2);
         EXPECT_LE(peak(file.samples), 0.95f) << "clips";
     }
+}
+
+// The heartbeat is the only cue of a running timer. A phone's speaker gives little below
+// 300 Hz, so what counts is its energy from 300 Hz to 3 kHz, over the whole beat, against
+// the loudest track as played.
+TEST_F(SoundLevels, TheHeartbeatStandsWellAboveTheMusicOnASmallSpeaker) {
+    const pf::effectlist::Effect& beat = effect("Heartbeat cut");
+    const Decoded file = readWav(soundPath(std::string(beat.asset)));
+    ASSERT_FALSE(file.samples.empty());
+    const std::vector<double> spectrum = powerSpectrum(file.mono(), 4096);
+    const double beatDb =
+        toDb(bandPower(spectrum, file.rate, 300.0, 3000.0)) + amplitudeDb(effectLevel(beat.id));
+    double loudestMusicDb = -1000.0;
+    for (const auto& [id, db] : musicPlaybackDb()) {
+        loudestMusicDb = std::max(loudestMusicDb, db);
+    }
+    EXPECT_GE(beatDb - loudestMusicDb, 6.0)
+        << "heartbeat " << beatDb << " dB, loudest track " << loudestMusicDb << " dB";
 }
 
 }  // namespace

@@ -254,14 +254,27 @@ Pcm heartbeat() {
     Signal s(synth::samplesFor(kLength));
     const auto beat = [&](double start, double low, double drop, double tau, double gain,
                           std::uint64_t seed) {
+        // The deep body, felt on headphones.
         addVoice(
             s, start, 0.24, [=](double t) { return low + drop * std::exp(-t / 0.03); },
             [](double p, double) { return 0.7 * synth::sine(p) + 0.3 * synth::triangle(p); },
-            [=](double t) { return synth::strike(t, 0.004, tau); }, gain);
+            [=](double t) { return synth::strike(t, 0.004, tau); }, 0.6 * gain);
+        // The knock a phone's speaker can play: the same falling pitch two octaves up, where
+        // small speakers start to work, rich in harmonics up to a few kHz and shaped by a
+        // resonance near 700 Hz.
+        synth::StateVariableFilter knock;
+        knock.set(700.0, 1.2, kSampleRate);
+        addVoice(
+            s, start, 0.16, [=](double t) { return 4.0 * (low + drop * std::exp(-t / 0.03)); },
+            [&knock](double p, double dt) {
+                const auto out = knock.process(synth::pulse(p, dt, 0.3));
+                return out.band + 0.3 * out.low;
+            },
+            [=](double t) { return synth::strike(t, 0.003, 0.6 * tau); }, 1.6 * gain);
         synth::StateVariableFilter f;
-        f.set(300.0, 0.7, kSampleRate);
+        f.set(1200.0, 0.7, kSampleRate);
         addNoise(s, start, 0.06, seed, [&f, gain](double t, double w) {
-            return 0.9 * gain * synth::strike(t, 0.001, 0.012) * f.process(w).low;
+            return 0.7 * gain * synth::strike(t, 0.001, 0.012) * f.process(w).band;
         });
     };
     beat(0.01, 52.0, 38.0, 0.055, 1.0, 41);
