@@ -172,7 +172,11 @@ std::vector<double> powerSpectrum(const std::vector<float>& mono, std::size_t si
     std::vector<double> window(size);
     double windowPower = 0.0;
     for (std::size_t i = 0; i < size; ++i) {
-        window[i] = 0.5 - 0.5 * std::cos(2.0 * std::numbers::pi * i / size);
+        // Blackman-Harris: its side lobes lie 92 dB down, so a strong harmonic does not
+        // leak over the weak components between harmonics.
+        const double x = 2.0 * std::numbers::pi * i / size;
+        window[i] = 0.35875 - 0.48829 * std::cos(x) + 0.14128 * std::cos(2.0 * x) -
+                    0.01168 * std::cos(3.0 * x);
         windowPower += window[i] * window[i];
     }
     // A sound shorter than a frame is measured padded with silence, scaled back to its length.
@@ -184,7 +188,7 @@ std::vector<double> powerSpectrum(const std::vector<float>& mono, std::size_t si
     std::vector<double> power(size / 2 + 1, 0.0);
     std::size_t frames = 0;
     std::vector<std::complex<double>> bins(size);
-    for (std::size_t start = 0; start + size <= x.size(); start += size / 2, ++frames) {
+    for (std::size_t start = 0; start + size <= x.size(); start += size / 4, ++frames) {
         for (std::size_t i = 0; i < size; ++i) {
             bins[i] = x[start + i] * window[i];
         }

@@ -36,9 +36,9 @@ float peak(const std::vector<float>& samples);
 double rmsDb(const std::vector<float>& samples);
 double toDb(double power);
 
-/// Power spectrum averaged over Hann-windowed frames of `size` (a power of two) samples,
-/// half overlapping; bin k is at k × rate / size Hz. Each bin is a mean-square level, so
-/// the bins of a band add up to the band's share of the RMS power.
+/// Power spectrum averaged over Blackman-Harris windowed frames of `size` (a power of two)
+/// samples, a quarter frame apart; bin k is at k × rate / size Hz. Each bin is a mean-square level,
+/// so the bins of a band add up to the band's share of the RMS power.
 std::vector<double> powerSpectrum(const std::vector<float>& mono, std::size_t size);
 /// Power between `lowHz` and `highHz` of a spectrum from powerSpectrum.
 double bandPower(const std::vector<double>& spectrum, int rate, double lowHz, double highHz);
