@@ -1,32 +1,13 @@
 #include "SoundCatalogue.h"
 
 #include "EffectList.h"
+#include "TrackList.h"
 #include "engine/SoundManager.h"
 
 namespace pf {
 
-namespace {
-
-struct Track {
-    const char* id;
-    const char* asset;
-    float volume;
-};
-
-constexpr Track kTracks[] = {
-    {"rosmelt", "Rosmelt", 0.5f},
-    {"zintaro", "01 Zintaro", 0.5f},
-    {"hobvale", "03 Hobvale (feat. Darvik Ploom)", 0.5f},
-    {"selquine", "04 Selquine (feat. Orra Vint)", 0.5f},
-    {"tamblewick", "05 Tamblewick (Tindral VIP)", 0.5f},
-    {"quillfen_ventro", "Quillfen - Ventro", 0.6f},
-    {"quillfen_crandle", "Quillfen - Crandle", 0.55f},
-    {"quillfen_mistrove", "Quillfen - Mistrove (Original Mix)", 0.75f},
-    {"quillfen_yarrowbyne_olvast", "Quillfen ft. Yarrowbyne - Olvast (Original Mix)", 0.6f},
-    {"quillfen_x_peldrane_grivets", "Quillfen x Peldrane - Grivets", 0.6f},
-};
-
-}  // namespace
+using tracklist::kTracks;
+using tracklist::Track;
 
 const std::map<std::string, float>& SoundCatalogue::musicVolumes() {
     static const std::map<std::string, float> volumes = [] {

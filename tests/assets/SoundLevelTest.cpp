@@ -123,4 +123,21 @@ TEST_F(SoundLevels, TheHeartbeatStandsWellAboveTheMusicOnASmallSpeaker) {
         << "heartbeat " << beatDb << " dB, loudest track " << loudestMusicDb << " dB";
 }
 
+// A switch of track must not jump in loudness: every track, played at its catalogue volume,
+// lies within 1 dB of the middle of the ten.
+TEST_F(SoundLevels, EveryTrackPlaysAsLoudAsTheOthersWithin1dB) {
+    const std::map<std::string, double>& levels = musicPlaybackDb();
+    ASSERT_EQ(levels.size(), 10u);
+    double quietest = 1000.0;
+    double loudest = -1000.0;
+    for (const auto& [id, db] : levels) {
+        quietest = std::min(quietest, db);
+        loudest = std::max(loudest, db);
+    }
+    const double middle = 0.5 * (quietest + loudest);
+    for (const auto& [id, db] : levels) {
+        EXPECT_NEAR(db, middle, 1.0) << id;
+    }
+}
+
 }  // namespace

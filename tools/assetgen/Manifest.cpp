@@ -1,5 +1,6 @@
 #include "Manifest.h"
 
+#include <cmath>
 #include <cstdio>
 
 #include "paint/cards/CardArt.h"
@@ -13,8 +14,9 @@
 #include "sound/Loudness.h"
 #include "sound/Music.h"
 
-// The effect list is the game's own; its volumes decide which effects are recorded louder.
+// The effect and track lists are the game's own; their volumes decide how loud the files are.
 #include "../../src/app/EffectList.h"
+#include "../../src/app/TrackList.h"
 
 // Every picture, animation, font and sound of the game, with its size in points. Sizes come
 // from the layouts that use them (a 480 × 320 design space); pixels = points × scale.
@@ -26,6 +28,9 @@ namespace {
 /// Peak of an effect recorded louder than the common level: under the writer's full scale, so
 /// nothing clips, with a little room for the mixer's resampling.
 constexpr double kLoudEffectCeilingDb = -1.0;
+/// RMS of every track as played (file × catalogue volume, before the master volume), in dB:
+/// about 10 dB under the effects as played, so that they stand out over the music.
+constexpr double kMusicPlaybackDb = -29.0;
 
 }  // namespace
 
@@ -90,8 +95,11 @@ class Builder {
                                           }});
     }
 
+    /// A track mastered so that, played at its catalogue volume, it is as loud as the others.
     void music(const std::string& asset, int index) {
-        _m.sounds.push_back(SoundAssetDef{asset, true, [index] { return musicTrack(index); }});
+        const double rmsDb = kMusicPlaybackDb - 20.0 * std::log10(pf::tracklist::volume(asset));
+        _m.sounds.push_back(
+            SoundAssetDef{asset, true, [index, rmsDb] { return musicTrack(index, rmsDb); }});
     }
 
   private:
