@@ -5,9 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
-#include <fstream>
-#include <map>
+#include <filesystem>
 
 #include "Manifest.h"
 #include "SoundFiles.h"
