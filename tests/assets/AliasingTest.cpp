@@ -37,25 +37,38 @@ double aliasDb(double (*wave)(double, double, double), double hz, double duty) {
     return soundfiles::toDb(between / total);
 }
 
+double triangleWave(double phase, double dt, double) {
+    return synth::additiveTriangle(phase, dt);
+}
+
+double sawWave(double phase, double dt, double) {
+    return synth::additiveSaw(phase, dt);
+}
+
 // The pulses of "Cool Retro Jump" (a quarter duty, 160 to 660 Hz) and of "Retro Recharge 03"
-// (a half duty at its lowest note narrowing to an eighth at its highest, 1760 Hz), and the
-// other duties the effects use, at the highest pitches they reach.
-TEST(Aliasing, TheEffectsPulseLeavesNoAliasesAtThePitchesTheEffectsPlay) {
+// (a half duty at its lowest note narrowing to an eighth at its highest, 1760 Hz), the other
+// duties the effects use, and their triangles and saw, at the highest pitches they reach.
+TEST(Aliasing, TheEffectsOscillatorsLeaveNoAliasesAtThePitchesTheEffectsPlay) {
     const struct {
+        const char* wave;
+        double (*render)(double, double, double);
         double hz;
         double duty;
     } cases[] = {
-        {160.0, 0.25},
-        {660.0, 0.25},
-        {synth::noteHz(50), 0.5},
-        {synth::noteHz(72), 0.3},
-        {synth::noteHz(93), 0.125},
-        {synth::noteHz(93), 0.5},
-        {1760.0, 0.25},
+        {"pulse", synth::additivePulse, 160.0, 0.25},
+        {"pulse", synth::additivePulse, 660.0, 0.25},
+        {"pulse", synth::additivePulse, synth::noteHz(50), 0.5},
+        {"pulse", synth::additivePulse, synth::noteHz(72), 0.3},
+        {"pulse", synth::additivePulse, synth::noteHz(93), 0.125},
+        {"pulse", synth::additivePulse, synth::noteHz(93), 0.5},
+        {"pulse", synth::additivePulse, 1760.0, 0.25},
+        {"triangle", triangleWave, 2637.0, 0.0},
+        {"triangle", triangleWave, synth::noteHz(81), 0.0},
+        {"saw", sawWave, 336.0, 0.0},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.hz << " Hz, duty " << c.duty);
-        EXPECT_LT(aliasDb(synth::additivePulse, c.hz, c.duty), -70.0);
+        SCOPED_TRACE(testing::Message() << c.wave << " at " << c.hz << " Hz, duty " << c.duty);
+        EXPECT_LT(aliasDb(c.render, c.hz, c.duty), -70.0);
     }
 }
 

@@ -223,7 +223,7 @@ Pcm damageTaken() {
             return base * (up ? 1.12 : 1.0);
         },
         [](double p, double dt) {
-            return 0.7 * synth::additivePulse(p, dt, 0.5) + 0.4 * synth::saw(p, dt);
+            return 0.7 * synth::additivePulse(p, dt, 0.5) + 0.4 * synth::additiveSaw(p, dt);
         },
         [](double t) { return synth::adsr(t, 0.32, 0.003, 0.15, 0.6, 0.09); }, 1.0);
     {

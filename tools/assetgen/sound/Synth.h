@@ -23,8 +23,10 @@ inline constexpr double kTwoPi = 2.0 * kPi;
 /// has no aliases at any pitch, where pulse() leaves some. Same level and phase as pulse();
 /// it costs one step per harmonic, so it is for the short effects, not the music.
 [[nodiscard]] double additivePulse(double phase, double dt, double duty);
-/// Band-limited rising saw in [-1, 1].
+/// Rising saw in [-1, 1], its step smoothed by PolyBLEP like pulse().
 [[nodiscard]] double saw(double phase, double dt);
+/// saw() summed from its harmonics like additivePulse(), without aliases.
+[[nodiscard]] double additiveSaw(double phase, double dt);
 [[nodiscard]] double triangle(double phase);
 /// triangle() summed from its harmonics like additivePulse(), without aliases.
 [[nodiscard]] double additiveTriangle(double phase, double dt);
