@@ -16,7 +16,8 @@ class AssetRegistry;
 
 /// Plays registered sounds over SDL_mixer. Effects play on mixer channels, music on the
 /// mixer's music stream (one track at a time). Volumes multiply: sound × instance × fade ×
-/// master; mute silences everything without stopping it. Fades run on the game clock and
+/// master, the sound's volume over the gain its file is recorded with (see add()); mute
+/// silences everything without stopping it. Fades run on the game clock and
 /// stop the sound when they reach silence.
 ///
 /// Without an open audio device every call is accepted and does nothing audible, so the

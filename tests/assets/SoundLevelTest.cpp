@@ -121,6 +121,10 @@ TEST_F(SoundLevels, TheHeartbeatStandsWellAboveTheMusicOnASmallSpeaker) {
     }
     EXPECT_GE(beatDb - loudestMusicDb, 6.0)
         << "heartbeat " << beatDb << " dB, loudest track " << loudestMusicDb << " dB";
+    // It is still a heartbeat, not a click: headphones get a deep body as well.
+    const double bodyDb = toDb(bandPower(spectrum, file.rate, 40.0, 150.0));
+    const double knockDb = toDb(bandPower(spectrum, file.rate, 300.0, 3000.0));
+    EXPECT_GT(bodyDb, knockDb - 10.0) << "the beat lost its body";
 }
 
 // A switch of track must not jump in loudness: every track, played at its catalogue volume,
