@@ -16,7 +16,8 @@ class AssetRegistry;
 
 /// Plays registered sounds over SDL_mixer. Effects play on mixer channels, music on the
 /// mixer's music stream (one track at a time). Volumes multiply: sound × instance × fade ×
-/// master; mute silences everything without stopping it. Fades run on the game clock and
+/// master, the sound's volume over the gain its file is recorded with (see add()); mute
+/// silences everything without stopping it. Fades run on the game clock and
 /// stop the sound when they reach silence.
 ///
 /// Without an open audio device every call is accepted and does nothing audible, so the
@@ -40,7 +41,11 @@ class SoundManager {
     static bool openAudio();
     static void closeAudio();
 
-    void add(const std::string& id, SoundDef def);
+    /// Registers `id`. `recordedGain` is how much louder than its design level the asset's
+    /// file is recorded: the mixer plays it at volume ÷ recordedGain, so a volume above 1
+    /// is heard although a channel cannot play louder than its file. volume() still gives
+    /// the volume as registered.
+    void add(const std::string& id, SoundDef def, float recordedGain = 1.0f);
     [[nodiscard]] bool has(const std::string& id) const { return _defs.count(id) != 0; }
     [[nodiscard]] const SoundDef* def(std::string_view id) const;
 
@@ -114,6 +119,8 @@ class SoundManager {
     AssetRegistry& _assets;
     const Clock& _clock;
     std::map<std::string, SoundDef, std::less<>> _defs;  ///< found by any string, no copy
+    /// Recorded gains above 1, by sound id; a sound not in here is recorded at its level.
+    std::map<std::string, float, std::less<>> _recordedGains;
     std::map<Instance, Playing> _playing;
     /// Nodes of sounds that have ended, kept with their id's room for the next ones, so that
     /// a sound started in a frame takes no new memory.

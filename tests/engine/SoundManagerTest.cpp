@@ -60,6 +60,26 @@ TEST_F(SoundManagerTest, AFadeLowersTheVolumeOnTheClockThenStops) {
     EXPECT_EQ(sound->mixerVolume(fly), -1);
 }
 
+// A file recorded `g` times louder plays at volume ÷ g, so that every volume, fade and
+// change of volume is heard as asked, above 1 too, where the channel alone would cap it.
+TEST_F(SoundManagerTest, AnEffectRecordedLouderPlaysAtItsVolumeOverTheRecordedGain) {
+    sound->add("beat", SoundDef{"Heartbeat cut", 3.0f, 0, SoundGroup::Effects, false}, 3.0f);
+    const auto beat = sound->play("beat");
+    ASSERT_NE(beat, 0u);
+    EXPECT_EQ(sound->mixerVolume(beat), 128);
+    EXPECT_FLOAT_EQ(sound->volume("beat"), 3.0f) << "the volume is kept as registered";
+    sound->setVolume("beat", 1.5f);
+    EXPECT_EQ(sound->mixerVolume(beat), 64);
+    sound->setVolume("beat", 3.0f);
+    sound->fadeOut(beat, 400);
+    advance(200);
+    EXPECT_NEAR(sound->mixerVolume(beat), 64, 1);
+    // Registered again without a recorded gain, the sound is capped at full scale as before.
+    sound->add("beat", SoundDef{"Heartbeat cut", 0.5f, 0, SoundGroup::Effects, false});
+    const auto plain = sound->play("beat");
+    EXPECT_EQ(sound->mixerVolume(plain), 64);
+}
+
 TEST_F(SoundManagerTest, StoppingAFadeKeepsTheSameInstancePlayingAtFullVolume) {
     const auto fly = sound->play("fly");
     sound->fadeOut(fly, 400);

@@ -1,5 +1,6 @@
 #include "Manifest.h"
 
+#include <cmath>
 #include <cstdio>
 
 #include "paint/cards/CardArt.h"
@@ -10,12 +11,28 @@
 #include "paint/run/RunArt.h"
 #include "paint/ui/UiArt.h"
 #include "sound/Effects.h"
+#include "sound/Loudness.h"
 #include "sound/Music.h"
+
+// The effect and track lists are the game's own; their volumes decide how loud the files are.
+#include "../../src/app/EffectList.h"
+#include "../../src/app/TrackList.h"
 
 // Every picture, animation, font and sound of the game, with its size in points. Sizes come
 // from the layouts that use them (a 480 × 320 design space); pixels = points × scale.
 
 namespace assetgen {
+
+namespace {
+
+/// Peak of an effect recorded louder than the common level: under the writer's full scale, so
+/// nothing clips, with a little room for the mixer's resampling.
+constexpr double kLoudEffectCeilingDb = -1.0;
+/// RMS of every track as played (file × catalogue volume, before the master volume), in dB:
+/// about 10 dB under the effects as played, so that they stand out over the music.
+constexpr double kMusicPlaybackDb = -29.0;
+
+}  // namespace
 
 std::vector<std::string> PictureDef::frameNames() const {
     if (!isAnimation()) {
@@ -64,12 +81,25 @@ class Builder {
 
     void font(FontDef def) { _m.fonts.push_back(std::move(def)); }
 
+    /// An effect at the common effect level, or recorded louder when the game's effect list
+    /// asks for more than a mixer channel can give.
     void effect(const std::string& asset, Pcm (*synth)()) {
-        _m.sounds.push_back(SoundAssetDef{asset, false, synth});
+        const double gain = pf::effectlist::recordedGain(asset);
+        if (gain <= 1.0) {
+            _m.sounds.push_back(SoundAssetDef{asset, false, synth});
+            return;
+        }
+        _m.sounds.push_back(SoundAssetDef{asset, false, [synth, gain] {
+                                              return loudness::raise(synth(), gain,
+                                                                     kLoudEffectCeilingDb);
+                                          }});
     }
 
+    /// A track mastered so that, played at its catalogue volume, it is as loud as the others.
     void music(const std::string& asset, int index) {
-        _m.sounds.push_back(SoundAssetDef{asset, true, [index] { return musicTrack(index); }});
+        const double rmsDb = kMusicPlaybackDb - 20.0 * std::log10(pf::tracklist::volume(asset));
+        _m.sounds.push_back(
+            SoundAssetDef{asset, true, [index, rmsDb] { return musicTrack(index, rmsDb); }});
     }
 
   private:

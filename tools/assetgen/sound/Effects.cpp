@@ -17,7 +17,9 @@ using synth::kSampleRate;
 using synth::kTwoPi;
 using Signal = std::vector<float>;
 
-constexpr double kPeakDb = -3.0;
+/// The common effect level. It leaves room above it for the effects the game plays louder
+/// than 1, which are recorded louder (see Loudness.h) and must still not clip.
+constexpr double kPeakDb = -8.0;
 
 Pcm toPcm(Signal samples) {
     Pcm pcm;
@@ -81,7 +83,7 @@ auto constantHz(double hz) {
 }
 
 auto pulseWave(double duty) {
-    return [duty](double p, double dt) { return synth::pulse(p, dt, duty); };
+    return [duty](double p, double dt) { return synth::additivePulse(p, dt, duty); };
 }
 
 /// Exponential glide from `from` to `to` Hz over `time` seconds, then steady.
@@ -95,7 +97,7 @@ Pcm confirmButton() {
     Signal s(synth::samplesFor(0.13));
     const auto firstEnv = [](double t) { return synth::adsr(t, 0.036, 0.002, 0.03, 0.6, 0.006); };
     const auto secondEnv = [](double t) { return synth::strike(t, 0.002, 0.035); };
-    const auto tri = [](double p, double) { return synth::triangle(p); };
+    const auto tri = [](double p, double dt) { return synth::additiveTriangle(p, dt); };
     addVoice(s, 0.0, 0.045, constantHz(synth::noteHz(84)), pulseWave(0.25), firstEnv, 0.7);
     addVoice(s, 0.0, 0.045, constantHz(synth::noteHz(72)), tri, firstEnv, 0.5);
     addVoice(s, 0.04, 0.09, constantHz(synth::noteHz(91)), pulseWave(0.25), secondEnv, 0.8);
@@ -153,7 +155,9 @@ Pcm rocketLaunch() {
                 const double base = 70.0 * std::pow(160.0 / 70.0, synth::smoothStep(t, 0.0, 2.5));
                 return base * (1.0 + 0.04 * std::sin(kTwoPi * 38.0 * t));
             },
-            [&](double p, double dt) { return soften.process(synth::pulse(p, dt, 0.25)).low; },
+            [&](double p, double dt) {
+                return soften.process(synth::additivePulse(p, dt, 0.25)).low;
+            },
             overall, 0.3);
         addVoice(
             s, 0.0, kLength, [](double t) { return 50.0 + 22.0 * synth::smoothStep(t, 0.0, 2.5); },
@@ -185,7 +189,7 @@ Pcm explosionStrike() {
     }
     addVoice(
         s, 0.0, kLength, [](double t) { return 32.0 + 95.0 * std::exp(-t / 0.07); },
-        [](double p, double) { return synth::triangle(p); },
+        [](double p, double dt) { return synth::additiveTriangle(p, dt); },
         [](double t) { return synth::strike(t, 0.002, 0.14); }, 0.9);
     softClip(s, 1.6);
     return finish(std::move(s), 0.001, 0.04);
@@ -194,14 +198,16 @@ Pcm explosionStrike() {
 Pcm collect() {
     Signal s(synth::samplesFor(0.2));
     const auto bright = [](double p, double dt) {
-        return 0.55 * synth::pulse(p, dt, 0.125) + 0.6 * synth::triangle(p);
+        return 0.55 * synth::additivePulse(p, dt, 0.125) + 0.6 * synth::additiveTriangle(p, dt);
     };
     addVoice(
         s, 0.0, 0.2, glideHz(1320.0, 1760.0, 0.02), bright,
         [](double t) { return synth::strike(t, 0.002, 0.05); }, 1.0);
     addVoice(
         s, 0.045, 0.155, constantHz(2637.0),
-        [](double p, double) { return 0.7 * synth::triangle(p) + 0.3 * synth::sine(p); },
+        [](double p, double dt) {
+            return 0.7 * synth::additiveTriangle(p, dt) + 0.3 * synth::sine(p);
+        },
         [](double t) { return synth::strike(t, 0.002, 0.045); }, 0.55);
     return finish(std::move(s), 0.001, 0.015);
 }
@@ -217,7 +223,7 @@ Pcm damageTaken() {
             return base * (up ? 1.12 : 1.0);
         },
         [](double p, double dt) {
-            return 0.7 * synth::pulse(p, dt, 0.5) + 0.4 * synth::saw(p, dt);
+            return 0.7 * synth::additivePulse(p, dt, 0.5) + 0.4 * synth::additiveSaw(p, dt);
         },
         [](double t) { return synth::adsr(t, 0.32, 0.003, 0.15, 0.6, 0.09); }, 1.0);
     {
@@ -241,7 +247,9 @@ Pcm alarm() {
         soften.set(5000.0, 0.7, kSampleRate);
         addVoice(
             s, 0.4 * beep, 0.33, [](double t) { return 740.0 + 370.0 * std::min(t / 0.25, 1.0); },
-            [&](double p, double dt) { return soften.process(synth::pulse(p, dt, 0.5)).low; },
+            [&](double p, double dt) {
+                return soften.process(synth::additivePulse(p, dt, 0.5)).low;
+            },
             [](double t) { return synth::adsr(t, 0.3, 0.005, 0.1, 0.85, 0.025); }, 1.0);
     }
     return finish(std::move(s));
@@ -252,14 +260,29 @@ Pcm heartbeat() {
     Signal s(synth::samplesFor(kLength));
     const auto beat = [&](double start, double low, double drop, double tau, double gain,
                           std::uint64_t seed) {
+        // The deep body, felt on headphones.
         addVoice(
             s, start, 0.24, [=](double t) { return low + drop * std::exp(-t / 0.03); },
-            [](double p, double) { return 0.7 * synth::sine(p) + 0.3 * synth::triangle(p); },
-            [=](double t) { return synth::strike(t, 0.004, tau); }, gain);
+            [](double p, double dt) {
+                return 0.7 * synth::sine(p) + 0.3 * synth::additiveTriangle(p, dt);
+            },
+            [=](double t) { return synth::strike(t, 0.004, tau); }, 0.6 * gain);
+        // The knock a phone's speaker can play: the same falling pitch two octaves up, where
+        // small speakers start to work, rich in harmonics up to a few kHz and shaped by a
+        // resonance near 700 Hz.
+        synth::StateVariableFilter knock;
+        knock.set(700.0, 1.2, kSampleRate);
+        addVoice(
+            s, start, 0.16, [=](double t) { return 4.0 * (low + drop * std::exp(-t / 0.03)); },
+            [&knock](double p, double dt) {
+                const auto out = knock.process(synth::additivePulse(p, dt, 0.3));
+                return out.band + 0.3 * out.low;
+            },
+            [=](double t) { return synth::strike(t, 0.003, 0.6 * tau); }, 1.6 * gain);
         synth::StateVariableFilter f;
-        f.set(300.0, 0.7, kSampleRate);
+        f.set(1200.0, 0.7, kSampleRate);
         addNoise(s, start, 0.06, seed, [&f, gain](double t, double w) {
-            return 0.9 * gain * synth::strike(t, 0.001, 0.012) * f.process(w).low;
+            return 0.7 * gain * synth::strike(t, 0.001, 0.012) * f.process(w).band;
         });
     };
     beat(0.01, 52.0, 38.0, 0.055, 1.0, 41);
@@ -287,12 +310,12 @@ Pcm recharge() {
         s, 0.0, kLength, [&](double t) { return synth::noteHz(pitch(t)); },
         [&, i = 0.0](double p, double dt) mutable {
             i += 1.0 / kSampleRate;
-            return synth::pulse(p, dt, 0.5 - 0.375 * std::min(i / kGate, 1.0));
+            return synth::additivePulse(p, dt, 0.5 - 0.375 * std::min(i / kGate, 1.0));
         },
         env, 1.0);
     addVoice(
         s, 0.0, kLength, [&](double t) { return synth::noteHz(pitch(t) - 12.0); },
-        [](double p, double) { return synth::triangle(p); }, env, 0.4);
+        [](double p, double dt) { return synth::additiveTriangle(p, dt); }, env, 0.4);
     return finish(std::move(s));
 }
 
@@ -364,7 +387,7 @@ Pcm punch() {
     Signal s(synth::samplesFor(kLength));
     addVoice(
         s, 0.0, kLength, [](double t) { return 50.0 + 170.0 * std::exp(-t / 0.018); },
-        [](double p, double) { return synth::triangle(p); },
+        [](double p, double dt) { return synth::additiveTriangle(p, dt); },
         [](double t) { return synth::strike(t, 0.002, 0.05); }, 1.0);
     {
         synth::StateVariableFilter f;
@@ -489,7 +512,7 @@ Pcm powerUp() {
         1.0);
     addVoice(
         s, finalStart, kLength - finalStart, constantHz(synth::noteHz(72)),
-        [](double p, double) { return synth::triangle(p); },
+        [](double p, double dt) { return synth::additiveTriangle(p, dt); },
         [](double t) { return synth::adsr(t, 0.12, 0.003, 0.08, 0.6, 0.12); }, 0.6);
     return finish(std::move(s));
 }

@@ -8,6 +8,7 @@
 #include "DrumRack.h"
 #include "Instruments.h"
 #include "LoopBuffer.h"
+#include "Loudness.h"
 #include "Random.h"
 #include "SongBook.h"
 #include "Synth.h"
@@ -16,8 +17,9 @@ namespace assetgen {
 
 namespace {
 
-/// Tracks peak 3 dB under the effects, so an effect played over them still stands out.
-constexpr double kMusicPeakDb = -6.0;
+/// No peak of a track rises above this, whatever its level; a little under full scale, as
+/// lossy coding moves samples a little.
+constexpr double kMusicCeilingDb = -1.0;
 /// Takes out the offset a lopsided wave or a saturated kick leaves, below anything audible.
 constexpr double kRumbleHz = 18.0;
 /// The notes are shared out over this many mix buses, rendered side by side. The share
@@ -27,7 +29,7 @@ constexpr std::size_t kLanes = 4;
 
 }  // namespace
 
-Pcm musicTrack(int index) {
+Pcm musicTrack(int index, double rmsDb) {
     const music::SongStyle& style = music::songStyle(index);
     music::Composer composer(style);
     const std::vector<music::NoteEvent> score = composer.compose();
@@ -57,7 +59,15 @@ Pcm musicTrack(int index) {
         lanes[0].mix(lanes[lane]);
     }
     lanes[0].highPass(kRumbleHz);
-    return lanes[0].toPcm(kMusicPeakDb);
+    Pcm pcm = lanes[0].toPcm(kMusicCeilingDb);
+    const float gain = static_cast<float>(synth::dbToGain(rmsDb) / loudness::rms(pcm.samples));
+    for (float& s : pcm.samples) {
+        s *= gain;
+    }
+    if (gain > 1.0f) {
+        loudness::limit(pcm.samples, pcm.channels, synth::dbToGain(kMusicCeilingDb), 0.004);
+    }
+    return pcm;
 }
 
 }  // namespace assetgen

@@ -20,6 +20,39 @@ double polyBlep(double t, double dt) {
     return 0.0;
 }
 
+/// Harmonics of additivePulse() play in full up to this frequency, fade out above it and
+/// stop at kHarmonicsEndHz, so one that crosses the edge as the pitch moves does not click.
+constexpr double kHarmonicsFadeHz = 15000.0;
+constexpr double kHarmonicsEndHz = 20000.0;
+
+enum class Harmonic { Cosine, Sine };
+
+/// Sum over k of amplitude(k) cos(k a), or sin(k a), for the harmonics below
+/// kHarmonicsEndHz of a tone whose phase step is `dt`. Both come from the recurrence
+/// f((k + 1) a) = 2 cos(a) f(k a) - f((k - 1) a).
+template <class Amplitude>
+double harmonicSum(Harmonic kind, double angle, double dt, Amplitude amplitude) {
+    const double hz = dt * kSampleRate;
+    const int count = static_cast<int>(kHarmonicsEndHz / hz);
+    const double twoCos = 2.0 * std::cos(angle);
+    double previous = kind == Harmonic::Cosine ? 1.0 : 0.0;
+    double current = kind == Harmonic::Cosine ? std::cos(angle) : std::sin(angle);
+    double sum = 0.0;
+    for (int k = 1; k <= count; ++k) {
+        const double f = k * hz;
+        double weight = 1.0;
+        if (f > kHarmonicsFadeHz) {
+            weight = 0.5 + 0.5 * std::cos(kPi * (f - kHarmonicsFadeHz) /
+                                          (kHarmonicsEndHz - kHarmonicsFadeHz));
+        }
+        sum += weight * amplitude(k) * current;
+        const double next = twoCos * current - previous;
+        previous = current;
+        current = next;
+    }
+    return sum;
+}
+
 }  // namespace
 
 double noteHz(double midi) {
@@ -39,6 +72,23 @@ double pulse(double phase, double dt, double duty) {
     }
     v -= polyBlep(falling, dt);
     return v - (2.0 * duty - 1.0);
+}
+
+double additivePulse(double phase, double dt, double duty) {
+    // p(x) - (2d - 1) = sum over k of 4 / (k pi) sin(pi k d) cos(2 pi k (x - d / 2)).
+    return harmonicSum(Harmonic::Cosine, kTwoPi * (phase - 0.5 * duty), dt,
+                       [duty](int k) { return 4.0 / (k * kPi) * std::sin(kPi * k * duty); });
+}
+
+double additiveTriangle(double phase, double dt) {
+    // triangle(x) = -8 / pi^2 times the sum over odd k of cos(2 pi k x) / k^2.
+    return harmonicSum(Harmonic::Cosine, kTwoPi * phase, dt,
+                       [](int k) { return k % 2 == 0 ? 0.0 : -8.0 / (kPi * kPi * k * k); });
+}
+
+double additiveSaw(double phase, double dt) {
+    // 2x - 1 = -2 / pi times the sum over k of sin(2 pi k x) / k.
+    return harmonicSum(Harmonic::Sine, kTwoPi * phase, dt, [](int k) { return -2.0 / (kPi * k); });
 }
 
 double saw(double phase, double dt) {

@@ -15,12 +15,21 @@ inline constexpr double kTwoPi = 2.0 * kPi;
 [[nodiscard]] double noteHz(double midi);
 [[nodiscard]] double dbToGain(double db);
 
-/// Band-limited pulse with its DC removed, so narrow duties do not thump. `dt` is the phase
-/// step per sample (Hz / sample rate).
+/// Pulse with its DC removed, so narrow duties do not thump, and its steps smoothed by
+/// PolyBLEP: cheap, but it still folds some of its upper harmonics back below Nyquist.
+/// `dt` is the phase step per sample (Hz / sample rate).
 [[nodiscard]] double pulse(double phase, double dt, double duty);
-/// Band-limited rising saw in [-1, 1].
+/// Pulse summed from its harmonics, those near Nyquist faded out and none above it, so it
+/// has no aliases at any pitch, where pulse() leaves some. Same level and phase as pulse();
+/// it costs one step per harmonic, so it is for the short effects, not the music.
+[[nodiscard]] double additivePulse(double phase, double dt, double duty);
+/// Rising saw in [-1, 1], its step smoothed by PolyBLEP like pulse().
 [[nodiscard]] double saw(double phase, double dt);
+/// saw() summed from its harmonics like additivePulse(), without aliases.
+[[nodiscard]] double additiveSaw(double phase, double dt);
 [[nodiscard]] double triangle(double phase);
+/// triangle() summed from its harmonics like additivePulse(), without aliases.
+[[nodiscard]] double additiveTriangle(double phase, double dt);
 /// Triangle quantised to 16 steps, the grainy triangle of 8-bit consoles.
 [[nodiscard]] double steppedTriangle(double phase);
 [[nodiscard]] double sine(double phase);
