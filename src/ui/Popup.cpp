@@ -71,6 +71,7 @@ void Popup::showPopup(float availableHT, const std::string& title, const std::st
         _text->setBox(_titleBg->width(), TEXT_HEIGHT + _titleBg->height());
     }
     _text->setText(description);
+    balanceText();
 
     setButtonPicture(*_btn1, btn1TextureName);
     setButtonPicture(*_btn2, btn2TextureName);
@@ -82,6 +83,32 @@ void Popup::showPopup(float availableHT, const std::string& title, const std::st
     _btn2Function = std::move(btn2Function);
 
     slideIn(band);
+}
+
+void Popup::balanceText() {
+    // The least width that keeps the number of lines, found by halving: the lines come out
+    // about even, instead of a full block ending on a word or two.
+    const float full = _titleBg->width();
+    const float h = _text->boxHeight();
+    _text->x = _titleBg->x;
+    _text->setBox(full, h);
+    const int lines = _text->layout().lineCount;
+    if (lines < 2) {
+        return;
+    }
+    float fits = full;
+    float tooNarrow = full / 2.0f;
+    while (fits - tooNarrow > 1.0f) {
+        const float mid = std::floor((fits + tooNarrow) / 2.0f);
+        _text->setBox(mid, h);
+        if (_text->layout().lineCount == lines) {
+            fits = mid;
+        } else {
+            tooNarrow = mid;
+        }
+    }
+    _text->setBox(fits, h);
+    _text->x = _titleBg->x + std::floor((full - fits) / 2.0f);
 }
 
 void Popup::placeButtons() {

@@ -45,6 +45,9 @@ class Popup : public PanelPopup {
   private:
     /// "title", "titleVisible", "text", "textY", "textHeight", "btn1" and "btn2".
     void dumpContents(nlohmann::json& out) const override;
+    /// Narrows the message's box, centred where the full one was, to the least width that
+    /// keeps its number of lines.
+    void balanceText();
     void placeButtons();
 
     std::shared_ptr<Button> _btn1;

@@ -2,16 +2,20 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/Assets.h"
 #include "engine/Button.h"
 #include "engine/Harness.h"
 #include "engine/Image.h"
 #include "engine/Log.h"
+#include "engine/TextField.h"
+#include "ui/HomePageState.h"
 
 namespace pf {
 namespace {
@@ -170,6 +174,65 @@ TEST_F(PopupTest, AnEmptyTitleHidesTheBarAndTheMessageEndsOnTheSameLine) {
         popup->hidePopup();
         h.ms(400);
     }
+}
+
+/// The message's text field: the one whose text is `text`, anywhere under `c`.
+const TextField* findText(const Container& c, const std::string& text) {
+    for (std::size_t i = 0; i < c.numChildren(); ++i) {
+        const DisplayObject* child = c.childAt(i).get();
+        if (const auto* tf = dynamic_cast<const TextField*>(child); tf && tf->text() == text) {
+            return tf;
+        }
+        if (const auto* inner = dynamic_cast<const Container*>(child)) {
+            if (const TextField* found = findText(*inner, text)) {
+                return found;
+            }
+        }
+    }
+    return nullptr;
+}
+
+/// The narrowest line's width over the widest's. Glyphs come line by line, left to right, so
+/// a line ends where the next glyph lies to the left of the one before.
+float evenness(const TextLayout& l) {
+    std::vector<float> widths;
+    float left = 0.0f;
+    float right = 0.0f;
+    for (std::size_t i = 0; i < l.glyphs.size(); ++i) {
+        const Rect& box = l.glyphs[i].box;
+        if (i == 0 || box.x < l.glyphs[i - 1].box.x) {
+            if (i != 0) {
+                widths.push_back(right - left);
+            }
+            left = box.x;
+        }
+        right = box.right();
+    }
+    widths.push_back(right - left);
+    const auto [narrow, wide] = std::minmax_element(widths.begin(), widths.end());
+    return *wide > 0.0f ? *narrow / *wide : 1.0f;
+}
+
+TEST_F(PopupTest, AWrappedMessageKeepsItsLinesAndEndsOnAFullLastLine) {
+    const std::string message = HomePageState::kFightMessage;
+    popup->showPopup(-1, "", message, "popupOkBtn");
+    const TextField* shown = findText(*popup, message);
+    ASSERT_NE(shown, nullptr);
+    // The same words in the full width of the bar, as they were laid out before.
+    TextField full(barW, shown->boxHeight(), message, shown->font(), shown->fontSize());
+    full.setAlign(shown->hAlign(), shown->vAlign());
+    ASSERT_GE(full.layout().lineCount, 2);
+    EXPECT_EQ(shown->layout().lineCount, full.layout().lineCount);
+    EXPECT_LT(evenness(full.layout()), 0.5f) << "the full width no longer leaves an orphan";
+    EXPECT_GE(evenness(shown->layout()), 0.6f);
+    // Still centred under the bar.
+    EXPECT_NEAR(shown->x + shown->boxWidth() / 2.0f, barX + barW / 2.0f, 1.0f);
+
+    // A message of one line keeps the whole width.
+    popup->showPopup(-1, "", "SOME WORDS", "popupOkBtn");
+    const TextField* one = findText(*popup, "SOME WORDS");
+    ASSERT_NE(one, nullptr);
+    EXPECT_FLOAT_EQ(one->boxWidth(), barW);
 }
 
 TEST_F(PopupTest, ThePanelIsCentredInTheAvailableBand) {
