@@ -61,6 +61,12 @@ void MissionBanner::cancel() {
     removeFromParent();
 }
 
+namespace {
+/// Points between the right edge and the icon in the fight: room for the reward row, which
+/// is wider than the icon and centred under it.
+constexpr float kFightEdgeGap = 24.0f;
+}  // namespace
+
 void MissionBanner::show(int mission, float visibleWidth) {
     if (mission < 0 || mission >= Missions::COUNT) {
         return;
@@ -104,7 +110,8 @@ void MissionBanner::begin(int mission, int target, int reward, float visibleWidt
     _reward->visible = _orb->visible = false;
 
     const float iconW = _icon->frame()->width;
-    x = std::floor(visibleWidth / 2.0f - iconW / 2.0f);
+    x = _inFight && _inFight() ? std::floor(visibleWidth - iconW - kFightEdgeGap)
+                               : std::floor(visibleWidth / 2.0f - iconW / 2.0f);
     y = -(height() + 10.0f);
     if (Container* run = parent()) {
         run->setChildIndex(this, run->numChildren());

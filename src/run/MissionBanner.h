@@ -29,6 +29,10 @@ class MissionBanner : public Container {
     void show(int mission, float visibleWidth);
     /// Cancels what waits and what plays (the run is left).
     void cancel();
+    /// Asked as each banner starts: true while the end-of-run fight is on screen. There the
+    /// banner drops in at the right edge instead of the middle, clear of the fight's timer,
+    /// its hit counter and its count.
+    void setInFight(std::function<bool()> inFight) { _inFight = std::move(inFight); }
 
     void dump(nlohmann::json& out) const;
 
@@ -54,6 +58,7 @@ class MissionBanner : public Container {
     std::vector<Timers::Id> _steps;    ///< the playing banner's steps
     int _shown = 0;                    ///< banners started, for the dump
     int _mission = -1;
+    std::function<bool()> _inFight;
 };
 
 }  // namespace pf

@@ -140,6 +140,7 @@ void RunState::initialize() {
         FightActions{[this] { goBackToHome(); }, [this] { hideGameState(); },
                      [this] { startNewGame(); }});
     _missionBanner = std::make_shared<MissionBanner>(engine());
+    _missionBanner->setInFight([this] { return _endGameFight && _endGameFight->parent() == this; });
     startNewGame();
 }
 

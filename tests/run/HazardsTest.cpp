@@ -1,13 +1,19 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "RunFixture.h"
+#include "engine/Image.h"
+#include "engine/TextField.h"
 #include "progress/Missions.h"
+#include "run/EndGameFight.h"
 #include "run/FormationPlan.h"
+#include "run/MissionBanner.h"
 
 namespace pf::test {
 namespace {
@@ -423,6 +429,87 @@ TEST_F(HazardsTest, BeforeTheFightOnlyTheOrbsShortOfAHundredBeyondTheViewAreClea
         EXPECT_NEAR(left[i], staying[i], 0.01f);
     }
     expectNothingMissing();
+}
+
+/// Stage bounds of `o`.
+Rect onStage(const DisplayObject& o) {
+    return o.globalTransform().applyBounds(o.localBounds());
+}
+
+/// The first display object under `c` that `pick` takes, depth first.
+const DisplayObject* findUnder(const Container& c,
+                               const std::function<bool(const DisplayObject&)>& pick) {
+    for (std::size_t i = 0; i < c.numChildren(); ++i) {
+        const DisplayObject& child = *c.childAt(i);
+        if (pick(child)) {
+            return &child;
+        }
+        if (const auto* inner = dynamic_cast<const Container*>(&child)) {
+            if (const DisplayObject* found = findUnder(*inner, pick)) {
+                return found;
+            }
+        }
+    }
+    return nullptr;
+}
+
+TEST_F(HazardsTest, InTheFightACompletionBannerHidesNothingOfTheTimerOrTheHitCounter) {
+    for (const auto& [w, h] : {std::pair{960, 640}, std::pair{2400, 1080}, std::pair{2048, 1536}}) {
+        SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+        TearDown();
+        SetUp();
+        startRun(nullptr, w, h);
+        run()->holdFormations(true);
+        launch();
+        harness->frames(150);
+        hitNow();
+        // Until the fight's panel is on screen.
+        for (int i = 0; i < 900 && !figures().contains("fight"); ++i) {
+            harness->frames(1);
+        }
+        ASSERT_TRUE(figures().contains("fight"));
+        const Container* fight =
+            dynamic_cast<const Container*>(findUnder(*run(), [](const DisplayObject& o) {
+                return dynamic_cast<const EndGameFight*>(&o) != nullptr;
+            }));
+        ASSERT_NE(fight, nullptr);
+        const Frame* plateFrame = &harness->engine().assets().frame("endGameHitCountBg");
+        const DisplayObject* timer = findUnder(*fight, [](const DisplayObject& o) {
+            const auto* tf = dynamic_cast<const TextField*>(&o);
+            return tf != nullptr && tf->text() == "00:10";
+        });
+        const DisplayObject* count = findUnder(*fight, [](const DisplayObject& o) {
+            const auto* tf = dynamic_cast<const TextField*>(&o);
+            return tf != nullptr && tf->text() == "0";
+        });
+        const DisplayObject* plate = findUnder(*fight, [plateFrame](const DisplayObject& o) {
+            const auto* img = dynamic_cast<const Image*>(&o);
+            return img != nullptr && img->frame() == plateFrame;
+        });
+        ASSERT_TRUE(timer && count && plate);
+
+        run()->showMissionCompleted(2);
+        harness->frames(40);  // slid in, showing its icon and target
+        const DisplayObject* banner = findUnder(*run(), [](const DisplayObject& o) {
+            return dynamic_cast<const MissionBanner*>(&o) != nullptr;
+        });
+        ASSERT_NE(banner, nullptr);
+        const Rect b = onStage(*banner);
+        const auto* tf = dynamic_cast<const TextField*>(timer);
+        Rect timerInk;
+        for (const PlacedGlyph& g : tf->layout().glyphs) {
+            timerInk = timerInk.united(g.box);
+        }
+        timerInk = tf->globalTransform().applyBounds(timerInk);
+        for (const auto& [what, r] :
+             {std::pair{"the timer", timerInk}, std::pair{"the hit counter", onStage(*plate)},
+              std::pair{"the count", onStage(*count)}}) {
+            EXPECT_TRUE(b.intersected(r).empty()) << "the banner lies on " << what;
+        }
+        const float W = harness->engine().stage().stageWidth();
+        EXPECT_GE(b.x, 0.0f);
+        EXPECT_LE(b.right(), W);
+    }
 }
 
 TEST_F(HazardsTest, TheWayToTheFightSubmitsTheDistanceShownInHundredthsOfAMetre) {
