@@ -25,7 +25,7 @@ MissionBanner::MissionBanner(Engine& engine) : _engine(engine) {
     _target1 = caption("colfaxBold_missions");
     _target2 = caption("colfaxBold_missions1");
     _doneSign = std::make_shared<Image>(&a.frame("missionDoneSign"));
-    _doneSign->x = 21.0f;
+    _doneSign->x = kDoneSignX;
     _doneSign->y = 14.0f;
     _reward =
         std::make_shared<TextField>(100.0f, 26.0f, "", a.font("munroSmall_missionsText"), 22.0f);
@@ -105,6 +105,7 @@ void MissionBanner::begin(int mission, int target, int reward, float visibleWidt
     _target2->setText(targetText);
     _reward->setText(rewardText);
     layout();
+    placeDoneSign();
     _icon->visible = _target1->visible = true;
     _doneIcon->visible = _target2->visible = _doneSign->visible = false;
     _reward->visible = _orb->visible = false;
@@ -132,6 +133,20 @@ void MissionBanner::begin(int mission, int target, int reward, float visibleWidt
     _steps.push_back(_engine.timers().after(3.0 * STEP_MS, [this] {
         slide(-(height() + 10.0f), Ease::BackIn, [this] { removeFromParent(); });
     }));
+}
+
+void MissionBanner::placeDoneSign() {
+    // At 21, 14 of the icon, unless the target's digits reach under it there: then just
+    // right of them, so that the last digit stays readable.
+    _doneSign->x = kDoneSignX;
+    Rect ink;
+    for (const PlacedGlyph& g : _target2->layout().glyphs) {
+        ink = ink.united(g.box);
+    }
+    ink = _target2->localTransform().applyBounds(ink);
+    if (!ink.empty() && !ink.intersected(_doneSign->bounds()).empty()) {
+        _doneSign->x = std::ceil(ink.right()) + 1.0f;
+    }
 }
 
 void MissionBanner::layout() {

@@ -38,10 +38,13 @@ class MissionBanner : public Container {
 
     static constexpr double SPACING_MS = 1900.0;
     static constexpr double STEP_MS = 500.0;
+    /// The done sign's place on the icon, where the target's digits leave it room.
+    static constexpr float kDoneSignX = 21.0f;
 
   private:
     void begin(int mission, int target, int reward, float visibleWidth);
     void layout();
+    void placeDoneSign();
     void slide(float toY, Ease ease, std::function<void()> done);
     void cancelSteps();
 

@@ -431,28 +431,6 @@ TEST_F(HazardsTest, BeforeTheFightOnlyTheOrbsShortOfAHundredBeyondTheViewAreClea
     expectNothingMissing();
 }
 
-/// Stage bounds of `o`.
-Rect onStage(const DisplayObject& o) {
-    return o.globalTransform().applyBounds(o.localBounds());
-}
-
-/// The first display object under `c` that `pick` takes, depth first.
-const DisplayObject* findUnder(const Container& c,
-                               const std::function<bool(const DisplayObject&)>& pick) {
-    for (std::size_t i = 0; i < c.numChildren(); ++i) {
-        const DisplayObject& child = *c.childAt(i);
-        if (pick(child)) {
-            return &child;
-        }
-        if (const auto* inner = dynamic_cast<const Container*>(&child)) {
-            if (const DisplayObject* found = findUnder(*inner, pick)) {
-                return found;
-            }
-        }
-    }
-    return nullptr;
-}
-
 TEST_F(HazardsTest, InTheFightACompletionBannerHidesNothingOfTheTimerOrTheHitCounter) {
     for (const auto& [w, h] : {std::pair{960, 640}, std::pair{2400, 1080}, std::pair{2048, 1536}}) {
         SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
@@ -495,12 +473,7 @@ TEST_F(HazardsTest, InTheFightACompletionBannerHidesNothingOfTheTimerOrTheHitCou
         });
         ASSERT_NE(banner, nullptr);
         const Rect b = onStage(*banner);
-        const auto* tf = dynamic_cast<const TextField*>(timer);
-        Rect timerInk;
-        for (const PlacedGlyph& g : tf->layout().glyphs) {
-            timerInk = timerInk.united(g.box);
-        }
-        timerInk = tf->globalTransform().applyBounds(timerInk);
+        const Rect timerInk = inkOnStage(*dynamic_cast<const TextField*>(timer));
         for (const auto& [what, r] :
              {std::pair{"the timer", timerInk}, std::pair{"the hit counter", onStage(*plate)},
               std::pair{"the count", onStage(*count)}}) {

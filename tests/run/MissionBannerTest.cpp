@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "RunFixture.h"
+#include "engine/Image.h"
 #include "progress/Missions.h"
+#include "run/MissionBanner.h"
 
 namespace pf::test {
 namespace {
@@ -53,6 +55,48 @@ TEST_F(MissionBannerTest, LeavingTheRunWithABannerWaitingShowsNoneAtHome) {
     EXPECT_EQ(dump()["state"], "HomePageState");
     harness->ms(3000);
     EXPECT_EQ(dump()["state"], "HomePageState");
+    expectNothingMissing();
+}
+
+TEST_F(MissionBannerTest, TheDoneSignLeavesEveryDigitOfTheTargetReadable) {
+    struct Case {
+        int mission;
+        const char* stage;
+        int at;
+        const char* target;
+    };
+    const Case cases[] = {{1, "mission2Stage", 0, "x1"},
+                          {3, "mission4Stage", 0, "x10"},
+                          {2, "mission3Stage", 0, "x250"},
+                          {0, "mission1Stage", 2, "x1000"}};
+    nlohmann::json missions = nlohmann::json::object();
+    for (const Case& c : cases) {
+        missions[c.stage] = c.at;
+    }
+    startRun({{"missionsData", missions}});
+    const Frame* signFrame = &harness->engine().assets().frame("missionDoneSign");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.target);
+        run()->showMissionCompleted(c.mission);
+        harness->ms(700);  // the done icon and sign are up
+        ASSERT_EQ(figures()["missionBanner"]["target"], c.target);
+        ASSERT_EQ(figures()["missionBanner"]["doneShown"], true);
+        const auto* banner = dynamic_cast<const Container*>(findUnder(
+            *run(), [](const DisplayObject& o) { return dynamic_cast<const MissionBanner*>(&o); }));
+        ASSERT_NE(banner, nullptr);
+        const DisplayObject* sign = findUnder(*banner, [signFrame](const DisplayObject& o) {
+            const auto* img = dynamic_cast<const Image*>(&o);
+            return img != nullptr && img->frame() == signFrame;
+        });
+        ASSERT_NE(sign, nullptr);
+        for (std::size_t i = 0; i < banner->numChildren(); ++i) {
+            const auto* tf = dynamic_cast<const TextField*>(banner->childAt(i).get());
+            if (tf != nullptr && tf->visible && tf->text() == c.target) {
+                EXPECT_TRUE(inkOnStage(*tf).intersected(onStage(*sign)).empty());
+            }
+        }
+        harness->ms(2000);  // gone, and the next one is not held back by the spacing
+    }
     expectNothingMissing();
 }
 

@@ -1,13 +1,46 @@
 #pragma once
 
 #include <cmath>
+#include <functional>
 #include <string>
 
 #include "../game/GameFixture.h"
+#include "engine/TextField.h"
 #include "run/FormationPlan.h"
 #include "run/RunState.h"
 
 namespace pf::test {
+
+/// Stage bounds of `o`.
+inline Rect onStage(const DisplayObject& o) {
+    return o.globalTransform().applyBounds(o.localBounds());
+}
+
+/// The first display object under `c` that `pick` takes, depth first.
+inline const DisplayObject* findUnder(const Container& c,
+                                      const std::function<bool(const DisplayObject&)>& pick) {
+    for (std::size_t i = 0; i < c.numChildren(); ++i) {
+        const DisplayObject& child = *c.childAt(i);
+        if (pick(child)) {
+            return &child;
+        }
+        if (const auto* inner = dynamic_cast<const Container*>(&child)) {
+            if (const DisplayObject* found = findUnder(*inner, pick)) {
+                return found;
+            }
+        }
+    }
+    return nullptr;
+}
+
+/// Stage bounds of the glyphs `tf` draws, not of its whole box.
+inline Rect inkOnStage(const TextField& tf) {
+    Rect ink;
+    for (const PlacedGlyph& g : tf.layout().glyphs) {
+        ink = ink.united(g.box);
+    }
+    return tf.globalTransform().applyBounds(ink);
+}
 
 /// The whole game from the home screen into a run that waits for its first touch.
 class RunFixture : public GameFixture {
