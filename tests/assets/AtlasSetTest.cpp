@@ -244,6 +244,11 @@ TEST(LoadingPictures, EachHoldsItsThreeChildrenDrawnAtItsScale) {
             EXPECT_LE(f["x"].get<int>() + f["w"].get<int>(), size->first);
             EXPECT_LE(f["y"].get<int>() + f["h"].get<int>(), size->second);
         }
+        // The words start 11 points right of the logo's left edge (the start-up's rule) and
+        // stand centred under it.
+        const int logoW = doc["frames"]["logo"]["frame"]["w"].get<int>();
+        const int wordsW = doc["frames"]["loadingTf"]["frame"]["w"].get<int>();
+        EXPECT_EQ(11 * def.scale + wordsW / 2, logoW / 2) << def.name;
     }
 }
 

@@ -71,11 +71,15 @@ class Builder {
         _m.pictures.push_back(PictureDef{prefix, w, h, frames, fps, pixelArt, bind(group, prefix)});
     }
 
+    static constexpr int kLoadingLogoW = 180;
     void loading(int scale) {
         LoadingDef def{"LoadingMc" + std::to_string(scale) + "x", scale, {}};
         def.children.push_back(loadingChild("bg", 480, 320));
-        def.children.push_back(loadingChild("logo", 180, 45));
-        def.children.push_back(loadingChild("loadingTf", 100, 16));
+        def.children.push_back(loadingChild("logo", kLoadingLogoW, 45));
+        // The start-up puts the words 11 points right of the logo's left edge: as wide as the
+        // logo less 11 points each side, with the words centred in it, they stand centred
+        // under the logo.
+        def.children.push_back(loadingChild("loadingTf", kLoadingLogoW - 2 * 11, 16));
         _m.loading.push_back(std::move(def));
     }
 
