@@ -180,8 +180,13 @@ void Main::assetsLoaded(const AssetRegistry::LoadReport& loaded) {
     popup = std::make_shared<Popup>(_engine);
     gamePausedPopup = std::make_shared<GamePausedPopup>(_engine);
     missionsPopup = std::make_shared<MissionsPopup>(_engine);
-    // A mission row of the pause panel opens the missions popup above it.
-    gamePausedPopup->onMissionRowTouched = [this] { missionsPopup->showPopup(availableHeight()); };
+    // A mission row of the pause panel opens the missions popup above it; the panel fades
+    // out of sight under it until it leaves.
+    gamePausedPopup->onMissionRowTouched = [this] {
+        missionsPopup->showPopup(availableHeight());
+        gamePausedPopup->setCovered(true);
+    };
+    missionsPopup->onHiding = [this] { gamePausedPopup->setCovered(false); };
 
     // 7.-8. The home screen, then the game service, which loads the record.
     showHomePage();

@@ -41,6 +41,7 @@ PanelPopup::~PanelPopup() {
     // Tweens and the buttons' slots hold `this`; none may outlive the popup.
     _engine.tweens().stopTarget(_cnt.get());
     _engine.tweens().stopTarget(_blackBg.get());
+    _engine.tweens().stopTarget(static_cast<DisplayObject*>(this));
     for (const std::shared_ptr<Button>& button : _buttons) {
         button->triggered.removeAll();
     }
@@ -121,6 +122,10 @@ void PanelPopup::slideIn(float band) {
 double PanelPopup::hidePopup(bool hideBlackBg) {
     setInteractive(false);
     _showing = false;
+    if (onHiding) {
+        const std::function<void()> fn = onHiding;
+        fn();
+    }
     if (hideBlackBg) {
         Quad* dim = _blackBg.get();
         fadeBlackBg(0.0f, [dim] { dim->visible = false; });
@@ -130,9 +135,21 @@ double PanelPopup::hidePopup(bool hideBlackBg) {
             // Stay alive while leaving, should the stage hold the last reference.
             const auto keep = shared_from_this();
             removeFromParent();
+            // The next showing starts in sight whatever lay over this one.
+            _engine.tweens().stopTarget(static_cast<DisplayObject*>(this));
+            _covered = false;
+            alpha = 1.0f;
         }
     });
     return HIDE_TIME;
+}
+
+void PanelPopup::setCovered(bool covered) {
+    if (covered == _covered) {
+        return;
+    }
+    _covered = covered;
+    fadeWhole(covered ? 0.0f : 1.0f);
 }
 
 bool PanelPopup::isOpen() const {
@@ -172,6 +189,20 @@ void PanelPopup::fadeBlackBg(float toAlpha, std::function<void()> done) {
     tweens.add(std::move(t));
 }
 
+void PanelPopup::fadeWhole(float toAlpha) {
+    Tweens& tweens = _engine.tweens();
+    DisplayObject* self = this;
+    tweens.stopTarget(self);
+    Tween t;
+    t.target = self;
+    t.durationMs = SLIDE_TIME * 1000.0;
+    t.ease = Ease::Linear;
+    t.properties.push_back(TweenProperty{[self] { return static_cast<double>(self->alpha); },
+                                         [self](double v) { self->alpha = static_cast<float>(v); },
+                                         toAlpha});
+    tweens.add(std::move(t));
+}
+
 nlohmann::json PanelPopup::dumpButton(const Button& button, const std::string& picture) {
     return nlohmann::json{{"visible", button.visible},
                           {"enabled", button.enabled()},
@@ -191,6 +222,8 @@ void PanelPopup::dump(nlohmann::json& out) const {
     out["cached"] = _cnt->cached();
     out["dimVisible"] = _blackBg->visible;
     out["dimAlpha"] = _blackBg->alpha;
+    out["covered"] = _covered;
+    out["alpha"] = alpha;
 }
 
 }  // namespace pf

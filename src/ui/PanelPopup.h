@@ -45,8 +45,18 @@ class PanelPopup : public Container {
     /// Shown and not leaving: from a showing until the next hidePopup.
     [[nodiscard]] bool isShowing() const { return isOpen() && _showing; }
 
+    /// While another popup lies over this one, the whole popup (dimming layer and panel)
+    /// fades out of sight, so that no rim of it shows around the other panel; it fades back
+    /// when uncovered. It stays on the stage and keeps its state and its place; leaving the
+    /// stage uncovers it at once.
+    void setCovered(bool covered);
+    [[nodiscard]] bool covered() const { return _covered; }
+    /// Runs when hidePopup begins, before the slide-out (for a popup that covers another).
+    std::function<void()> onHiding;
+
     /// Adds to `out` the popup's own fields (see dumpContents of each popup) and "open",
-    /// "panelX", "panelY", "panelAlpha", "cached", "dimVisible", "dimAlpha".
+    /// "panelX", "panelY", "panelAlpha", "cached", "dimVisible", "dimAlpha", "covered",
+    /// "alpha" (of the whole popup).
     void dump(nlohmann::json& out) const;
 
     /// Seconds of the dimming fade and of the panel's slide.
@@ -123,6 +133,8 @@ class PanelPopup : public Container {
     /// slide-out cannot take the popup off the stage, nor an old slide-in enable buttons.
     void slidePanel(float toY, float toAlpha, Ease ease, std::function<void()> done);
     void fadeBlackBg(float toAlpha, std::function<void()> done);
+    /// Fades the popup itself (not its panel or dimming layer, which have tweens of their own).
+    void fadeWhole(float toAlpha);
 
     Engine& _engine;
     std::string _logTag;
@@ -133,6 +145,7 @@ class PanelPopup : public Container {
     std::vector<std::shared_ptr<Button>> _buttons;
     bool _interactive = false;
     bool _showing = false;
+    bool _covered = false;
 };
 
 }  // namespace pf

@@ -2,7 +2,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include <SDL.h>
+
 #include <fstream>
+#include <vector>
 
 #include "../run/RunFixture.h"
 #include "ui/GamePausedPopup.h"
@@ -31,6 +34,18 @@ class PauseFlowTest : public RunFixture {
             names.push_back(c["name"]);
         }
         return names;
+    }
+    /// The whole output as drawn now, one RGBA word a pixel.
+    std::vector<Uint32> drawn() {
+        Engine& engine = harness->engine();
+        engine.render();
+        int w = 0;
+        int h = 0;
+        SDL_GetRendererOutputSize(engine.renderer(), &w, &h);
+        std::vector<Uint32> pixels(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
+        SDL_RenderReadPixels(engine.renderer(), nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(),
+                             w * 4);
+        return pixels;
     }
 };
 
@@ -120,6 +135,31 @@ TEST_F(PauseFlowTest, TheMissionsPopupStaysAboveThePausePanelAndNoRunResumesUnde
     EXPECT_EQ(dump()["playing"], true);
     EXPECT_TRUE(popups().empty()) << popups();
     EXPECT_EQ(figures()["phase"], "flying");
+}
+
+TEST_F(PauseFlowTest, NothingOfThePausePanelShowsAroundTheMissionsPopupOverIt) {
+    flyThenPause();
+    const Point row = centreOf("mission1Row");
+    harness->tap(row.x, row.y);
+    harness->ms(600);  // the missions popup has slid in
+    const std::vector<Uint32> withPanel = drawn();
+    main->gamePausedPopup->visible = false;
+    const std::vector<Uint32> withoutPanel = drawn();
+    main->gamePausedPopup->visible = true;
+    std::size_t differing = 0;
+    for (std::size_t i = 0; i < withPanel.size(); ++i) {
+        differing += withPanel[i] != withoutPanel[i] ? 1 : 0;
+    }
+    EXPECT_EQ(differing, 0u) << "pixels of the pause panel show under the missions popup";
+
+    // Closed, the missions popup gives the panel back whole, its buttons working.
+    harness->backKey();
+    harness->ms(500);
+    EXPECT_EQ(dump()["gamePausedPopup"]["alpha"], 1.0);
+    const Point resume = centreOf("gamePausedBtn2");
+    harness->tap(resume.x, resume.y);
+    harness->ms(700);
+    EXPECT_EQ(dump()["playing"], true);
 }
 
 }  // namespace
