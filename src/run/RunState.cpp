@@ -270,7 +270,11 @@ void RunState::startNewGame() {
     _hider->touchable = false;
     _hider->visible = true;
     fade(*_pauseBtn, 1.0, 0.35, 0.0, nullptr);
-    fade(*_hider, 0.7, 0.25, 0.4, [this] {
+    // The first run waits 0.4 s behind the hider; a replay's hider has just faded to full,
+    // so the new run fades in at once instead of holding a solid screen.
+    const double revealDelay = _runsBegun == 0 ? 0.4 : 0.0;
+    ++_runsBegun;
+    fade(*_hider, 0.7, 0.25, revealDelay, [this] {
         makeWarmUpObjects();
         _hider->touchable = true;
         if (!_hiderListening) {

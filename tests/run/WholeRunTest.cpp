@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "RunFixture.h"
 #include "run/FormationPlan.h"
 
@@ -47,7 +49,18 @@ TEST_F(WholeRunTest, AHitLeadsThroughTheFightAndTheGameOverPopupToAReplay) {
 
     harness->ms(400);
     tapOn("gamePausedBtn2");  // replay
-    harness->ms(1200);
+    // The run fades out and the next one fades in: the screen holds the solid hider colour
+    // only for the few frames between the fade's end and the new run's start.
+    int solidFrames = 0;
+    int longestSolid = 0;
+    for (int i = 0; i < 72; ++i) {
+        harness->frames(1);
+        const float alpha = figures()["hiderAlpha"];
+        solidFrames = alpha > 0.999f ? solidFrames + 1 : 0;
+        longestSolid = std::max(longestSolid, solidFrames);
+    }
+    EXPECT_LE(longestSolid, 4);
+    EXPECT_NEAR(figures()["hiderAlpha"].get<float>(), 0.7f, 1e-4f);
     d = dump();
     EXPECT_EQ(d["state"], "GameplayState");
     EXPECT_EQ(d["stateData"]["phase"], "waiting");
