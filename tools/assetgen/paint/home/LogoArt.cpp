@@ -81,63 +81,59 @@ void paintPinkWord(Canvas& c, const PixelMask& word, int top, int height) {
     });
 }
 
-}  // namespace
+/// How big the logo's parts are drawn: the one design at the home screen's size and at the
+/// loading picture's smaller one.
+struct LogoSetting {
+    letters::Setting big;    ///< "PINK"
+    letters::Setting small;  ///< "FLIGHT"
+    int ribbonW = 0;
+    int ribbonH = 0;
+    int top = 0;      ///< pixels above "PINK"
+    int lineGap = 0;  ///< pixels between the lines
+};
 
-void paintHomeLogo(Canvas& c) {
+/// The logo centred in the canvas: a tall ribbon beside both lines, so it reads as an emblem
+/// and not as a letter.
+void paintLogo(Canvas& c, const LogoSetting& set) {
     const int w = static_cast<int>(c.width());
     const int h = static_cast<int>(c.height());
-    const letters::Setting big{4, 4, 3, 1};
-    const letters::Setting small{3, 3, 2, 1};
-    const int pinkW = letters::width("PINK", big);
-    const int flightW = letters::width("FLIGHT", small);
-    // A tall ribbon beside both lines, so it reads as an emblem and not as a letter.
-    const int ribbonW = 24;
-    const int ribbonH = 46;
+    const int pinkW = letters::width("PINK", set.big);
+    const int flightW = letters::width("FLIGHT", set.small);
     const int space = 4;
     const int blockW = std::max(pinkW, flightW);
-    const int left = (w - (ribbonW + space + blockW)) / 2;
-    const int textLeft = left + ribbonW + space;
-    const int y1 = 3;
-    const int y2 = y1 + letters::height(big) + 4;
+    const int left = (w - (set.ribbonW + space + blockW)) / 2;
+    const int textLeft = left + set.ribbonW + space;
+    const int y1 = set.top;
+    const int y2 = y1 + letters::height(set.big) + set.lineGap;
 
     PixelMask pink(w, h);
     const int x1 = textLeft + (blockW - pinkW) / 2;
-    letters::stamp(pink, x1, y1, "PINK", big);
+    letters::stamp(pink, x1, y1, "PINK", set.big);
     PixelMask flight(w, h);
-    letters::stamp(flight, textLeft + (blockW - flightW) / 2, y2, "FLIGHT", small);
-    const Ribbon rib = ribbon(w, h, left, (h - ribbonH) / 2 - 2, ribbonW, ribbonH);
+    letters::stamp(flight, textLeft + (blockW - flightW) / 2, y2, "FLIGHT", set.small);
+    const Ribbon rib = ribbon(w, h, left, (h - set.ribbonH) / 2 - 2, set.ribbonW, set.ribbonH);
 
     PixelMask all = pink;
     all.add(flight);
     all.add(ribbonShape(rib));
     PixelBorder{{plum}, pinkDeep, 2, plum}.paint(c, all);
-    paintPinkWord(c, pink, y1, letters::height(big));
+    paintPinkWord(c, pink, y1, letters::height(set.big));
     flight.paintLit(c, white, white, pinkLight, 1);
     paintRibbon(c, rib);
     // A glint on the P.
     c.rect(x1 + 1, y1 + 1, 2, 2, white);
 }
 
-void paintLoadingLogo(Canvas& c) {
-    const int w = static_cast<int>(c.width());
-    const int h = static_cast<int>(c.height());
-    const letters::Setting set{3, 4, 3, 1};
-    const int pinkW = letters::width("PINK", set);
-    const int flightW = letters::width("FLIGHT", set);
-    const int space = 10;
-    const int x = (w - (pinkW + space + flightW)) / 2;
-    const int y = (h - letters::height(set)) / 2 - 2;
+}  // namespace
 
-    PixelMask pink(w, h);
-    letters::stamp(pink, x, y, "PINK", set);
-    PixelMask flight(w, h);
-    letters::stamp(flight, x + pinkW + space, y, "FLIGHT", set);
-    PixelMask all = pink;
-    all.add(flight);
-    PixelBorder{{plum}, pinkDeep, 2, plum}.paint(c, all);
-    paintPinkWord(c, pink, y, letters::height(set));
-    flight.paintLit(c, white, white, pinkLight, 1);
-    c.rect(x + 1, y + 1, 2, 2, white);
+void paintHomeLogo(Canvas& c) {
+    paintLogo(c, LogoSetting{{4, 4, 3, 1}, {3, 3, 2, 1}, 24, 46, 3, 4});
+}
+
+void paintLoadingLogo(Canvas& c) {
+    // Three quarters of the home logo's cells, to stand above the loading words on the
+    // shortest screens.
+    paintLogo(c, LogoSetting{{3, 3, 2, 1}, {2, 2, 2, 1}, 17, 34, 2, 3});
 }
 
 void paintLoadingWords(Canvas& c) {

@@ -8,8 +8,8 @@ namespace assetgen::art::home {
 /// over "FLIGHT" (white), plum-outlined with a deep-pink extrusion.
 void paintHomeLogo(Canvas& c);
 
-/// The loading screen's logo (180 × 45): the same letters on one line, drawn on whole points
-/// so that it stays crisp at the three loading scales.
+/// The loading screen's logo (180 × 45): the home screen's logo on smaller cells, drawn on
+/// whole points so that it stays crisp at the three loading scales.
 void paintLoadingLogo(Canvas& c);
 
 /// The loading screen's "LOADING..." (100 × 16), centred.
