@@ -70,6 +70,8 @@ void EndGameFight::build() {
         return c;
     };
 
+    _ground = std::make_shared<FightGround>(a);
+    addChild(_ground);
     _hitCountBg = still("endGameHitCountBg", "hitCountBg");
 
     _cell = clip("endCellAnim", 12.0, "cell");
@@ -177,6 +179,8 @@ void EndGameFight::layout() {
     _bubble2->x = std::min(_screenW - _bubble2->width(),
                            _screenW / 2.0f + 50.0f * _k + side - _bubble2->width() / 2.0f);
     _bubble1->y = _bubble2->y = roundHalfUp(_frameBottom - 167.0f * _k);
+
+    _ground->layout(_screenW, _frameBottom, _k);
 }
 
 Point EndGameFight::cellStart() const {
@@ -203,10 +207,11 @@ void EndGameFight::reset(double score, double distance, std::uint32_t timeTfColo
     _rules.reset();
 
     // Every fight looks the same at its start: the order of construction comes back.
-    DisplayObject* const order[] = {_hitCountBg.get(),    _cell.get(),          _hitArea.get(),
-                                    _explosions[0].get(), _explosions[1].get(), _gorsk.get(),
-                                    _brelm.get(),         _timeTf.get(),        _hitCountTf.get(),
-                                    _spectator.get(),     _bubble1.get(),       _bubble2.get()};
+    DisplayObject* const order[] = {_ground.get(),     _hitCountBg.get(),    _cell.get(),
+                                    _hitArea.get(),    _explosions[0].get(), _explosions[1].get(),
+                                    _gorsk.get(),      _brelm.get(),         _timeTf.get(),
+                                    _hitCountTf.get(), _spectator.get(),     _bubble1.get(),
+                                    _bubble2.get()};
     for (std::size_t i = 0; i < std::size(order); ++i) {
         setChildIndex(order[i], i);
     }
@@ -577,6 +582,7 @@ void EndGameFight::destroy() {
         e->onComplete = nullptr;
     }
     removeChildren();
+    _ground.reset();
     _hitCountBg.reset();
     _cell.reset();
     _hitArea.reset();
@@ -635,6 +641,9 @@ void EndGameFight::dump(nlohmann::json& out) const {
         bubbles.push_back({{"x", b->x}, {"y", b->y}, {"alpha", b->alpha}});
     }
     out["bubbles"] = bubbles;
+    nlohmann::json ground;
+    _ground->dump(ground);
+    out["ground"] = ground;
     nlohmann::json depth = nlohmann::json::array();
     for (std::size_t i = 0; i < numChildren(); ++i) {
         depth.push_back(childAt(i)->name);

@@ -16,6 +16,7 @@
 #include "engine/Tweens.h"
 #include "run/FightActions.h"
 #include "run/FightFighter.h"
+#include "run/FightGround.h"
 #include "run/FightRules.h"
 #include "run/RunHost.h"
 
@@ -64,8 +65,8 @@ class EndGameFight : public Container {
     /// "lastPersonHit", "layout" {scale, W, H, k, frameX, frameY, B}, "cell" {x, y, alpha},
     /// "hitArea" {x, y, touchable}, "brelm" and "gorsk" {x, y, scaleX, facing ("right" or
     /// "left"), acting}, "explosions" (two {x, y, visible, playing}), "spectator" {visible,
-    /// skin, x, y, bobbing}, "bubbles" (two {x, y, alpha}), "depthOrder" (names of the
-    /// children, back to front).
+    /// skin, x, y, bobbing}, "bubbles" (two {x, y, alpha}), "ground" {x, y, w, h, tiles},
+    /// "depthOrder" (names of the children, back to front).
     void dump(nlohmann::json& out) const;
 
     static constexpr std::uint32_t DEFAULT_TIME_COLOR = 0x061122;
@@ -125,6 +126,7 @@ class EndGameFight : public Container {
     RunHost& _host;
     FightActions _actions;
 
+    std::shared_ptr<FightGround> _ground;
     std::shared_ptr<Image> _hitCountBg;
     std::shared_ptr<MovieClip> _cell;
     std::shared_ptr<Quad> _hitArea;

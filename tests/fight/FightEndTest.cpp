@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <limits>
@@ -50,6 +51,43 @@ class FightEndTest : public FightFixture {
             return json::object();
         }
         return json::parse(in, nullptr, false);
+    }
+    /// The cloud bank lies under every place a figure may stand (30 to 80 k above B), from
+    /// the screen's left edge to its right one: its crest tiles leave no gap, its body runs
+    /// from under them to the bottom.
+    void expectGroundUnderEveryStand(float W, float B, float k) {
+        const auto* ground = dynamic_cast<const Container*>(fight->childByName("ground").get());
+        ASSERT_NE(ground, nullptr);
+        std::vector<Rect> tiles;
+        Rect body;
+        for (std::size_t i = 0; i < ground->numChildren(); ++i) {
+            const DisplayObject& part = *ground->childAt(i);
+            if (!part.visible) {
+                continue;
+            }
+            const Rect box = part.globalTransform().applyBounds(part.localBounds());
+            const Rect inFight = fight->globalTransform().inverted().applyBounds(box);
+            if (part.name == "groundCrest") {
+                tiles.push_back(inFight);
+            } else {
+                body = inFight;
+            }
+        }
+        ASSERT_FALSE(tiles.empty());
+        std::sort(tiles.begin(), tiles.end(),
+                  [](const Rect& a, const Rect& b) { return a.x < b.x; });
+        EXPECT_LE(tiles.front().x, 0.0f);
+        for (std::size_t i = 1; i < tiles.size(); ++i) {
+            EXPECT_LE(tiles[i].x, tiles[i - 1].x + tiles[i - 1].w) << "a gap after tile " << i;
+        }
+        EXPECT_GE(tiles.back().x + tiles.back().w, W);
+        const float crestBottom = tiles.front().y + tiles.front().h;
+        // Lobes reach up to the crest's top; its solid part starts 24 k lower.
+        EXPECT_LE(tiles.front().y + 24.0f * k, B - 80.0f * k + 1e-3f);
+        EXPECT_LE(body.x, 0.0f);
+        EXPECT_GE(body.x + body.w, W);
+        EXPECT_LE(body.y, crestBottom);
+        EXPECT_GE(body.y + body.h, B);
     }
     std::size_t countLogged(const std::string& line) const {
         std::size_t n = 0;
@@ -135,11 +173,12 @@ TEST_F(FightEndTest, TheLayoutFollowsTheBattleFrameOnEveryScreen) {
         EXPECT_FLOAT_EQ(s["bubbles"][1]["y"].get<float>(), c.bubbleY);
         EXPECT_NEAR(at("bubble1")->scaleX, c.k, 1e-5);
         EXPECT_NEAR(at("bubble2")->scaleY, c.k, 1e-5);
+        expectGroundUnderEveryStand(c.W, c.B, c.k);
     }
     // Drawing order of construction, back to front; only the hit area takes touches.
     EXPECT_EQ(state()["depthOrder"],
-              json({"hitCountBg", "cell", "hitArea", "explosion1", "explosion2", "gorsk", "brelm",
-                    "timeTf", "hitCountTf", "spectator", "bubble1", "bubble2"}));
+              json({"ground", "hitCountBg", "cell", "hitArea", "explosion1", "explosion2", "gorsk",
+                    "brelm", "timeTf", "hitCountTf", "spectator", "bubble1", "bubble2"}));
     for (std::size_t i = 0; i < fight->numChildren(); ++i) {
         const auto& child = fight->childAt(i);
         if (child->name != "hitArea") {

@@ -216,6 +216,8 @@ void addPictures(Builder& b) {
 
     // End-of-run fight.
     b.still("battleBg", 712, 320, paintFightArt);
+    b.still("fightGroundCrest", 240, 44, paintFightArt);
+    b.still("fightGroundBody", 4, 56, paintFightArt);
     b.still("endGameHitCountBg", 104, 41, paintFightArt);
     b.still("endGameBettleSpeech1", 140, 34, paintFightArt);
     b.still("endGameBettleSpeech2", 140, 34, paintFightArt);

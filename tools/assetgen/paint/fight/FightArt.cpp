@@ -6,6 +6,7 @@
 #include "Brelm.h"
 #include "CellBoss.h"
 #include "FenzoBurst.h"
+#include "FightGround.h"
 #include "Gorsk.h"
 #include "HitCounterPlate.h"
 #include "SpeechBubble.h"
@@ -15,6 +16,10 @@ namespace assetgen::art {
 void paintFightArt(Canvas& canvas, const std::string& name, int frame, int frameCount) {
     if (name == "battleBg") {
         paintBattleBackdrop(canvas);
+    } else if (name == "fightGroundCrest") {
+        paintFightGroundCrest(canvas);
+    } else if (name == "fightGroundBody") {
+        paintFightGroundBody(canvas);
     } else if (name == "endGameHitCountBg") {
         paintHitCounterPlate(canvas);
     } else if (name == "endGameBettleSpeech1") {
