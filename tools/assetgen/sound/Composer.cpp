@@ -10,7 +10,9 @@ namespace assetgen::music {
 namespace {
 
 constexpr int kStepsPerBar = 16;
-constexpr int kBarsPerSection = 8;
+/// A lead phrase: three statements of its two-bar motif and a closing cell.
+constexpr int kPhraseBars = 8;
+constexpr int kMaxSectionBars = 16;
 constexpr int kCellSteps = 2 * kStepsPerBar;
 // Held notes stop a little early so repeated pitches re-attack audibly.
 constexpr double kLeadGate = 0.9;
@@ -26,6 +28,14 @@ int wrap(int a, int b) {
 /// The chord tones among scale-step offsets from the chord root.
 constexpr int kChordTones[] = {-5, -3, 0, 2, 4, 7, 9};
 
+bool hasLead(char kind) {
+    return kind == 'A' || kind == 'B' || kind == 'D' || kind == 'E';
+}
+
+bool plays(const Section& section, char voice) {
+    return section.voices.find(voice) != std::string::npos;
+}
+
 }  // namespace
 
 Composer::Composer(const SongStyle& style)
@@ -37,20 +47,40 @@ void Composer::check(const SongStyle& style) {
     const auto fail = [](const std::string& what) {
         throw std::invalid_argument("song style: " + what);
     };
-    const auto has = [&](char section) { return style.form.find(section) != std::string::npos; };
+    const auto has = [&](char kind) {
+        return std::any_of(style.form.begin(), style.form.end(),
+                           [kind](const Section& s) { return s.kind == kind; });
+    };
     const auto notes = [](const std::string& rhythm) {
         return std::count(rhythm.begin(), rhythm.end(), 'x');
     };
     if (!(style.bpm >= 40.0 && style.bpm <= 300.0)) {
         fail("tempo out of range");
     }
-    if (style.form.empty() || style.form.find_first_not_of("ABCD") != std::string::npos) {
-        fail("the form takes sections A, B, C and D only");
+    if (style.form.empty()) {
+        fail("the form has no sections");
     }
-    if (style.progressionA.empty() || (has('B') && style.progressionB.empty())) {
+    for (const Section& section : style.form) {
+        if (std::string("ABCDEI").find(section.kind) == std::string::npos) {
+            fail(std::string("no section kind '") + section.kind + "'");
+        }
+        if (hasLead(section.kind) ? section.bars != kPhraseBars
+                                  : section.bars < 1 || section.bars > kMaxSectionBars) {
+            fail(std::string("section '") + section.kind + "' of " + std::to_string(section.bars) +
+                 " bars");
+        }
+        if (section.voices.find_first_not_of("bapkshc") != std::string::npos) {
+            fail("voices are b, a, p, k, s, h and c, not '" + section.voices + "'");
+        }
+        if (std::abs(section.transpose) > 12) {
+            fail("a key change of more than an octave");
+        }
+    }
+    if (style.progressionA.empty() || (has('B') && style.progressionB.empty()) ||
+        (has('E') && style.progressionE.empty())) {
         fail("a section without chords");
     }
-    for (const auto* prog : {&style.progressionA, &style.progressionB}) {
+    for (const auto* prog : {&style.progressionA, &style.progressionB, &style.progressionE}) {
         if (std::any_of(prog->begin(), prog->end(), [](int d) { return d < 0 || d > 6; })) {
             fail("chord roots are scale degrees 0 to 6");
         }
@@ -63,7 +93,7 @@ void Composer::check(const SongStyle& style) {
     if ((has('A') || has('D')) && notes(style.rhythmA) == 0) {
         fail("phrase A has no notes");
     }
-    if (has('B') && notes(style.rhythmB) == 0) {
+    if ((has('B') || has('E')) && notes(style.rhythmB) == 0) {
         fail("phrase B has no notes");
     }
     if (style.bass.gain > 0.0 && style.bassFigure.size() != kStepsPerBar) {
@@ -83,8 +113,16 @@ void Composer::check(const SongStyle& style) {
     }
 }
 
+int Composer::loopBars() const {
+    int bars = 0;
+    for (const Section& section : _style.form) {
+        bars += section.bars;
+    }
+    return bars;
+}
+
 double Composer::loopSeconds() const {
-    return static_cast<double>(_style.form.size() * kBarsPerSection * kStepsPerBar) * _stepSeconds;
+    return static_cast<double>(loopBars() * kStepsPerBar) * _stepSeconds;
 }
 
 std::vector<Composer::Slot> Composer::parseRhythm(const std::string& pattern) {
@@ -107,18 +145,26 @@ double Composer::stepTime(double step) const {
 }
 
 int Composer::midiOfDegree(int degree, int octave) const {
-    return _style.tonic + 12 * (octave + floorDiv(degree, 7)) + _style.scale[wrap(degree, 7)];
+    return _style.tonic + _transpose + 12 * (octave + floorDiv(degree, 7)) +
+           _style.scale[wrap(degree, 7)];
 }
 
-int Composer::chordRoot(char section, int barInSection) const {
-    const auto& prog = section == 'B' ? _style.progressionB : _style.progressionA;
+int Composer::chordRoot(char kind, int barInSection) const {
+    const auto& prog = kind == 'B'   ? _style.progressionB
+                       : kind == 'E' ? _style.progressionE
+                                     : _style.progressionA;
     return prog[barInSection % prog.size()];
 }
 
 int Composer::chordRootAtBar(int bar) const {
-    const int bars = static_cast<int>(_style.form.size()) * kBarsPerSection;
-    const int b = wrap(bar, bars);
-    return chordRoot(_style.form[b / kBarsPerSection], b % kBarsPerSection);
+    int b = wrap(bar, loopBars());
+    for (const Section& section : _style.form) {
+        if (b < section.bars) {
+            return chordRoot(section.kind, b);
+        }
+        b -= section.bars;
+    }
+    return chordRoot('A', 0);
 }
 
 bool Composer::avoided(int degree) const {
@@ -176,12 +222,14 @@ std::vector<int> Composer::inventMotif(const std::vector<Slot>& slots, synth::Ra
     return offsets;
 }
 
-void Composer::addLeadPhrase(int firstBar, char section) {
-    const bool phraseB = section == 'B';
+void Composer::addLeadPhrase(int firstBar, const Section& section) {
+    const char kind = section.kind;
+    const bool phraseB = kind == 'B' || kind == 'E';
     const auto motifSlots = parseRhythm(phraseB ? _style.rhythmB : _style.rhythmA);
     const auto endSlots = parseRhythm(_style.rhythmEnd);
-    // Same letter, same tune: the motif is seeded by the phrase, not by its position.
-    synth::Random rng(_style.seed * 131 + (phraseB ? 2 : 1));
+    // Same letter, same tune: the motif is seeded by the phrase, not by its position. The
+    // bridge invents a tune of its own on phrase B's rhythm.
+    synth::Random rng(_style.seed * 131 + (kind == 'E' ? 3 : phraseB ? 2 : 1));
     const auto motif = inventMotif(motifSlots, rng, 4, false);
     auto answer = motif;
     {
@@ -196,10 +244,10 @@ void Composer::addLeadPhrase(int firstBar, char section) {
 
     // Chord roots placed near the previous one, so the motif moves by small steps when the
     // harmony changes.
-    int placed[kBarsPerSection];
+    int placed[kPhraseBars];
     int previous = 0;
-    for (int b = 0; b < kBarsPerSection; ++b) {
-        const int root = chordRoot(section, b);
+    for (int b = 0; b < kPhraseBars; ++b) {
+        const int root = chordRoot(kind, b);
         int best = root;
         for (int candidate : {root - 7, root, root + 7}) {
             if (candidate >= -4 && candidate <= 5 &&
@@ -251,7 +299,7 @@ void Composer::addLeadPhrase(int firstBar, char section) {
                 echo.pan = pan > 0.0 ? -0.5 : 0.5;
                 _events.push_back(echo);
             }
-            if (section == 'D') {
+            if (kind == 'D') {
                 NoteEvent harmony = e;
                 harmony.part = Part::Harmony;
                 harmony.midi = midiOfDegree(degree - 2, _style.lead.octave);
@@ -263,18 +311,25 @@ void Composer::addLeadPhrase(int firstBar, char section) {
     }
 }
 
-void Composer::addBass(int bar, char section, int barInSection) {
-    if (_style.bass.gain <= 0.0) {
+void Composer::addBass(int bar, const Section& section, int barInSection) {
+    if (_style.bass.gain <= 0.0 || !plays(section, 'b')) {
         return;
     }
-    const int root = chordRoot(section, barInSection);
+    const int root = chordRoot(section.kind, barInSection);
     // The approach note leads into the next bar's chord, across sections and over the loop
     // point into the first bar.
     const int nextRoot = chordRootAtBar(bar + 1);
     // Bass roots sit in one octave, degrees 0 to 6 above the key note, so the next bar's
     // root is this far away.
     const int toNext = wrap(nextRoot, 7) - wrap(root, 7);
-    const std::string figure = section == 'C' ? std::string("r-------o-------") : _style.bassFigure;
+    std::string figure = section.kind == 'C' ? std::string("r-------o-------") : _style.bassFigure;
+    if (section.halfTime) {
+        // Each step of the figure's first half-bar held for two.
+        for (int i = kStepsPerBar - 1; i >= 0; --i) {
+            const char c = figure[i / 2];
+            figure[i] = i % 2 == 0 || c == '.' ? c : '-';
+        }
+    }
     for (int i = 0; i < kStepsPerBar; ++i) {
         const char c = figure[i];
         int offset = 0;
@@ -316,13 +371,13 @@ void Composer::addBass(int bar, char section, int barInSection) {
     }
 }
 
-void Composer::addArp(int bar, char section, int barInSection) {
-    if (_style.arp.gain <= 0.0 || _style.arpFigure.empty()) {
+void Composer::addArp(int bar, const Section& section, int barInSection) {
+    if (_style.arp.gain <= 0.0 || _style.arpFigure.empty() || !plays(section, 'a')) {
         return;
     }
-    const int root = wrap(chordRoot(section, barInSection), 7);
+    const int root = wrap(chordRoot(section.kind, barInSection), 7);
     const int count = static_cast<int>(std::lround(kStepsPerBar / _style.arpSteps));
-    const double level = section == 'C' ? 1.3 : 1.0;
+    const double level = section.kind == 'C' ? 1.3 : 1.0;
     for (int i = 0; i < count; ++i) {
         const int offset = _style.arpFigure[i % _style.arpFigure.size()] - '0';
         const double step = bar * kStepsPerBar + i * _style.arpSteps;
@@ -338,12 +393,12 @@ void Composer::addArp(int bar, char section, int barInSection) {
     }
 }
 
-void Composer::addPad(int bar, char section, int barInSection) {
-    if (_style.pad.gain <= 0.0) {
+void Composer::addPad(int bar, const Section& section, int barInSection) {
+    if (_style.pad.gain <= 0.0 || !plays(section, 'p')) {
         return;
     }
-    const int root = wrap(chordRoot(section, barInSection), 7);
-    const int low = _style.tonic + 12 * _style.pad.octave - 3;
+    const int root = wrap(chordRoot(section.kind, barInSection), 7);
+    const int low = _style.tonic + _transpose + 12 * _style.pad.octave - 3;
     for (int k = 0; k < 3; ++k) {
         int midi = midiOfDegree(root + 2 * k, _style.pad.octave);
         while (midi >= low + 12) {
@@ -355,7 +410,7 @@ void Composer::addPad(int bar, char section, int barInSection) {
         e.length = (kStepsPerBar - 0.5) * _stepSeconds;
         e.midi = midi;
         e.fromMidi = midi;
-        e.velocity = section == 'C' ? 1.6 : 1.0;
+        e.velocity = section.kind == 'C' ? 1.6 : 1.0;
         e.pan = (k - 1) * 0.4;
         _events.push_back(e);
     }
@@ -370,57 +425,66 @@ void Composer::hit(Part part, double step, double velocity, double pan) {
     _events.push_back(e);
 }
 
-void Composer::addDrums(int bar, char section, int barInSection) {
+void Composer::addDrums(int bar, const Section& section, int barInSection) {
     const DrumKit& kit = _style.drums;
-    const bool lastBar = barInSection == kBarsPerSection - 1;
-    const bool breakdown = section == 'C';
-    const auto level = [](const std::string& pattern, int i) {
+    const bool lastBar = barInSection == section.bars - 1;
+    const bool breakdown = section.kind == 'C';
+    const bool kicks = plays(section, 'k');
+    const bool snares = plays(section, 's');
+    const bool hats = plays(section, 'h');
+    const auto level = [&section](const std::string& pattern, int i) {
+        if (section.halfTime) {
+            if (i % 2 == 1) {
+                return 0.0;
+            }
+            i /= 2;
+        }
         if (i >= static_cast<int>(pattern.size())) {
             return 0.0;
         }
         return pattern[i] == 'x' ? 1.0 : pattern[i] == 'o' ? 0.55 : 0.0;
     };
     const int base = bar * kStepsPerBar;
-    if (barInSection == 0 && (section == 'A' || section == 'D')) {
+    if (barInSection == 0 && plays(section, 'c')) {
         hit(Part::Crash, base, 1.0, -0.3);
     }
     for (int i = 0; i < kStepsPerBar; ++i) {
         // Fills: the last beat of a section rolls on the snare; a breakdown builds up over
         // its whole last bar.
-        const bool fill = lastBar && (breakdown ? true : i >= 12);
+        const bool fill = snares && lastBar && (breakdown ? true : i >= 12);
         if (fill) {
             const bool roll = breakdown ? (i < 8 ? i % 2 == 0 : true) : true;
             if (roll) {
                 const double rise = breakdown ? 0.3 + 0.7 * i / 15.0 : 0.55 + 0.15 * (i - 12);
                 hit(Part::Snare, base + i, rise, 0.1 * ((i % 2) * 2 - 1));
             }
-            if (i % 4 == 0) {
+            if (kicks && i % 4 == 0) {
                 hit(Part::Kick, base + i, 0.9, 0.0);
             }
             continue;
         }
         if (breakdown) {
-            if (i == 0 || (barInSection % 2 == 1 && i == 10)) {
+            if (kicks && (i == 0 || (barInSection % 2 == 1 && i == 10))) {
                 hit(Part::Kick, base + i, 0.8, 0.0);
             }
-            if (const double v = level(kit.hat, i); v > 0.0) {
+            if (const double v = level(kit.hat, i); hats && v > 0.0) {
                 hit(Part::Hat, base + i, 0.7 * v, 0.3);
             }
             continue;
         }
-        if (const double v = level(kit.kick, i); v > 0.0) {
+        if (const double v = level(kit.kick, i); kicks && v > 0.0) {
             hit(Part::Kick, base + i, v, 0.0);
         }
-        if (const double v = level(kit.snare, i); v > 0.0) {
+        if (const double v = level(kit.snare, i); snares && v > 0.0) {
             hit(Part::Snare, base + i, v, 0.05);
         }
-        if (const double v = level(kit.clap, i); v > 0.0) {
+        if (const double v = level(kit.clap, i); snares && v > 0.0) {
             hit(Part::Clap, base + i, v, -0.1);
         }
-        if (const double v = level(kit.hat, i); v > 0.0) {
+        if (const double v = level(kit.hat, i); hats && v > 0.0) {
             hit(Part::Hat, base + i, v, 0.3);
         }
-        if (const double v = level(kit.openHat, i); v > 0.0) {
+        if (const double v = level(kit.openHat, i); hats && v > 0.0) {
             hit(Part::OpenHat, base + i, v, 0.25);
         }
     }
@@ -428,19 +492,21 @@ void Composer::addDrums(int bar, char section, int barInSection) {
 
 std::vector<NoteEvent> Composer::compose() {
     _events.clear();
-    for (int s = 0; s < static_cast<int>(_style.form.size()); ++s) {
-        const char section = _style.form[s];
-        const int firstBar = s * kBarsPerSection;
-        if (section != 'C') {
+    int firstBar = 0;
+    for (const Section& section : _style.form) {
+        _transpose = section.transpose;
+        if (hasLead(section.kind)) {
             addLeadPhrase(firstBar, section);
         }
-        for (int b = 0; b < kBarsPerSection; ++b) {
+        for (int b = 0; b < section.bars; ++b) {
             addBass(firstBar + b, section, b);
             addArp(firstBar + b, section, b);
             addPad(firstBar + b, section, b);
             addDrums(firstBar + b, section, b);
         }
+        firstBar += section.bars;
     }
+    _transpose = 0;
     return _events;
 }
 

@@ -13,9 +13,12 @@ struct DrumKit {
     std::string hat = "..x...x...x...x.";
     std::string openHat;
 
-    double kickHighHz = 160.0;
+    double kickHighHz = 160.0;  ///< pitch of the kick's attack, falling to kickLowHz
     double kickLowHz = 48.0;
-    double kickDecay = 0.22;
+    double kickDecay = 0.22;  ///< seconds
+    double kickSweep = 0.03;  ///< seconds the pitch takes to fall most of the way
+    double kickClick = 0.25;  ///< level of the noise tick on the beater, against the body
+    double kickDrive = 1.4;   ///< saturation of the body: 1 round, 3 hard and square
     double snareToneHz = 190.0;
     double snareDecay = 0.15;
     double hatDecay = 0.035;

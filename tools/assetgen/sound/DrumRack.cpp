@@ -53,11 +53,12 @@ std::vector<float> kick(const DrumKit& kit, std::uint64_t seed) {
     double phase = 0.0;
     KitNoise click(seed, 0);
     return record(kit.kickDecay * 5.0, kit.kickGain, [&](double t) {
-        const double hz = kit.kickLowHz + (kit.kickHighHz - kit.kickLowHz) * std::exp(-t / 0.03);
+        const double hz =
+            kit.kickLowHz + (kit.kickHighHz - kit.kickLowHz) * std::exp(-t / kit.kickSweep);
         synth::advance(phase, hz);
         const double body = std::sin(kTwoPi * phase) * synth::strike(t, 0.002, kit.kickDecay);
-        const double tick = 0.25 * click.next() * std::exp(-t / 0.004);
-        return std::tanh(1.4 * (body + tick));
+        const double tick = kit.kickClick * click.next() * std::exp(-t / 0.004);
+        return std::tanh(kit.kickDrive * (body + tick));
     });
 }
 

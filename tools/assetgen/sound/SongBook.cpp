@@ -17,6 +17,10 @@ constexpr std::array<int, 7> kMixolydian = {0, 2, 4, 5, 7, 9, 10};
 constexpr std::array<int, 7> kAeolian = {0, 2, 3, 5, 7, 8, 10};
 constexpr std::array<int, 7> kHarmonicMinor = {0, 2, 3, 5, 7, 8, 11};
 
+// Voices of a section (see Section): everything, and everything with a crash on its first beat.
+constexpr const char* kFull = "bapksh";
+constexpr const char* kFullCrash = "bapkshc";
+
 // Rhythms below are written in groups of eight sixteenths, two groups to a bar.
 
 /// Rosmelt, the free default: bright and catchy, a vibrato pulse lead over four-on-the-floor.
@@ -25,7 +29,9 @@ SongStyle rosmelt() {
     s.bpm = 128.0;
     s.tonic = 62;  // D major
     s.scale = kIonian;
-    s.form = "ABCD";
+    // A groove straddles the loop point: two bars close the track, two open it.
+    s.form = {{'I', 2, "bkh"},  {'A', 8, kFullCrash}, {'B', 8, "baksh"},
+              {'C', 4, "pash"}, {'D', 8, kFullCrash}, {'I', 2, "bksh"}};
     s.progressionA = {0, 4, 5, 3};
     s.progressionB = {3, 0, 4, 5, 3, 0, 4, 4};
     s.rhythmA =
@@ -88,6 +94,11 @@ SongStyle rosmelt() {
     s.drums.kick = "x...x...x...x...";
     s.drums.snare = "....x.......x...";
     s.drums.hat = "o.x.o.x.o.x.o.xo";
+    s.drums.kickHighHz = 150.0;
+    s.drums.kickLowHz = 50.0;
+    s.drums.kickDecay = 0.24;
+    s.drums.kickClick = 0.3;
+    s.drums.kickDrive = 1.6;
     s.seed = 11;
     return s;
 }
@@ -98,7 +109,13 @@ SongStyle zintaro() {
     s.bpm = 150.0;
     s.tonic = 57;  // A minor
     s.scale = kAeolian;
-    s.form = "ABCD";
+    // No breakdown: two bars of the galloping bass alone, then B again in half-time without
+    // hats under the lead.
+    s.form = {{'A', 8, kFullCrash},
+              {'B', 8, kFull},
+              {'I', 2, "b"},
+              {'B', 8, "bpks", 0, true},
+              {'D', 8, kFullCrash}};
     s.progressionA = {0, 5, 6, 4};
     s.progressionB = {3, 4, 0, 0, 3, 5, 6, 6};
     s.rhythmA =
@@ -155,7 +172,12 @@ SongStyle zintaro() {
     s.drums.snare = "....x.......x...";
     s.drums.hat = "x.x.x.x.x.x.x.x.";
     s.drums.openHat = "..............x.";
-    s.drums.kickHighHz = 180.0;
+    s.drums.kickHighHz = 210.0;
+    s.drums.kickLowHz = 58.0;
+    s.drums.kickDecay = 0.13;
+    s.drums.kickSweep = 0.018;
+    s.drums.kickClick = 0.55;
+    s.drums.kickDrive = 2.2;
     s.seed = 23;
     return s;
 }
@@ -166,9 +188,15 @@ SongStyle hobvale() {
     s.bpm = 112.0;
     s.tonic = 55;  // G mixolydian
     s.scale = kMixolydian;
-    s.form = "ABCD";
+    // A drumless bridge on chords of its own, and a groove outro that runs back into A.
+    s.form = {{'A', 8, kFullCrash},
+              {'B', 8, "baksh"},
+              {'E', 8, "pa"},
+              {'D', 8, kFullCrash},
+              {'I', 4, "baksh"}};
     s.progressionA = {0, 6, 3, 0};
     s.progressionB = {3, 3, 0, 0, 4, 3, 0, 6};
+    s.progressionE = {5, 5, 3, 3, 1, 1, 6, 6};
     s.rhythmA =
         "x.xx.x.x"
         "x.x.x..."
@@ -218,6 +246,12 @@ SongStyle hobvale() {
     s.drums.hat = "x.xxx.xxx.xxx.xx";
     s.drums.hatGain = 0.08;
     s.drums.snareToneHz = 220.0;
+    s.drums.kickHighHz = 120.0;
+    s.drums.kickLowHz = 45.0;
+    s.drums.kickDecay = 0.3;
+    s.drums.kickSweep = 0.05;
+    s.drums.kickClick = 0.1;
+    s.drums.kickDrive = 1.0;
     s.seed = 37;
     return s;
 }
@@ -228,7 +262,9 @@ SongStyle selquine() {
     s.bpm = 100.0;
     s.tonic = 64;  // E dorian
     s.scale = kDorian;
-    s.form = "ABCD";
+    // Drumless pads open and close the loop; a long breakdown in the middle.
+    s.form = {
+        {'I', 4, "pa"}, {'A', 8, "bpakh"}, {'C', 8, "pahs"}, {'D', 8, kFullCrash}, {'I', 4, "pah"}};
     s.progressionA = {0, 3, 0, 3};
     s.progressionB = {2, 3, 0, 0, 2, 3, 6, 6};
     s.rhythmA =
@@ -291,6 +327,12 @@ SongStyle selquine() {
     s.drums.hat = "..x...x...x...x.";
     s.drums.hatGain = 0.07;
     s.drums.snareDecay = 0.2;
+    s.drums.kickHighHz = 95.0;
+    s.drums.kickLowHz = 40.0;
+    s.drums.kickDecay = 0.45;
+    s.drums.kickSweep = 0.08;
+    s.drums.kickClick = 0.05;
+    s.drums.kickDrive = 1.0;
     s.seed = 41;
     return s;
 }
@@ -301,7 +343,10 @@ SongStyle tamblewick() {
     s.bpm = 174.0;
     s.tonic = 59;  // B harmonic minor
     s.scale = kHarmonicMinor;
-    s.form = "ABCDB";
+    // Kick and hats alone open the loop, drums and bass close it; the last phrase goes up a
+    // semitone.
+    s.form = {{'I', 8, "kh"}, {'A', 8, kFullCrash},    {'B', 8, kFull},
+              {'C', 2, "ps"}, {'D', 8, kFullCrash, 1}, {'I', 4, "bksh"}};
     s.progressionA = {0, 5, 3, 4};
     s.progressionB = {0, 0, 5, 5, 3, 3, 4, 4};
     s.rhythmA =
@@ -359,8 +404,13 @@ SongStyle tamblewick() {
     s.drums.snare = "....x..o.o..x...";
     s.drums.hat = "xoxoxoxoxoxoxoxo";
     s.drums.hatGain = 0.06;
-    s.drums.kickDecay = 0.18;
     s.drums.snareToneHz = 230.0;
+    s.drums.kickHighHz = 240.0;
+    s.drums.kickLowHz = 52.0;
+    s.drums.kickDecay = 0.18;
+    s.drums.kickSweep = 0.012;
+    s.drums.kickClick = 0.7;
+    s.drums.kickDrive = 2.8;
     s.seed = 53;
     return s;
 }
@@ -371,7 +421,10 @@ SongStyle ventro() {
     s.bpm = 140.0;
     s.tonic = 58;  // B-flat lydian
     s.scale = kLydian;
-    s.form = "ABCD";
+    // A marching break of snare and hats, then the tune again a whole tone up; two bars of
+    // drums and bass in the home key lead back to the top.
+    s.form = {{'A', 8, kFullCrash},    {'B', 8, kFull},    {'I', 4, "shc"},
+              {'D', 8, kFullCrash, 2}, {'B', 8, kFull, 2}, {'I', 2, "bksh"}};
     s.progressionA = {0, 1, 0, 1};
     s.progressionB = {5, 2, 4, 4, 5, 2, 1, 1};
     s.rhythmA =
@@ -435,6 +488,12 @@ SongStyle ventro() {
     s.drums.snare = "....x..o....x.xo";
     s.drums.hat = "x.x.x.x.x.x.x.x.";
     s.drums.snareDecay = 0.12;
+    s.drums.kickHighHz = 170.0;
+    s.drums.kickLowHz = 64.0;
+    s.drums.kickDecay = 0.2;
+    s.drums.kickSweep = 0.025;
+    s.drums.kickClick = 0.35;
+    s.drums.kickDrive = 1.8;
     s.seed = 67;
     return s;
 }
@@ -445,7 +504,13 @@ SongStyle crandle() {
     s.bpm = 124.0;
     s.tonic = 54;  // F-sharp phrygian
     s.scale = kPhrygian;
-    s.form = "ABCD";
+    // A one-bar stop of claps and hats after the first phrase, and a breakdown that keeps its
+    // arpeggio and kick.
+    s.form = {{'A', 8, kFullCrash},
+              {'I', 1, "sh"},
+              {'B', 8, kFull},
+              {'C', 6, "ahks"},
+              {'D', 8, kFullCrash}};
     s.progressionA = {0, 1, 0, 6};
     s.progressionB = {5, 6, 0, 0, 3, 1, 0, 0};
     s.rhythmA =
@@ -500,6 +565,12 @@ SongStyle crandle() {
     s.drums.hat = "..x...x...x...xx";
     s.drums.chipNoise = true;
     s.drums.clapGain = 0.3;
+    s.drums.kickHighHz = 300.0;
+    s.drums.kickLowHz = 72.0;
+    s.drums.kickDecay = 0.1;
+    s.drums.kickSweep = 0.01;
+    s.drums.kickClick = 0.0;
+    s.drums.kickDrive = 3.0;
     s.seed = 79;
     return s;
 }
@@ -511,7 +582,13 @@ SongStyle mistrove() {
     s.tonic = 60;  // C minor, melody on the pentatonic
     s.scale = kAeolian;
     s.avoidDegrees = {1, 5};
-    s.form = "ABCD";
+    // It builds slowly: pads alone, the tune over hats, then the kit in half-time and at last
+    // in full.
+    s.form = {{'I', 4, "pa"},
+              {'A', 8, "bpah"},
+              {'B', 8, kFull, 0, true},
+              {'D', 8, kFullCrash},
+              {'I', 2, "pah"}};
     s.progressionA = {0, 5, 2, 6};
     s.progressionB = {3, 3, 0, 0, 5, 5, 6, 6};
     s.rhythmA =
@@ -577,6 +654,12 @@ SongStyle mistrove() {
     s.drums.kickGain = 0.45;
     s.drums.snareGain = 0.22;
     s.drums.hatGain = 0.06;
+    s.drums.kickHighHz = 90.0;
+    s.drums.kickLowHz = 34.0;
+    s.drums.kickDecay = 0.3;
+    s.drums.kickSweep = 0.04;
+    s.drums.kickClick = 0.45;
+    s.drums.kickDrive = 1.0;
     s.seed = 83;
     return s;
 }
@@ -587,8 +670,13 @@ SongStyle olvast() {
     s.bpm = 118.0;
     s.tonic = 53;  // F major, melody on the pentatonic
     s.scale = kIonian;
-    s.avoidDegrees = {3, 6};
-    s.form = "ABCD";
+    // Four bars of bass and kick alone before the reprise, which goes up a fourth; a
+    // bass-and-hats breakdown ends the loop on its riser.
+    s.form = {{'A', 8, kFullCrash},
+              {'B', 8, "bksh"},
+              {'I', 4, "bk"},
+              {'D', 8, kFullCrash, 5},
+              {'C', 4, "bhps"}};
     s.progressionA = {0, 3, 1, 4};
     s.progressionB = {5, 3, 0, 4, 5, 3, 1, 4};
     s.rhythmA =
@@ -652,6 +740,11 @@ SongStyle olvast() {
     s.drums.hat = "xoxoxo.oxoxoxo.o";
     s.drums.openHat = "......x.......x.";
     s.drums.hatGain = 0.07;
+    s.drums.kickHighHz = 130.0;
+    s.drums.kickLowHz = 55.0;
+    s.drums.kickDecay = 0.16;
+    s.drums.kickClick = 0.15;
+    s.drums.kickDrive = 1.3;
     s.seed = 97;
     return s;
 }
@@ -662,9 +755,13 @@ SongStyle grivets() {
     s.bpm = 160.0;
     s.tonic = 61;  // C-sharp minor
     s.scale = kAeolian;
-    s.form = "ABCD";
+    // Punk stops: a bar of nothing but a crash before and after a half-time bridge on chords
+    // of its own.
+    s.form = {{'A', 8, kFullCrash},     {'B', 8, kFull}, {'I', 1, "c"},
+              {'E', 8, kFull, 0, true}, {'I', 1, "c"},   {'D', 8, kFullCrash}};
     s.progressionA = {0, 6, 5, 6};
     s.progressionB = {3, 4, 0, 0, 3, 4, 6, 6};
+    s.progressionE = {5, 5, 2, 2, 3, 3, 4, 4};
     s.rhythmA =
         "x.x.x.x."
         "x.xxx.x."
@@ -721,6 +818,12 @@ SongStyle grivets() {
     s.drums.hatGain = 0.04;
     s.drums.kickGain = 0.4;
     s.drums.snareGain = 0.24;
+    s.drums.kickHighHz = 260.0;
+    s.drums.kickLowHz = 80.0;
+    s.drums.kickDecay = 0.08;
+    s.drums.kickSweep = 0.015;
+    s.drums.kickClick = 0.4;
+    s.drums.kickDrive = 2.5;
     s.seed = 101;
     return s;
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "DrumKit.h"
+#include "Section.h"
 #include "ToneVoice.h"
 
 namespace assetgen::music {
@@ -20,13 +21,13 @@ struct SongStyle {
     int tonic = 60;                 ///< MIDI note of the key note, octave 4
     std::array<int, 7> scale{};     ///< semitones of the mode above the tonic
     std::vector<int> avoidDegrees;  ///< scale degrees (0-6) the melody leaves out
-    /// One letter per 8-bar section: 'A' and 'B' lead phrases, 'C' a breakdown without
-    /// lead, 'D' phrase A again with a harmony a third below.
-    std::string form = "ABCD";
+    /// The sections in playing order; the last one leads back into the first.
+    std::vector<Section> form;
     std::vector<int> progressionA;  ///< chord roots as scale degrees, one per bar, repeating
     std::vector<int> progressionB;  ///< for 'B' sections
+    std::vector<int> progressionE;  ///< for the bridge, 'E'
     std::string rhythmA;            ///< 32 steps: the lead motif of phrase A
-    std::string rhythmB;            ///< 32 steps: the lead motif of phrase B
+    std::string rhythmB;            ///< 32 steps: the lead motif of phrase B and the bridge
     std::string rhythmEnd;          ///< 32 steps: the closing two bars of every phrase
     std::string bassFigure;         ///< 16 steps
     std::string arpFigure;          ///< scale steps above the chord root, one digit a note
