@@ -4,6 +4,21 @@
 
 namespace pf {
 
+Timers::Timers(const Clock& clock) : _clock(clock) {
+    _spareTimers.reserve(kSpareNodes);
+    _spareIds.reserve(kSpareNodes);
+    for (Id i = 0; i < kNodesAhead; ++i) {
+        _queue.emplace(Key{0.0, i}, Timer{0.0, {}});
+        _byId.emplace(i, 0.0);
+    }
+    while (!_queue.empty()) {
+        keep(_queue.extract(_queue.begin()));
+    }
+    while (!_byId.empty()) {
+        keep(_byId.extract(_byId.begin()));
+    }
+}
+
 Timers::Id Timers::after(double ms, std::function<void()> callback) {
     return schedule(_clock.now() + std::max(0.0, ms), 0.0, std::move(callback));
 }

@@ -19,10 +19,7 @@ class Timers {
   public:
     using Id = std::uint64_t;
 
-    explicit Timers(const Clock& clock) : _clock(clock) {
-        _spareTimers.reserve(kSpareNodes);
-        _spareIds.reserve(kSpareNodes);
-    }
+    explicit Timers(const Clock& clock);
 
     /// Fires once after `ms`.
     Id after(double ms, std::function<void()> callback);
@@ -56,6 +53,9 @@ class Timers {
     std::vector<std::map<Key, Timer>::node_type> _spareTimers;
     std::vector<std::map<Id, double>::node_type> _spareIds;
     static constexpr std::size_t kSpareNodes = 64;
+    /// Nodes made with the timers, so that the first few timers alive at once during play
+    /// (a salvo's launches in one frame) take no new memory either.
+    static constexpr std::size_t kNodesAhead = 16;
     Id _lastId = 0;
 };
 

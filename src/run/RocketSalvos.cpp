@@ -22,6 +22,9 @@ constexpr int kRocketLanes[8] = {25, 60, 95, 130, 165, 200, 235, 270};
 constexpr int kRocketStaggers[6] = {0, 0, 0, 100, 150, 200};
 constexpr const char* kRocketAnimation = "rocket_cell_anim";
 constexpr const char* kLinePicture = "rocketLine";
+/// Opacity the warning line fades in to. Fully opaque: at 0.6 over the pink sky its red
+/// read as one more pink.
+constexpr double kLineAlpha = 1.0;
 /// Lines built with the pool: three full salvos, the most the view and the ground ahead of it
 /// hold at once.
 constexpr std::size_t kLinesAhead = 9;
@@ -204,7 +207,7 @@ void RocketSalvos::launchNearby(double R, std::int32_t heroSpeed, float visibleW
             rec.step = RocketStep::Flying;
         } else if (rec.step == RocketStep::Placed && rx <= R + 50.0 + rec.rocketWarnDistance) {
             DisplayObject* v = rec.line->view.get();
-            _sequence.tweenTo(v, {alphaTo(v, 0.6)}, 0.7, Ease::Linear,
+            _sequence.tweenTo(v, {alphaTo(v, kLineAlpha)}, 0.7, Ease::Linear,
                               [&engine] { engine.sound().play("rocketAlert"); });
             _sequence.tweenTo(v, {alphaTo(v, 0.0)}, 0.5, Ease::Linear, nullptr, 1.5);
             rec.line->vx = -static_cast<float>(ROCKET_LINE_VELOCITYX);

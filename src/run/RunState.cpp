@@ -384,6 +384,23 @@ void RunState::update(double seconds) {
         _hit->step();
         _hero->slowTheTumble();
     }
+    _scoreBar.update(somethingUnderTheScoreBar());
+}
+
+bool RunState::somethingUnderTheScoreBar() const {
+    const Rect bar = _scoreBar.box();
+    auto under = [&bar](const DisplayObject* o) {
+        if (o == nullptr || !o->visible || o->alpha <= 0.05f || o->parent() == nullptr) {
+            return false;
+        }
+        return !bar.intersected(o->globalTransform().applyBounds(o->localBounds())).empty();
+    };
+    for (const RocketRecord& r : _formations->salvos().records()) {
+        if (under(r.rocket->view.get()) || under(r.line->view.get())) {
+            return true;
+        }
+    }
+    return false;
 }
 
 void RunState::setHeroSpeed(std::int32_t speed) {

@@ -1,5 +1,6 @@
 #include "ScoreBar.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/AssetRegistry.h"
@@ -54,9 +55,22 @@ void ScoreBar::showDistance(double metres) {
     _distanceTf->setText(Distance::text(metres));
 }
 
+void ScoreBar::update(bool somethingUnder) {
+    const float target = somethingUnder ? SEE_THROUGH_ALPHA : 1.0f;
+    const float now = _barBg->alpha;
+    const float next =
+        now < target ? std::min(target, now + FADE_STEP) : std::max(target, now - FADE_STEP);
+    _barBg->alpha = _boobsTf->alpha = _distanceTf->alpha = next;
+}
+
+Rect ScoreBar::box() const {
+    return _barBg->globalTransform().applyBounds(_barBg->localBounds());
+}
+
 void ScoreBar::dump(nlohmann::json& out) const {
     out["boobsText"] = _boobsTf->text();
     out["distanceText"] = _distanceTf->text();
+    out["barAlpha"] = _barBg->alpha;
 }
 
 }  // namespace pf

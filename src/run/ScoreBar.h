@@ -4,6 +4,8 @@
 
 #include <memory>
 
+#include "engine/Rect.h"
+
 namespace pf {
 
 class AssetRegistry;
@@ -20,7 +22,16 @@ class ScoreBar {
     void showBalance(double balance);
     void showDistance(double metres);
 
-    /// Adds "boobsText" and "distanceText".
+    /// Once a frame: while something the player must see lies under the bar (a rocket or
+    /// its warning in the top lane) the bar fades to SEE_THROUGH_ALPHA, and back
+    /// to whole once it is clear, FADE_STEP a frame either way.
+    void update(bool somethingUnder);
+    /// The bar's picture on the stage.
+    [[nodiscard]] Rect box() const;
+    static constexpr float SEE_THROUGH_ALPHA = 0.35f;
+    static constexpr float FADE_STEP = 0.1f;
+
+    /// Adds "boobsText", "distanceText" and "barAlpha".
     void dump(nlohmann::json& out) const;
 
   private:

@@ -130,6 +130,28 @@ TEST_P(AtlasSet, StripsRepeatSeamlesslyAtTheirLayingPitch) {
     }
 }
 
+TEST_P(AtlasSet, TheWarningLineLeavesItsEdgesClearSoItsCopiesShowNoSeam) {
+    // The run lays copies of the line end to end at positions that fall between pixels;
+    // anything drawn up to a copy's edge shows there as a light or dark stripe.
+    const int scale = GetParam();
+    const assetfiles::Atlas atlas = assetfiles::readAtlases(scaleDir(scale));
+    const auto it = atlas.frames.find("rocketLine");
+    ASSERT_NE(it, atlas.frames.end());
+    const assetfiles::Frame& f = it->second;
+    const assetfiles::Pixels px = assetfiles::readPng(scaleDir(scale) / f.page);
+    const int border = scale;  // one point each side
+    int atEdges = 0;
+    int inked = 0;
+    for (int y = 0; y < f.h; ++y) {
+        for (int x = 0; x < f.w; ++x) {
+            const bool ink = (px.at(f.x + x, f.y + y) >> 24) != 0;
+            (x < border || x >= f.w - border ? atEdges : inked) += ink ? 1 : 0;
+        }
+    }
+    EXPECT_EQ(atEdges, 0) << "pixels drawn in the line's first or last point";
+    EXPECT_GT(inked, f.w * f.h / 10) << "the line's marks are missing";
+}
+
 INSTANTIATE_TEST_SUITE_P(Scales, AtlasSet, ::testing::Values(1, 2, 4),
                          [](const auto& info) { return std::to_string(info.param) + "x"; });
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -10,6 +11,7 @@
 #include "engine/SoundManager.h"
 #include "engine/Timers.h"
 #include "run/FormationPlan.h"
+#include "run/ScoreBar.h"
 #include "run/items/MovingSprite.h"
 #include "run/items/RocketCancer.h"
 
@@ -37,23 +39,23 @@ class RocketsTest : public RunFixture {
         run()->placeFormation(clear);
         run()->addRocketFormation(x - 50.0 - 2.0 * run()->heroSpeed());
     }
-    /// One rocket, in the lane at y 130, away from the hero at the ceiling: the generator
-    /// is reseeded so that the salvo draws one rocket and the fourth lane.
-    void oneRocketAt(double x) {
+    /// One rocket, by default in the lane at y 130, away from the hero at the ceiling: the
+    /// generator is reseeded so that the salvo draws one rocket and lane `laneIndex` (0-7).
+    void oneRocketAt(double x, int laneIndex = 3) {
         for (std::uint64_t seed = 1; seed < 100000; ++seed) {
             Random r(seed);
             const int count = r.rangeInt(1, 3);
             r.rangeInt(0, 5);  // the stagger, which one rocket does not use
             const int lane = r.rangeInt(0, 7);
-            if (count == 1 && lane == 3) {
+            if (count == 1 && lane == laneIndex) {
                 harness->engine().random().reseed(seed);
                 salvoAt(x);
                 ASSERT_EQ(run()->rockets().size(), 1u);
-                ASSERT_EQ(run()->rockets()[0].rocket->y, 130.0f);
+                ASSERT_EQ(run()->rockets()[0].rocket->y, 25.0f + 35.0f * laneIndex);
                 return;
             }
         }
-        FAIL() << "no seed gives one rocket in the fourth lane";
+        FAIL() << "no seed gives one rocket in lane " << laneIndex;
     }
     /// Runs frames until the first rocket has been launched (step 2).
     void untilLaunched() {
@@ -129,6 +131,8 @@ TEST_F(RocketsTest, AWarningLineStartsFourHundredAheadAndCoversTheScreenAndTheLe
     ASSERT_EQ(later["step"], 1);
     EXPECT_NEAR(later["lineX"].get<float>(), warned["lineX"].get<float>() - 200.0f, 0.01f);
     EXPECT_EQ(later["x"], warned["x"]);
+    // Faded in over 0.7 s, it shows whole: translucent, its red read as pink over the sky.
+    EXPECT_FLOAT_EQ(later["lineAlpha"].get<float>(), 1.0f);
     expectNothingMissing();
 }
 
@@ -304,6 +308,33 @@ TEST_F(RocketsTest, RocketsMoreThanEightyOneUnitsLeftOfTheViewAreCleanedUp) {
     harness->frames(1);
     EXPECT_EQ(countNamed(*run(), "rocketLine"), static_cast<int>(figures()["rockets"].size()));
     expectNothingMissing();
+}
+
+TEST_F(RocketsTest, TheScoreBarLetsATopLaneRocketAndItsWarningShowThrough) {
+    struct Case {
+        int lane;
+        bool underTheBar;
+    };
+    const Case cases[] = {{0, true}, {3, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE("lane " + std::to_string(c.lane));
+        TearDown();
+        SetUp();
+        flyHeld();
+        harness->release();  // the hero drops to the floor, clear of the bar
+        harness->frames(60);
+        ASSERT_FLOAT_EQ(figures()["barAlpha"].get<float>(), 1.0f);
+        oneRocketAt(run()->rightEdge() + 300.0, c.lane);
+        float lowest = 1.0f;
+        for (int i = 0; i < 900 && !run()->rockets().empty(); ++i) {
+            harness->frames(1);
+            lowest = std::min(lowest, figures()["barAlpha"].get<float>());
+        }
+        ASSERT_TRUE(run()->rockets().empty()) << "the rocket never passed";
+        EXPECT_FLOAT_EQ(lowest, c.underTheBar ? ScoreBar::SEE_THROUGH_ALPHA : 1.0f);
+        harness->frames(10);
+        EXPECT_FLOAT_EQ(figures()["barAlpha"].get<float>(), 1.0f) << "the bar stayed faded";
+    }
 }
 
 }  // namespace

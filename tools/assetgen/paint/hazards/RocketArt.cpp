@@ -49,41 +49,44 @@ void drawFlame(Canvas& c, double x, double cy, double len, double halfH, double 
 void paintRocketLine(Canvas& c) {
     cairo_t* cr = c.cr();
     const double w = c.width();
-    const double h = c.height();
-    const double cy = h / 2.0;
-
-    // Glow band: transparent at the edges, strongest on the lane.
-    cairo_new_path(cr);
-    cairo_rectangle(cr, 0, 0, w, h);
-    c.fillLinear(0, 0, 0, h,
-                 {{0.0, warning.withAlpha(0.0)},
-                  {0.35, warning.withAlpha(0.22)},
-                  {0.5, warning.withAlpha(0.45)},
-                  {0.65, warning.withAlpha(0.22)},
-                  {1.0, warning.withAlpha(0.0)}});
-    // A faint hairline ties the dashes together.
-    cairo_new_path(cr);
-    cairo_rectangle(cr, 0, cy - 0.5, w, 1.0);
-    c.fill(warning.lighter(0.4).withAlpha(0.55));
-
-    const Color edge = warning.darker(0.45);
+    const double cy = c.height() / 2.0;
+    // The game lays copies of this picture end to end and shows them at 60 %: nothing may
+    // run across the picture's edges (a copy's edge pixels would show as a seam), and the
+    // colours are deep enough to stay red over the pink sky at that opacity.
+    const Color red = Color::hex(0xFF0A0A);
+    const Color deep = Color::hex(0x4A0008);
     const int slots = static_cast<int>(std::lround(w / kLinePitch));
     for (int i = 0; i < slots; ++i) {
         const double x = kLinePitch * (i + 0.5);
+        // A glow of its own under every mark, clear before the slot's edges.
+        cairo_new_path(cr);
+        cairo_save(cr);
+        cairo_translate(cr, x, cy);
+        cairo_scale(cr, 1.0, 0.55);
+        cairo_arc(cr, 0, 0, kLinePitch * 0.45, 0, kTau);
+        cairo_restore(cr);
+        cairo_pattern_t* glowPattern =
+            cairo_pattern_create_radial(x, cy, 0.0, x, cy, kLinePitch * 0.45);
+        cairo_pattern_add_color_stop_rgba(glowPattern, 0.0, red.r, red.g, red.b, 0.5);
+        cairo_pattern_add_color_stop_rgba(glowPattern, 1.0, red.r, red.g, red.b, 0.0);
+        cairo_set_source(cr, glowPattern);
+        cairo_fill(cr);
+        cairo_pattern_destroy(glowPattern);
+
         if (i % kChevronEvery == 2) {
             for (double dx : {-3.5, 3.5}) {
                 chevronPath(cr, x + dx, cy, 5.5);
-                c.stroke(edge, 5.0, true);
-                c.stroke(warning, 2.6, true);
-                c.stroke(white.withAlpha(0.55), 0.8);
+                c.stroke(deep, 6.0, true);
+                c.stroke(red, 3.4, true);
+                c.stroke(white.withAlpha(0.7), 0.8);
             }
             continue;
         }
-        c.roundedRect(x - 6.0, cy - 2.25, 12.0, 4.5, 2.25);
-        c.fill(warning, true);
-        c.stroke(edge, 1.0);
-        c.roundedRect(x - 4.5, cy - 1.3, 7.0, 1.2, 0.6);
-        c.fill(white.withAlpha(0.6));
+        c.roundedRect(x - 6.0, cy - 3.0, 12.0, 6.0, 3.0);
+        c.fill(red, true);
+        c.stroke(deep, 1.8);
+        c.roundedRect(x - 4.5, cy - 1.4, 7.0, 1.2, 0.6);
+        c.fill(white.withAlpha(0.7));
     }
 }
 
