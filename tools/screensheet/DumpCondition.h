@@ -11,7 +11,8 @@ namespace screensheet {
 /// POINTER is a JSON pointer (/stateData/phase), optionally followed by # for the size of
 /// the array, object or string there, and OP is one of == != >= <= > < or ~ (the array holds
 /// VALUE, or the string contains it). Alternatives are joined with |: the condition holds
-/// when one of them does.
+/// when one of them does. The pointer's own escapes (~0, ~1) cannot be written: the game's
+/// dumps have no key with / or ~ in it.
 class DumpCondition {
   public:
     /// Nullopt, with the reason in `error`, when the text is not a condition.

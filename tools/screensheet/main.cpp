@@ -138,7 +138,11 @@ int match(const std::vector<std::string>& args) {
         }
         why = "in " + args[i] + ", " + why;
     }
-    std::fprintf(stderr, "screensheet: no dump matches; last %s\n", why.c_str());
+    if (why.empty() || why == "no dump files were readable") {
+        std::fprintf(stderr, "screensheet: none of the dumps is readable JSON\n");
+    } else {
+        std::fprintf(stderr, "screensheet: no dump matches; last %s\n", why.c_str());
+    }
     return 1;
 }
 
@@ -228,20 +232,26 @@ int main(int argc, char** argv) {
     }
     const std::string mode = argv[1];
     const std::vector<std::string> args(argv + 2, argv + argc);
-    if (mode == "--sizes") {
-        return sizes(args);
-    }
-    if (mode == "--get") {
-        return get(args);
-    }
-    if (mode == "--match") {
-        return match(args);
-    }
-    if (mode == "--flat") {
-        return flat(args);
-    }
-    if (mode == "--sheet") {
-        return sheet(args);
+    try {
+        if (mode == "--sizes") {
+            return sizes(args);
+        }
+        if (mode == "--get") {
+            return get(args);
+        }
+        if (mode == "--match") {
+            return match(args);
+        }
+        if (mode == "--flat") {
+            return flat(args);
+        }
+        if (mode == "--sheet") {
+            return sheet(args);
+        }
+    } catch (const std::exception& e) {
+        // A font file gone since the build, an image too large to make, ...
+        std::fprintf(stderr, "screensheet: %s\n", e.what());
+        return 1;
     }
     usage("unknown mode '" + mode + "'");
 }
