@@ -48,8 +48,10 @@ else
   trap 'rm -rf "$work"' EXIT
 fi
 
-# One size: three sessions, each played once to find where to tap and when the screen shows,
-# and again to take the screenshots. Runs in a subshell of its own; prints what failed.
+# One size, in two sessions: the menus and a paused flight, then a hit, the revive offer, the
+# fight and the game-over panel. Each is played first to learn from its dumps where to tap
+# and when its screens show, then again to take the screenshots. Runs in a subshell of its
+# own; prints what failed and exits 1.
 capture() {
   local name=$1 w=$2 h=$3 slug=$4
   local dir="$work/$slug" shots="$OUT/shots/$slug"
