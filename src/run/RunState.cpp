@@ -395,6 +395,14 @@ bool RunState::somethingUnderTheScoreBar() const {
         }
         return !bar.intersected(o->globalTransform().applyBounds(o->localBounds())).empty();
     };
+    // The hero only when a quarter of it is hidden: one that grazes the bar leaves it be.
+    if (const DisplayObject* hero = _hero->view.get(); hero != nullptr && hero->visible) {
+        const Rect box = hero->globalTransform().applyBounds(hero->localBounds());
+        const Rect hidden = bar.intersected(box);
+        if (!hidden.empty() && hidden.w * hidden.h >= 0.25f * box.w * box.h) {
+            return true;
+        }
+    }
     for (const RocketRecord& r : _formations->salvos().records()) {
         if (under(r.rocket->view.get()) || under(r.line->view.get())) {
             return true;

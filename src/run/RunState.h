@@ -106,8 +106,8 @@ class RunState : public State, public IGamePlayState, private HitSequence::Run {
     void onHiderTouch(const Touch& t);
     void launchFromFirstTouch();
     void fly();
-    /// Whether a rocket or a shown warning line lies under the score bar (the top lane). The
-    /// hero is left out: one flying along the ceiling would keep the bar faded.
+    /// Whether a rocket or a shown warning line lies under the score bar (the top lane), or a
+    /// quarter of the hero or more.
     [[nodiscard]] bool somethingUnderTheScoreBar() const;
     void runCycle();
     /// Every credit of a run goes through here, so that a reward shows in the balance text

@@ -22,8 +22,8 @@ class ScoreBar {
     void showBalance(double balance);
     void showDistance(double metres);
 
-    /// Once a frame: while something the player must see lies under the bar (a rocket or
-    /// its warning in the top lane) the bar fades to SEE_THROUGH_ALPHA, and back
+    /// Once a frame: while something the player must see lies under the bar (the hero, a
+    /// rocket or its warning in the top lane) the bar fades to SEE_THROUGH_ALPHA, and back
     /// to whole once it is clear, FADE_STEP a frame either way.
     void update(bool somethingUnder);
     /// The bar's picture on the stage.

@@ -321,6 +321,8 @@ TEST_F(RocketsTest, TheScoreBarLetsATopLaneRocketAndItsWarningShowThrough) {
         TearDown();
         SetUp();
         flyHeld();
+        // A hero held against the ceiling is a good part under the bar: it shows through.
+        EXPECT_FLOAT_EQ(figures()["barAlpha"].get<float>(), ScoreBar::SEE_THROUGH_ALPHA);
         harness->release();  // the hero drops to the floor, clear of the bar
         harness->frames(60);
         ASSERT_FLOAT_EQ(figures()["barAlpha"].get<float>(), 1.0f);
