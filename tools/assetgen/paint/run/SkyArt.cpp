@@ -1,6 +1,8 @@
 #include "SkyArt.h"
 
 #include <algorithm>
+#include <cmath>
+#include <iterator>
 #include <vector>
 
 #include "Rng.h"
@@ -45,28 +47,79 @@ std::vector<Puff> standingLobes(Rng& rng, double period, int count, double rMin,
     return puffs;
 }
 
+/// A soft stratus layer spanning the sky: a lit upper edge, a pink body fading to its base,
+/// and two-point rows of dither stepping into it above and out of it below.
+struct Stratus {
+    double top;
+    double bottom;
+    double strength;  ///< how far the body leans to the layer's pink, 0..1
+};
+
+constexpr Stratus kStratus[] = {{64, 80, 0.30}, {136, 158, 0.42}, {196, 226, 0.55}};
+/// The dither steps, in points either side of a layer.
+constexpr double kStep = 6.0;
+/// The brightest line of the sky, where the haze meets the floor clouds.
+constexpr double kHorizon = 252.0;
+
+Color baseSky(double y, double h) {
+    struct Key {
+        double at;
+        Color color;
+    };
+    const Key keys[] = {{0.0, skyTop.mix(pinkLight, 0.3)},
+                        {0.45, skyTop.mix(skyHorizon, 0.5)},
+                        {0.78, skyHorizon},
+                        {1.0, skyHorizon.mix(skyBlueHint, 0.6)}};
+    const double t = std::clamp(y / h, 0.0, 1.0);
+    for (std::size_t i = 1; i < std::size(keys); ++i) {
+        if (t <= keys[i].at) {
+            const double u = (t - keys[i - 1].at) / (keys[i].at - keys[i - 1].at);
+            return keys[i - 1].color.mix(keys[i].color, u);
+        }
+    }
+    return keys[std::size(keys) - 1].color;
+}
+
+/// The colour of the sky's row at `y` points: one colour a row, so the picture stretches
+/// sideways to any width unchanged and the renderer can fill it row by row.
+Color skyRow(double y) {
+    constexpr double kHeight = 320.0;
+    Color color = baseSky(y, kHeight);
+    // Haze brightening towards the horizon line, then a pale blue hint under it.
+    const double glow = std::exp(-std::pow((y - kHorizon) / 22.0, 2));
+    color = color.mix(white, 0.55 * glow);
+    const int pointRow = static_cast<int>(std::floor(y));
+    for (const Stratus& s : kStratus) {
+        const Color body = color.mix(pinkLight, s.strength);
+        if (y >= s.top && y < s.bottom) {
+            const double depth = (y - s.top) / (s.bottom - s.top);
+            if (y < s.top + 1.0) {
+                return color.mix(white, 0.6);  // the lit upper edge
+            }
+            return body.mix(color, 0.55 * depth);
+        }
+        // Every other point row takes the layer's colour just above it, every fourth just
+        // below it: a pixel step into the layer and out of it.
+        if (y >= s.top - kStep && y < s.top) {
+            return pointRow % 2 == 0 ? color.mix(pinkLight, s.strength * 0.6) : color;
+        }
+        if (y >= s.bottom && y < s.bottom + kStep) {
+            return pointRow % 3 == 0 ? body.mix(color, 0.55) : color;
+        }
+    }
+    return color;
+}
+
 }  // namespace
 
 void paintSkyBackdrop(Canvas& c) {
     const double w = c.width();
     const double h = c.height();
-    cairo_rectangle(c.cr(), 0, 0, w, h);
-    c.fillLinear(0, 0, 0, h,
-                 {{0.0, skyTop.mix(pinkLight, 0.25)},
-                  {0.45, skyTop.mix(skyHorizon, 0.55)},
-                  {0.78, skyHorizon},
-                  {1.0, skyHorizon.mix(skyBlueHint, 0.55)}});
-    // Thin haze bands: lighter streaks across the whole width, so stretching cannot warp them.
-    // Each band: centre y, height, strength.
-    const double bands[3][3] = {{58, 26, 0.22}, {150, 34, 0.28}, {236, 40, 0.32}};
-    for (const auto& band : bands) {
-        const double y = band[0];
-        const double bh = band[1];
-        const double a = band[2];
-        cairo_rectangle(c.cr(), 0, y - bh / 2, w, bh);
-        c.fillLinear(
-            0, y - bh / 2, 0, y + bh / 2,
-            {{0.0, white.withAlpha(0)}, {0.5, white.withAlpha(a)}, {1.0, white.withAlpha(0)}});
+    const int scale = c.pixelsPerPoint();
+    for (int row = 0; row < static_cast<int>(h) * scale; ++row) {
+        const double top = static_cast<double>(row) / scale;
+        cairo_rectangle(c.cr(), 0, top, w, 1.0 / scale);
+        c.fill(skyRow(top + 0.5 / scale));
     }
 }
 
