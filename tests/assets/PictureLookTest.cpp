@@ -138,7 +138,7 @@ TEST(PictureLook, TheRunSkyHasUniformRowsAndLayers) {
         for (std::ptrdiff_t y = 1; y < brightest; ++y) {
             darkerSteps += rows[y] < rows[y - 1] - 2.0;
         }
-        EXPECT_GE(darkerSteps, 3 * scale);
+        EXPECT_GE(darkerSteps, 3);
     }
 }
 

@@ -6,7 +6,8 @@
 namespace assetgen::art::run {
 
 /// The run's sky: a vertical gradient (pink at the top, pale with a hint of blue low down)
-/// with three stratus layers stepping in and out in dithered rows and a bright horizon haze.
+/// with three stratus layers and a bright horizon haze, laid in flat bands that step into
+/// each other in dithered rows.
 /// Every row is one opaque colour, so it survives being stretched sideways to any screen
 /// width and the renderer fills it row by row.
 void paintSkyBackdrop(Canvas& c);
