@@ -139,7 +139,7 @@ void drawSmear(PixelGrid& figure, const BrelmPose& p) {
             const int y = static_cast<int>(std::floor(at.y));
             if (!figure.filled(x, y)) {
                 const bool edge = r > 26.5 || s < 0.25;
-                figure.set(x, y, edge ? palette::pinkLight : palette::white.withAlpha(0.9));
+                figure.set(x, y, edge ? palette::pinkLight : palette::cream);
             }
         }
     }

@@ -12,6 +12,8 @@ namespace {
 constexpr double kPi = std::numbers::pi;
 constexpr int kBaseX = 45;
 constexpr int kBaseY = 53;
+/// The arena floor under a plum shade, opaque so the cell stays crisp.
+const Color kShadow = palette::pinkDeep.mix(palette::plum, 0.55);
 
 }  // namespace
 
@@ -31,15 +33,7 @@ void paintCellBoss(Canvas& canvas, int frame, int frameCount) {
     PixelGrid figure(w, h);
 
     // Ground shadow, widening as the body squashes.
-    for (int x = 0; x < w; ++x) {
-        for (int y = kBaseY - 1; y < h; ++y) {
-            const double dx = (x + 0.5 - cx) / (rx + 3);
-            const double dy = (y + 0.5 - (kBaseY + 1.5)) / 3.0;
-            if (dx * dx + dy * dy <= 1.0) {
-                figure.set(x, y, plum.withAlpha(0.35));
-            }
-        }
-    }
+    figure.fillShadow(cx, kBaseY + 1.5, rx + 3, 3.0, kShadow);
 
     // Stubby feet, peeking out under the body.
     for (int side : {-1, 1}) {

@@ -52,9 +52,8 @@ void paintFenzoBurst(Canvas& canvas, int frame, int frameCount) {
     const double heat = std::clamp(1.0 - t * 1.6, 0.0, 1.0);
     const bool smoke = t > 0.62;
     const double fade = smoke ? (t - 0.62) / 0.38 : 0.0;
-    const Color outer = smoke ? pinkLight.mix(cream, fade).withAlpha(1.0 - 0.5 * fade)
-                              : pinkStrong.mix(pinkMid, heat);
-    const Color inner = smoke ? cream.withAlpha(1.0 - 0.5 * fade) : pinkLight.mix(white, heat);
+    const Color outer = smoke ? pinkLight.mix(cream, fade) : pinkStrong.mix(pinkMid, heat);
+    const Color inner = smoke ? cream : pinkLight.mix(white, heat);
     const Color core = smoke ? white : white.mix(flameHot, 1.0 - heat);
 
     const double grow = std::sin(std::min(1.0, t / 0.45) * kPi / 2);  // 0 → 1 fast, then holds
@@ -98,7 +97,11 @@ void paintFenzoBurst(Canvas& canvas, int frame, int frameCount) {
                                    core);
         }
     }
-    cloud.outline(smoke ? plum.withAlpha(0.55 - 0.3 * fade) : plum);
+    cloud.outline(smoke ? plum.mix(pinkLight, 0.35 + 0.4 * fade) : plum);
+    if (smoke) {
+        // The smoke thins out by losing whole pixels, so the burst stays crisp.
+        cloud.thin(0.5 * fade);
+    }
     figure.stamp(cloud);
 
     // Sparks flung outwards while it is hot.
@@ -110,9 +113,10 @@ void paintFenzoBurst(Canvas& canvas, int frame, int frameCount) {
             const int y = static_cast<int>(std::floor(cy + std::sin(a) * d + 6 * t * t));
             const Color c = i % 2 == 0 ? flameHot : white;
             figure.set(x, y, c);
-            figure.set(x + (std::cos(a) > 0 ? -1 : 1), y, c.withAlpha(0.6));
+            const Color trail = c.mix(pinkLight, 0.5);
+            figure.set(x + (std::cos(a) > 0 ? -1 : 1), y, trail);
             if (t < 0.4) {
-                figure.set(x, y + (std::sin(a) > 0 ? -1 : 1), c.withAlpha(0.6));
+                figure.set(x, y + (std::sin(a) > 0 ? -1 : 1), trail);
             }
         }
     }

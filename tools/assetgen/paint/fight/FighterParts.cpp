@@ -31,15 +31,7 @@ void arm(PixelGrid& figure, Point shoulder, Point hand, double upper, double low
 }
 
 void groundShadow(PixelGrid& figure, double cx, double y, double rx) {
-    for (int py = static_cast<int>(y) - 2; py <= static_cast<int>(y) + 2; ++py) {
-        for (int px = static_cast<int>(cx - rx) - 1; px <= static_cast<int>(cx + rx) + 1; ++px) {
-            const double dx = (px + 0.5 - cx) / rx;
-            const double dy = (py + 0.5 - y) / 2.2;
-            if (dx * dx + dy * dy <= 1.0 && !figure.filled(px, py)) {
-                figure.set(px, py, palette::plum.withAlpha(0.3));
-            }
-        }
-    }
+    figure.fillShadow(cx, y, rx, 2.2, palette::pinkDeep.mix(palette::plum, 0.55));
 }
 
 void fenzoBall(PixelGrid& figure, Point at) {
@@ -71,7 +63,7 @@ void sparkle(PixelGrid& figure, Point at, int size, Color color) {
     const int y = static_cast<int>(std::floor(at.y));
     figure.set(x, y, palette::white);
     for (int i = 1; i <= size; ++i) {
-        const Color c = i == size ? color.withAlpha(0.7) : color;
+        const Color c = i == size ? color.mix(palette::white, 0.4) : color;
         figure.set(x + i, y, c);
         figure.set(x - i, y, c);
         figure.set(x, y + i, c);

@@ -20,7 +20,7 @@ Point joint(Point root, Point tip, double upper, double lower, int bend);
 void arm(PixelGrid& figure, Point shoulder, Point hand, double upper, double lower, int bend,
          Color sleeve, Color skin);
 
-/// The soft plum shadow under a fighter's feet.
+/// The plum shadow under a fighter's feet, in opaque pixels.
 void groundShadow(PixelGrid& figure, double cx, double y, double rx);
 
 /// The glowing pink ball Gorsk throws, radius about 3.5 points, centred on `at`.

@@ -236,7 +236,7 @@ void drawGorsk(Canvas& canvas, const GorskPose& p, const GorskPose* previous) {
                 const int px = static_cast<int>(std::floor(x));
                 const int py = static_cast<int>(std::floor(y)) + d;
                 if (!figure.filled(px, py)) {
-                    figure.set(px, py, std::abs(d) == 2 ? pinkLight : white.withAlpha(0.9));
+                    figure.set(px, py, std::abs(d) == 2 ? pinkLight : cream);
                 }
             }
         }
@@ -257,7 +257,7 @@ void drawGorsk(Canvas& canvas, const GorskPose& p, const GorskPose* previous) {
                 const double s = i / 4.0;
                 const Point dot{p.ball.x + (previous->ball.x - p.ball.x) * s,
                                 p.ball.y + (previous->ball.y - p.ball.y) * s};
-                const Color c = i == 1 ? pinkMid : (i == 2 ? pinkLight : white.withAlpha(0.8));
+                const Color c = i == 1 ? pinkMid : (i == 2 ? pinkLight : white);
                 const int r = i == 1 ? 2 : 1;
                 PixelGrid dotLayer(w, h);
                 dotLayer.fillEllipse(dot.x, dot.y, r, r, c);

@@ -66,6 +66,43 @@ void PixelGrid::fillEllipse(double cx, double cy, double rx, double ry, Color co
     }
 }
 
+void PixelGrid::fillShadow(double cx, double cy, double rx, double ry, Color color,
+                           double solidShare) {
+    if (rx <= 0 || ry <= 0) {
+        return;
+    }
+    const int y0 = static_cast<int>(std::floor(cy - ry));
+    const int y1 = static_cast<int>(std::ceil(cy + ry));
+    const int x0 = static_cast<int>(std::floor(cx - rx));
+    const int x1 = static_cast<int>(std::ceil(cx + rx));
+    const Color opaque = color.withAlpha(1.0);
+    for (int y = y0; y <= y1; ++y) {
+        for (int x = x0; x <= x1; ++x) {
+            const double dx = (x + 0.5 - cx) / rx;
+            const double dy = (y + 0.5 - cy) / ry;
+            const double d = std::sqrt(dx * dx + dy * dy);
+            if (d > 1.0 || filled(x, y)) {
+                continue;
+            }
+            if (d <= solidShare || (x + y) % 2 == 0) {
+                set(x, y, opaque);
+            }
+        }
+    }
+}
+
+void PixelGrid::thin(double share) {
+    static constexpr int kBayer[4][4] = {
+        {0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
+    for (int y = 0; y < _height; ++y) {
+        for (int x = 0; x < _width; ++x) {
+            if ((kBayer[y % 4][x % 4] + 0.5) / 16.0 < share) {
+                clear(x, y);
+            }
+        }
+    }
+}
+
 void PixelGrid::paintEllipseOver(double cx, double cy, double rx, double ry, Color color) {
     PixelGrid spot(_width, _height);
     spot.fillEllipse(cx, cy, rx, ry, color);

@@ -30,6 +30,14 @@ class PixelGrid {
     void fillPolygon(const std::vector<std::pair<double, double>>& points, Color color);
     /// A straight stroke of round dabs `width` points across.
     void line(double x0, double y0, double x1, double y1, double width, Color color);
+    /// A ground shadow in opaque pixels, so the piece stays crisp: solid over the inner
+    /// `solidShare` of the ellipse's radius, a checkerboard out to the rim. Pixels already
+    /// filled are kept.
+    void fillShadow(double cx, double cy, double rx, double ry, Color color,
+                    double solidShare = 0.6);
+    /// Clears `share` (0..1) of the filled pixels in an even 4 × 4 ordered pattern: a fade
+    /// in whole pixels.
+    void thin(double share);
     /// Like fillEllipse, but only over pixels that are already filled (spots, shading).
     void paintEllipseOver(double cx, double cy, double rx, double ry, Color color);
 

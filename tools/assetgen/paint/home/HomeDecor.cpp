@@ -1,6 +1,7 @@
 #include "HomeDecor.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "../Kit.h"
 
@@ -21,20 +22,39 @@ void paintSheep(Canvas& c, Sheep which) {
     const double w = c.width();
     const double h = c.height();
     cairo_t* cr = c.cr();
+    // Each sheep's pose: where its head sits (in the 40 × 32 box), how far it turns, and
+    // where its eye looks.
+    struct Pose {
+        double headX, headY, turn;
+        double eyeDx, eyeDy;
+        bool mirrored;
+    };
+    const Pose pose = which == Sheep::Small    ? Pose{31.5, 23.0, 0.55, 0.5, 0.6, true}  // grazing
+                      : which == Sheep::Middle ? Pose{33.0, 11.5, -0.45, 0.4, -0.7, false}  // up
+                                               : Pose{33.5, 15.5, 0.0, 0.6, 0.1, true};
     c.save();
-    if (which == Sheep::Small) {
-        // Mirrored, so it looks left.
+    if (pose.mirrored) {
         cairo_translate(cr, w, 0);
         cairo_scale(cr, -1, 1);
     }
     // Work in a 40 × 32 box, scaled to the canvas.
     cairo_scale(cr, w / 40.0, h / 32.0);
 
-    // Legs first, peeking out under the wool.
-    for (double lx : {11.0, 17.0, 24.0, 29.5}) {
+    // Legs first, peeking out under the wool; the grazing sheep steps its front legs forward.
+    const double front = which == Sheep::Small ? 1.5 : 0.0;
+    for (double lx : {11.0, 17.0, 24.0 + front, 29.5 + front}) {
         c.roundedRect(lx - 1.6, 21, 3.2, 8.5, 1.6);
         c.fill(kFace, true);
         c.outline();
+    }
+    if (which == Sheep::Small) {
+        // The tuft of grass it is nibbling.
+        cairo_new_path(cr);
+        for (double gx : {32.0, 34.5, 37.0}) {
+            cairo_move_to(cr, gx, 30.5);
+            cairo_line_to(cr, gx + (gx - 34.5) * 0.4, 25.0 + std::abs(gx - 34.5) * 0.8);
+        }
+        c.stroke(palm, 1.6);
     }
     // Wool: overlapping puffs, outline stroked under the fill so only the outer edge shows.
     const Puff puffs[] = {{9, 17, 6.5},  {14, 11, 7},   {21, 9.5, 7.5}, {27.5, 13, 6.5},
@@ -50,33 +70,44 @@ void paintSheep(Canvas& c, Sheep which) {
     wool();
     c.fillRadial(13, 8, 1, 18, 15, 17,
                  {{0.0, white}, {0.6, cream}, {1.0, pinkLight.mix(cream, 0.2)}});
-    // Head on the right: ear, face, eye, blush.
-    c.ellipse(30.5, 11.5, 3.6, 2.0);
-    c.fill(kFace, true);
-    c.outline();
-    c.ellipse(33.5, 15.5, 5.2, 6.2);
-    c.fillRadial(32, 13, 0.5, 33.5, 15.5, 6.5, {{0.0, kFace.lighter(0.3)}, {1.0, kFace}}, true);
-    c.outline();
-    // A tuft of wool on the head.
-    c.circle(31.5, 9.8, 2.8);
-    c.fill(white, true);
-    c.outline();
-    c.circle(35, 9.6, 2.3);
-    c.fill(white, true);
-    c.outline();
-    c.circle(35, 14.5, 1.5);
-    c.fill(white);
-    c.circle(35.6, 14.6, 0.75);
-    c.fill(plum);
-    c.circle(36.4, 18.4, 1.1);
-    c.fill(pinkMid.withAlpha(0.9));
     c.ellipse(10.5, 10.5, 3, 1.8);
     c.fill(white.withAlpha(0.9));
 
+    // Head: ear, face, tuft, eye, blush, drawn about its centre and turned with the pose.
+    c.save();
+    cairo_translate(cr, pose.headX, pose.headY);
+    cairo_rotate(cr, pose.turn);
+    c.ellipse(-3.0, -4.0, 3.6, 2.0);
+    c.fill(kFace, true);
+    c.outline();
+    c.ellipse(0, 0, 5.2, 6.2);
+    c.fillRadial(-1.5, -2.5, 0.5, 0, 0, 6.5, {{0.0, kFace.lighter(0.3)}, {1.0, kFace}}, true);
+    c.outline();
+    c.circle(-2.0, -5.7, 2.8);
+    c.fill(white, true);
+    c.outline();
+    c.circle(1.5, -5.9, 2.3);
+    c.fill(white, true);
+    c.outline();
+    if (which == Sheep::Small) {
+        // Eye shut, content, while it chews.
+        cairo_new_path(cr);
+        cairo_arc(cr, 1.5, -0.6, 1.3, 0.2, 2.9);
+        c.stroke(white, 0.9);
+    } else {
+        c.circle(1.5, -1.0, 1.5);
+        c.fill(white);
+        c.circle(1.5 + pose.eyeDx, -1.0 + pose.eyeDy, 0.75);
+        c.fill(plum);
+    }
+    c.circle(2.9, 2.9, 1.1);
+    c.fill(pinkMid.withAlpha(0.9));
+    c.restore();
+
     if (which == Sheep::Big) {
-        // A little pink awareness bow tied on the wool.
+        // A pink awareness ribbon tied on the wool by the neck, its tails hanging down.
         c.save();
-        cairo_translate(cr, 21, 20.5);
+        cairo_translate(cr, 25.0, 21.5);
         cairo_new_path(cr);
         cairo_move_to(cr, 0, 0);
         cairo_curve_to(cr, -4, -3.5, -6, 0, -3.5, 1.8);
@@ -85,11 +116,11 @@ void paintSheep(Canvas& c, Sheep which) {
         cairo_curve_to(cr, 4, -3.5, 6, 0, 3.5, 1.8);
         cairo_close_path(cr);
         cairo_move_to(cr, 0, 0);
-        cairo_line_to(cr, -2.6, 4.8);
-        cairo_line_to(cr, -1, 4.8);
+        cairo_line_to(cr, -2.6, 5.8);
+        cairo_line_to(cr, -1, 5.8);
         cairo_line_to(cr, 0, 1.5);
-        cairo_line_to(cr, 1, 4.8);
-        cairo_line_to(cr, 2.6, 4.8);
+        cairo_line_to(cr, 1, 5.8);
+        cairo_line_to(cr, 2.6, 5.8);
         cairo_close_path(cr);
         c.fill(pinkStrong, true);
         c.stroke(plum, 1.0);
@@ -179,13 +210,32 @@ void paintDailyBar(Canvas& c, bool fill) {
 void paintCloseBg(Canvas& c) {
     const double w = c.width();
     const double h = c.height();
-    // A tab hanging from the top edge; only its bottom-left corner is on screen, round.
-    c.roundedRect(1, -20, w + 20, h - 2 + 20, 16);
+    // A tab hanging from the top edge, framed like the icon square: a plum drop shadow, a
+    // pink frame and a pale inner well. Only its bottom-left corner is on screen, round; the
+    // top and right run past the edges.
+    const double bodyH = h - 3.5;
+    c.roundedRect(1, -20, w + 20, bodyH + 2.75 + 20, 14);
     c.fill(plum.withAlpha(0.35));
-    c.roundedRect(0.75, -20, w + 20, h - 4 + 20, 16);
-    c.fillLinear(0, 0, 0, h, {{0.0, white}, {1.0, cream.mix(pinkLight, 0.35)}}, true);
-    c.stroke(pinkStrong, 3.0, true);
+    c.roundedRect(0.75, -20, w + 20, bodyH + 20, 14);
+    c.fillLinear(0, 0, 0, bodyH, {{0.0, pinkMid}, {1.0, pinkStrong.darker(0.08)}}, true);
     c.outline();
+    // The frame's darker bottom edge, as on the buttons.
+    c.save();
+    c.roundedRect(0.75, -20, w + 20, bodyH + 20, 14);
+    cairo_clip(c.cr());
+    c.roundedRect(0, bodyH - 3.0, w, 6, 0);
+    c.fill(pinkDeep.withAlpha(0.45));
+    c.restore();
+    c.roundedRect(0.75, -20, w + 20, bodyH + 20, 14);
+    c.outline();
+    const double in = 4.0;
+    c.roundedRect(in, -20, w + 20, bodyH - 1.5 - in + 20, 10);
+    c.fillLinear(0, 0, 0, bodyH - in,
+                 {{0.0, white}, {0.6, cream}, {1.0, pinkLight.mix(cream, 0.4)}}, true);
+    c.stroke(plum, 1.2);
+    // Gloss along the well's lower left, where the light catches its rim.
+    c.roundedRect(in + 3, 3, 2.5, bodyH - in - 12, 1.25);
+    c.fill(white.withAlpha(0.8));
 }
 
 }  // namespace assetgen::art::home

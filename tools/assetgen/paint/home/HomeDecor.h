@@ -8,8 +8,9 @@ namespace assetgen::art::home {
 /// Which of the three bobbing cloud sheep.
 enum class Sheep { Small, Middle, Big };
 
-/// A fluffy cloud sheep filling the canvas: woolly puffs, a plum face, little legs. The
-/// small one looks left, the others right; the big one wears a pink ribbon.
+/// A fluffy cloud sheep filling the canvas: woolly puffs, a plum face, little legs. Three of
+/// one flock: the small one grazes facing left, eyes shut over a tuft of grass; the middle
+/// one lifts its head to the sky, facing right; the big one faces left in a pink ribbon.
 void paintSheep(Canvas& c, Sheep which);
 
 /// A decorative orb filling the canvas, as the currency looks, with a twinkle.

@@ -1,6 +1,8 @@
 #include "SkyArt.h"
 
 #include <algorithm>
+#include <cmath>
+#include <iterator>
 #include <vector>
 
 #include "Rng.h"
@@ -45,28 +47,121 @@ std::vector<Puff> standingLobes(Rng& rng, double period, int count, double rMin,
     return puffs;
 }
 
+/// A soft stratus layer spanning the sky: a lit upper edge and a pink body fading to its base.
+struct Stratus {
+    double top;
+    double bottom;
+    double strength;  ///< how far the body leans to the layer's pink, 0..1
+};
+
+constexpr Stratus kStratus[] = {{64, 80, 0.30}, {136, 158, 0.42}, {196, 226, 0.55}};
+/// The brightest line of the sky, where the haze meets the floor clouds.
+constexpr double kHorizon = 252.0;
+constexpr double kSkyHeight = 320.0;
+/// The sky is laid in flat bands about this high, in points...
+constexpr double kBand = 16.0;
+/// ...each stepping in from the one above over this many points of alternate rows.
+constexpr double kStep = 4.0;
+
+Color baseSky(double y) {
+    struct Key {
+        double at;
+        Color color;
+    };
+    const Key keys[] = {{0.0, skyTop.mix(pinkLight, 0.3)},
+                        {0.45, skyTop.mix(skyHorizon, 0.5)},
+                        {0.78, skyHorizon},
+                        {1.0, skyHorizon.mix(skyBlueHint, 0.6)}};
+    const double t = std::clamp(y / kSkyHeight, 0.0, 1.0);
+    for (std::size_t i = 1; i < std::size(keys); ++i) {
+        if (t <= keys[i].at) {
+            const double u = (t - keys[i - 1].at) / (keys[i].at - keys[i - 1].at);
+            return keys[i - 1].color.mix(keys[i].color, u);
+        }
+    }
+    return keys[std::size(keys) - 1].color;
+}
+
+/// The sky before it is laid in bands: the gradient, the haze brightening towards the
+/// horizon, the stratus bodies.
+Color smoothSky(double y) {
+    Color color = baseSky(y);
+    const double glow = std::exp(-std::pow((y - kHorizon) / 22.0, 2));
+    color = color.mix(white, 0.55 * glow);
+    for (const Stratus& s : kStratus) {
+        if (y >= s.top && y < s.bottom) {
+            const double depth = (y - s.top) / (s.bottom - s.top);
+            return color.mix(pinkLight, s.strength).mix(color, 0.55 * depth);
+        }
+    }
+    return color;
+}
+
+/// Where the flat bands begin: every kBand points, and at each stratus layer's edges.
+const std::vector<double>& bandTops() {
+    static const std::vector<double> tops = [] {
+        std::vector<double> layerEdges;
+        for (const Stratus& s : kStratus) {
+            layerEdges.push_back(s.top);
+            layerEdges.push_back(s.top + 1.0);  // under the lit edge
+            layerEdges.push_back((s.top + s.bottom) / 2.0);
+            layerEdges.push_back(s.bottom);
+        }
+        std::vector<double> all = layerEdges;
+        for (double y = 0.0; y < kSkyHeight; y += kBand) {
+            const bool clear = std::none_of(layerEdges.begin(), layerEdges.end(),
+                                            [y](double e) { return std::abs(e - y) < 6.0; });
+            if (clear) {
+                all.push_back(y);
+            }
+        }
+        std::sort(all.begin(), all.end());
+        return all;
+    }();
+    return tops;
+}
+
+bool isLitEdge(double top) {
+    return std::any_of(std::begin(kStratus), std::end(kStratus),
+                       [top](const Stratus& s) { return s.top == top; });
+}
+
+/// The colour of the band that begins at `tops[i]`.
+Color bandColor(std::size_t i) {
+    const std::vector<double>& tops = bandTops();
+    const double top = tops[i];
+    const double bottom = i + 1 < tops.size() ? tops[i + 1] : kSkyHeight;
+    const Color flat = smoothSky((top + bottom) / 2.0);
+    return isLitEdge(top) ? smoothSky(top + 1.5).mix(white, 0.6) : flat;
+}
+
+/// The colour of the sky's row at `y` points: flat bands, each stepping in from the one
+/// above in alternate point rows; one colour a row, so the picture stretches sideways to any
+/// width unchanged and the renderer fills it in few, tall runs.
+Color skyRow(double y) {
+    const std::vector<double>& tops = bandTops();
+    std::size_t i = 0;
+    while (i + 1 < tops.size() && tops[i + 1] <= y) {
+        ++i;
+    }
+    const Color flat = bandColor(i);
+    if (i == 0 || isLitEdge(tops[i]) || isLitEdge(tops[i - 1]) || y >= tops[i] + kStep) {
+        return flat;
+    }
+    const int pointRow = static_cast<int>(std::floor(y - tops[i]));
+    return pointRow % 2 == 0 ? bandColor(i - 1) : flat;
+}
+
 }  // namespace
 
 void paintSkyBackdrop(Canvas& c) {
     const double w = c.width();
     const double h = c.height();
-    cairo_rectangle(c.cr(), 0, 0, w, h);
-    c.fillLinear(0, 0, 0, h,
-                 {{0.0, skyTop.mix(pinkLight, 0.25)},
-                  {0.45, skyTop.mix(skyHorizon, 0.55)},
-                  {0.78, skyHorizon},
-                  {1.0, skyHorizon.mix(skyBlueHint, 0.55)}});
-    // Thin haze bands: lighter streaks across the whole width, so stretching cannot warp them.
-    // Each band: centre y, height, strength.
-    const double bands[3][3] = {{58, 26, 0.22}, {150, 34, 0.28}, {236, 40, 0.32}};
-    for (const auto& band : bands) {
-        const double y = band[0];
-        const double bh = band[1];
-        const double a = band[2];
-        cairo_rectangle(c.cr(), 0, y - bh / 2, w, bh);
-        c.fillLinear(
-            0, y - bh / 2, 0, y + bh / 2,
-            {{0.0, white.withAlpha(0)}, {0.5, white.withAlpha(a)}, {1.0, white.withAlpha(0)}});
+    const int scale = c.pixelsPerPoint();
+    for (int row = 0; row < static_cast<int>(h) * scale; ++row) {
+        const double top = static_cast<double>(row) / scale;
+        cairo_rectangle(c.cr(), 0, top, w, 1.0 / scale);
+        c.fill(skyRow(top + 0.5 / scale));
     }
 }
 

@@ -5,8 +5,11 @@
 /// The pink sky of the run: its backdrop, the cloud ceilings and floor, drifting clouds.
 namespace assetgen::art::run {
 
-/// Soft vertical sky gradient (pink at the top, pale with a hint of blue low down). Only
-/// horizontal bands, so it survives being stretched sideways to any screen width.
+/// The run's sky: a vertical gradient (pink at the top, pale with a hint of blue low down)
+/// with three stratus layers and a bright horizon haze, laid in flat bands that step into
+/// each other in dithered rows.
+/// Every row is one opaque colour, so it survives being stretched sideways to any screen
+/// width and the renderer fills it row by row.
 void paintSkyBackdrop(Canvas& c);
 
 /// Near ceiling: a pink cloud fringe hanging from the top edge, drawn in front of the hero.

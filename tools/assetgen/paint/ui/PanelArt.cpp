@@ -16,6 +16,8 @@ constexpr double kPanelRadius = 16.0;
 /// The header band of a light panel ends here: its title sits at y 17 and is at most 32
 /// high, and the popups put their first row below y 50.
 constexpr double kHeaderBottom = 50.0;
+/// The message popup's buttons stand on this line (its message block ends here).
+constexpr double kMessageBottom = 151.0;
 
 /// Cap height of the bold face, as a share of its em size.
 constexpr double kCapHeight = 0.72;
@@ -65,15 +67,28 @@ void panelBorder(Canvas& c) {
 
 void paintMessagePanel(Canvas& c) {
     const double w = c.width();
-    panelBody(c, tone::plumPanelTop, tone::plumPanelBottom);
+    panelBody(c, white, cream);
+    // The message well: the title bar and the message lie on it (x 20..340, y 17..151, the
+    // title bar's width and the message block's height), so the popup's light pink words
+    // keep a dark ground; the buttons stand on the white below it.
+    const double wellX = 13.0;
+    const double wellY = 12.0;
+    const double wellW = w - 2 * wellX;
+    const double wellH = kMessageBottom + 1.0 - wellY;
+    c.roundedRect(wellX, wellY + 1.5, wellW, wellH, 8);
+    c.fill(pinkStrong.withAlpha(0.35));
+    c.roundedRect(wellX, wellY, wellW, wellH, 8);
+    c.fillLinear(0, wellY, 0, wellY + wellH,
+                 {{0.0, tone::plumPanelTop}, {1.0, tone::plumPanelBottom}}, true);
+    c.save();
+    cairo_clip_preserve(c.cr());
     // A soft glow from the top left, where the light comes from.
-    c.roundedRect(0, 0, w, c.height(), 0);
-    c.fillRadial(w * 0.2, 0, 10, w * 0.2, 0, w * 0.75,
-                 {{0.0, pinkMid.withAlpha(0.22)}, {1.0, pinkMid.withAlpha(0.0)}});
+    c.fillRadial(w * 0.2, wellY, 10, w * 0.2, wellY, w * 0.75,
+                 {{0.0, pinkMid.withAlpha(0.22)}, {1.0, pinkMid.withAlpha(0.0)}}, true);
+    c.restore();
+    c.stroke(plum, 1.5);
     c.restore();
     panelBorder(c);
-    sparkle(c, 16, 14, 3.0, pinkLight.withAlpha(0.7));
-    sparkle(c, w - 16, 14, 3.0, pinkLight.withAlpha(0.7));
 }
 
 void paintMessageTitleBar(Canvas& c) {

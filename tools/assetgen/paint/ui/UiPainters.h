@@ -9,7 +9,8 @@
 namespace assetgen::art::ui {
 
 // Panels and titles (PanelArt.cpp).
-/// Dark plum message panel with a strong-pink border; light pink and white text go on it.
+/// The message panel: light like the others, with a dark plum well under its title bar and
+/// message, where light pink and white text go.
 void paintMessagePanel(Canvas& c);
 /// The strong-pink title bar of the message panel; white title text goes on it.
 void paintMessageTitleBar(Canvas& c);
