@@ -95,7 +95,9 @@ void PlacedFormations::makeHazardPools(std::int32_t heroSpeed) {
         10);
     _groundCancerPool = std::make_unique<ObjectPool<GroundCancer>>(
         [this, &a] {
-            auto g = std::make_shared<GroundCancer>(_theme.acidWidth, _theme.acidHeight);
+            auto g = std::make_shared<GroundCancer>(
+                _theme.acidWidth, _theme.acidHeight,
+                _theme.acidHovers ? GroundCancer::HOVERING_GROUP : GroundCancer::STANDING_GROUP);
             g->setPicture(
                 std::make_shared<MovieClip>(a.animation(_theme.acidAnimation), _theme.acidFps));
             return g;

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <SDL.h>
+
 #include <algorithm>
+#include <cstring>
 #include <functional>
 #include <set>
 #include <string>
@@ -8,6 +11,7 @@
 #include <vector>
 
 #include "RunFixture.h"
+#include "engine/Assets.h"
 #include "engine/Image.h"
 #include "engine/TextField.h"
 #include "progress/Missions.h"
@@ -206,7 +210,10 @@ TEST_F(HazardsTest, ARevivePaysExactlyAThousandAndEachOneCounts) {
 
 TEST_F(HazardsTest, StandingAcidShowsItsPoolOnItsBodyAndItsVapourAbove) {
     flyHeld();
-    placeAtHero({{FormationObject::Kind::Acid, {200.0f, 0.0f}}});
+    // Where a formation lays standing acid: 36 above the floor body's centre (y 315).
+    const float groundY = 315.0f - 36.0f;
+    placeAtHero(
+        {{FormationObject::Kind::Acid, {200.0f, groundY - figures()["hero"]["y"].get<float>()}}});
     harness->frames(1);
     const auto f = figures();
     ASSERT_EQ(f["groundCancers"].size(), 1u);
@@ -217,6 +224,31 @@ TEST_F(HazardsTest, StandingAcidShowsItsPoolOnItsBodyAndItsVapourAbove) {
     const Rect r = acid->bounds();
     EXPECT_NEAR(r.y + r.h, bodyY + 10.5f, 0.5f) << "the pool is not where the acid kills";
     EXPECT_LT(r.y, bodyY - 100.0f);
+
+    // Drawn, the pool shows whole: the lower half of its body, where the floor's front bank
+    // lies, is mostly the pool's green (with its bubbles and shine) and not the cloud's pink.
+    Engine& engine = harness->engine();
+    engine.render();
+    int outW = 0;
+    int outH = 0;
+    SDL_GetRendererOutputSize(engine.renderer(), &outW, &outH);
+    const float toPixels = static_cast<float>(outH) / Assets::realBaseHeight;
+    const Rect pool = onStage(*acid);
+    const Rect lowerHalf{pool.x + 8.0f, pool.bottom() - 10.0f, pool.w - 16.0f, 8.0f};
+    const SDL_Rect px{
+        static_cast<int>(lowerHalf.x * toPixels), static_cast<int>(lowerHalf.y * toPixels),
+        static_cast<int>(lowerHalf.w * toPixels), static_cast<int>(lowerHalf.h * toPixels)};
+    std::vector<Uint32> pixels(static_cast<std::size_t>(px.w) * static_cast<std::size_t>(px.h));
+    ASSERT_EQ(SDL_RenderReadPixels(engine.renderer(), &px, SDL_PIXELFORMAT_RGBA32, pixels.data(),
+                                   px.w * 4),
+              0);
+    std::size_t green = 0;
+    for (const Uint32 p : pixels) {
+        SDL_Color c;
+        std::memcpy(&c, &p, 4);
+        green += c.g > c.r + 30 && c.g > c.b + 30 ? 1 : 0;
+    }
+    EXPECT_GT(green, pixels.size() / 2) << "the floor covers the pool";
     expectNothingMissing();
 }
 

@@ -82,7 +82,8 @@ void paintAcidCloud(Canvas& c, int frame, int frameCount) {
         const double y = poolTop + 4.0 - u * (rise + 6.0);  // starts behind the pool
         const double r = 10.0 + 14.0 * u;
         const double x = cx + 4.5 * std::sin(kTau * (u * 1.4 + 0.1));
-        const double alpha = 0.75 * std::pow(1.0 - u, 1.7) * (0.5 + 0.5 * ramp(u, 0.0, 0.1));
+        // Faint: the vapour is harmless, and must not outshine the pool that is not.
+        const double alpha = 0.45 * std::pow(1.0 - u, 1.7) * (0.5 + 0.5 * ramp(u, 0.0, 0.1));
         vapourPuff(c, x, y, r, alpha, kTau * u * 2.0);
         // Wisps either side, spreading out as the plume rises.
         const double spread = r * (0.55 + 0.45 * u);
