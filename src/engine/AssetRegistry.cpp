@@ -547,7 +547,8 @@ void AssetRegistry::registerUploaded() {
         if (p.font) {
             p.font->setPage(texture, _scale);
             const std::string name = p.png.stem().string();
-            _fonts[name] = std::move(p.font);
+            Font& font = *(_fonts[name] = std::move(p.font));
+            attachCuts(name, font);
             ++_report.fonts;
             continue;
         }
@@ -623,6 +624,22 @@ const std::vector<const Frame*>& AssetRegistry::animation(std::string_view name)
         }
     }
     return _animations.emplace(prefix, std::move(out)).first->second;
+}
+
+void AssetRegistry::attachCuts(const std::string& name, Font& font) {
+    const std::size_t at = name.find('@');
+    if (at != std::string::npos) {
+        const auto family = _fonts.find(name.substr(0, at));
+        if (family != _fonts.end()) {
+            family->second->addCut(&font);
+        }
+        return;
+    }
+    const std::string prefix = name + "@";
+    for (auto it = _fonts.lower_bound(prefix); it != _fonts.end() && it->first.starts_with(prefix);
+         ++it) {
+        font.addCut(it->second.get());
+    }
 }
 
 const Font* AssetRegistry::font(const std::string& name) {

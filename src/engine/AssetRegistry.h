@@ -22,7 +22,8 @@ namespace pf {
 ///
 /// loadFolder() registers what a folder holds: atlases (PNG pages with TexturePacker
 /// JSON-hash files), AngelCode BMFont fonts (.fnt with a PNG page), effects (.wav) and music
-/// (.ogg), each under its file or frame name without folder and extension. A name asked for
+/// (.ogg), each under its file or frame name without folder and extension; a font file
+/// NAME@SIZE is also a cut of the font NAME (Font::cutFor). A name asked for
 /// but not registered is logged once, remembered (missingNames) and answered with a
 /// visible placeholder, so the game goes on and tests can assert nothing was missing.
 class AssetRegistry {
@@ -107,6 +108,9 @@ class AssetRegistry {
     void loadSound(const std::filesystem::path& file);
     /// Gives the frame names and fonts of the pages uploaded so far, in the files' order.
     void registerUploaded();
+    /// Links a font just registered with its cuts: the cut NAME@SIZE to the font NAME, or a
+    /// font to the cuts of it registered before.
+    void attachCuts(const std::string& name, Font& font);
 
     SDL_Renderer* _renderer;
     float _scale;

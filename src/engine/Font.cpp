@@ -1,7 +1,13 @@
 #include "Font.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <cstdlib>
+#include <set>
 #include <sstream>
+
+#include "Log.h"
 
 namespace pf {
 
@@ -74,6 +80,10 @@ bool Font::parse(const std::string& text, std::string& error) {
         const auto f = fields(line);
         if (tag == "info") {
             haveInfo = toInt(f, "size", _size);
+            int smooth = 1;
+            if (toInt(f, "smooth", smooth)) {
+                _smooth = smooth != 0;
+            }
             if (const auto it = f.find("face"); it != f.end()) {
                 _name = it->second;
             }
@@ -124,6 +134,50 @@ bool Font::parse(const std::string& text, std::string& error) {
         return false;
     }
     return true;
+}
+
+void Font::addCut(const Font* cut) {
+    if (cut == nullptr || cut == this) {
+        return;
+    }
+    const auto same = [cut](const Font* c) {
+        return std::fabs(c->points() - cut->points()) < 0.01f;
+    };
+    std::erase_if(_cuts, same);
+    _cuts.push_back(cut);
+    std::sort(_cuts.begin(), _cuts.end(),
+              [](const Font* a, const Font* b) { return a->points() < b->points(); });
+}
+
+const Font& Font::cutFor(float pts) const {
+    constexpr float kSame = 0.01f;
+    if (std::fabs(points() - pts) < kSame) {
+        return *this;
+    }
+    const Font* larger = points() > pts ? this : nullptr;
+    const Font* largest = this;
+    for (const Font* c : _cuts) {
+        if (std::fabs(c->points() - pts) < kSame) {
+            return *c;
+        }
+        if (c->points() > pts && (larger == nullptr || c->points() < larger->points())) {
+            larger = c;
+        }
+        if (c->points() > largest->points()) {
+            largest = c;
+        }
+    }
+    const Font& chosen = larger != nullptr ? *larger : *largest;
+    // Reported once per font and tenth of a point: texts fitted to a box take many sizes.
+    static std::set<std::pair<const Font*, long>> reported;
+    if (reported.insert({this, std::lround(pts * 10.0f)}).second) {
+        char line[160];
+        std::snprintf(line, sizeof line,
+                      "\" has no cut for %.1f pt; drawing its %.1f pt cut scaled",
+                      static_cast<double>(pts), static_cast<double>(chosen.points()));
+        Log::info("Font \"" + _name + line);
+    }
+    return chosen;
 }
 
 const Glyph* Font::glyph(std::uint32_t id) const {

@@ -6,6 +6,7 @@
 #include <map>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "Glyph.h"
 
@@ -13,6 +14,9 @@ namespace pf {
 
 /// An AngelCode BMFont (text format) with one page. Metrics are in page pixels; `scale`
 /// (pixels per point of the artwork set) turns them into points.
+///
+/// A font may have cuts: fonts of the same face drawn for other sizes (files NAME@SIZE), so
+/// that a small text keeps every stroke. The font itself is its cut at its own size.
 class Font {
   public:
     /// Parses the .fnt text. False, with `error` set, when a required line is missing or
@@ -36,6 +40,19 @@ class Font {
     [[nodiscard]] int pageHeight() const { return _pageHeight; }
     [[nodiscard]] int pageCount() const { return _pageCount; }
     [[nodiscard]] int declaredGlyphCount() const { return _declaredGlyphCount; }
+    /// Whether the page has soft edges (info "smooth"); a hard-edged font is pixel art.
+    [[nodiscard]] bool smooth() const { return _smooth; }
+
+    /// Em size in points (the native size over the page's pixels per point).
+    [[nodiscard]] float points() const { return static_cast<float>(_size) / _scale; }
+    /// Adds a cut for another size; `cut` outlives this font. A cut of a size already held
+    /// replaces it.
+    void addCut(const Font* cut);
+    /// The cut to draw a text of `points` em with: the one made for that size, else the
+    /// smallest larger one (drawn smaller), else the largest. A size without a cut of its own
+    /// is logged once.
+    [[nodiscard]] const Font& cutFor(float points) const;
+    [[nodiscard]] std::size_t cutCount() const { return _cuts.size(); }
 
     void setPage(SDL_Texture* texture, float scale) {
         _page = texture;
@@ -55,6 +72,8 @@ class Font {
     int _pageHeight = 0;
     int _pageCount = 0;
     int _declaredGlyphCount = -1;
+    bool _smooth = true;
+    std::vector<const Font*> _cuts;  ///< other sizes than this one, by size
     std::map<std::uint32_t, Glyph> _glyphs;
     std::map<std::pair<std::uint32_t, std::uint32_t>, int> _kernings;
     SDL_Texture* _page = nullptr;

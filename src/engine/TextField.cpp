@@ -93,14 +93,17 @@ Rect TextField::localBounds() const {
 
 void TextField::render(RenderContext& ctx, const Affine& parent, float parentAlpha) {
     const TextLayout& l = layout();
-    if (_font == nullptr || _font->page() == nullptr) {
+    if (l.font == nullptr || l.font->page() == nullptr) {
         return;
     }
     const Affine m = parent * localTransform();
     const float a = parentAlpha * alpha;
+    // A hard-edged font is pixel art: sampled nearest only where it is drawn at a whole
+    // multiple of its pixels.
+    const bool smooth = smoothing && l.font->smooth();
     for (const PlacedGlyph& g : l.glyphs) {
         const SDL_Rect src{g.glyph->x, g.glyph->y, g.glyph->width, g.glyph->height};
-        ctx.drawTexture(_font->page(), src, g.box, m, a, color, smoothing);
+        ctx.drawTexture(l.font->page(), src, g.box, m, a, color, smooth);
     }
 }
 

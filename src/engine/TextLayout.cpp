@@ -145,7 +145,7 @@ TextLayout TextLayout::build(const Font& font, const std::string& utf8, float si
     return out;
 }
 
-void TextLayout::rebuild(const Font& font, const std::string& utf8, float size, float boxWidth,
+void TextLayout::rebuild(const Font& family, const std::string& utf8, float size, float boxWidth,
                          float boxHeight, HAlign h, VAlign v, bool wrap) {
     TextLayout& out = *this;
     out.glyphs.clear();
@@ -153,9 +153,12 @@ void TextLayout::rebuild(const Font& font, const std::string& utf8, float size, 
     out.contentHeight = 0.0f;
     out.lineCount = 0;
     out.missing.clear();
-    if (font.size() <= 0) {
+    out.font = nullptr;
+    if (family.size() <= 0) {
         return;
     }
+    const Font& font = family.cutFor(size);
+    out.font = &font;
     static Scratch scratch;
     Scratch& s = scratch;
     const float nativePoints = static_cast<float>(font.size()) / font.scale();

@@ -20,9 +20,11 @@ struct PlacedGlyph {
 /// Bitmap text laid out in a box: lines broken at '\n' and, when `wrap` is on, between
 /// words so that no line is wider than the box (a word wider than the box on its own is
 /// broken between characters). Lines are aligned horizontally in the box and the block of
-/// lines vertically. Characters the font lacks are left out.
+/// lines vertically. Characters the font lacks are left out. The glyphs come from the
+/// font's cut for the size (Font::cutFor).
 struct TextLayout {
     std::vector<PlacedGlyph> glyphs;
+    const Font* font = nullptr;  ///< the cut the glyphs are on; null when nothing was laid out
     float contentWidth = 0.0f;   ///< the widest line, points
     float contentHeight = 0.0f;  ///< lines × line height, points
     int lineCount = 0;

@@ -54,7 +54,7 @@ class GeneratedAssets : public ::testing::Test {
 TEST_F(GeneratedAssets, LoadsEveryAtlasFontAndSoundWithoutFailures) {
     EXPECT_EQ(report.failures, 0);
     EXPECT_GT(report.frames, 250);
-    EXPECT_EQ(report.fonts, 10);
+    EXPECT_EQ(report.fonts, 13);  // ten fonts and three cuts
     EXPECT_EQ(report.sounds, 26);
     const Frame& orb = registry->frame("blue tit bigger");
     EXPECT_FALSE(orb.placeholder);
@@ -76,6 +76,16 @@ TEST_F(GeneratedAssets, AnimationsComeInFrameOrderAndAPrefixDoesNotCatchItsNeigh
         EXPECT_EQ(frames[i]->name, expected);
     }
     EXPECT_EQ(registry->animation("cancer1").size(), 3u);
+}
+
+TEST_F(GeneratedAssets, FontsKnowTheirCutsFromTheFileNames) {
+    const Font* captions = registry->font("munroSmall_pinkBorder");
+    ASSERT_NE(captions, nullptr);
+    EXPECT_EQ(captions->cutCount(), 2u);
+    EXPECT_EQ(captions->cutFor(8.0f).name(), "munroSmall_pinkBorder@8");
+    EXPECT_EQ(captions->cutFor(10.0f).name(), "munroSmall_pinkBorder@10");
+    EXPECT_EQ(&captions->cutFor(20.0f), captions);
+    EXPECT_EQ(&registry->font("munroSmall_pinkBorder@8")->cutFor(8.0f), &captions->cutFor(8.0f));
 }
 
 TEST_F(GeneratedAssets, MissingNamesAreLoggedOnceListedAndDrawnAsAPlaceholder) {

@@ -8,11 +8,13 @@
 #include <filesystem>
 
 #include <memory>
+#include <string>
 
 #include "TestFrames.h"
 #include "engine/Engine.h"
 #include "engine/Image.h"
 #include "engine/Quad.h"
+#include "engine/TextField.h"
 
 namespace pf {
 namespace {
@@ -163,6 +165,57 @@ TEST_F(RenderTest, PixelArtIsSampledNearestOnlyAtWholeMultiplesOfItsPixels) {
         engine->stage().removeChild(img.get());
     }
     SDL_DestroyTexture(checker.texture);
+}
+
+// A hard-edged font ("smooth=0") is pixel art whatever the text field asks: nearest at whole
+// multiples of its pixels, filtered at any other size. A smooth font is always filtered.
+TEST_F(RenderTest, AHardEdgedFontIsDrawnAsPixelArt) {
+    // One glyph, a checker of single black and white pixels.
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_RGBA32);
+    for (int y = 0; y < 8; ++y) {
+        for (int x = 0; x < 8; ++x) {
+            const Uint8 v = (x + y) % 2 == 0 ? 255 : 0;
+            static_cast<Uint32*>(s->pixels)[y * (s->pitch / 4) + x] =
+                SDL_MapRGBA(s->format, v, v, v, 255);
+        }
+    }
+    SDL_Texture* page = SDL_CreateTextureFromSurface(engine->renderer(), s);
+    SDL_FreeSurface(s);
+    struct Case {
+        int smooth;  ///< the file's "smooth"
+        float size;  ///< points; the font is 8
+        bool grey;
+    };
+    for (const Case c : {Case{0, 16.0f, false}, Case{0, 24.0f, false}, Case{0, 12.0f, true},
+                         Case{1, 16.0f, true}}) {
+        SCOPED_TRACE(std::to_string(c.smooth) + " at " + std::to_string(c.size));
+        Font font;
+        std::string error;
+        ASSERT_TRUE(font.parse("info face=\"checker\" size=8 smooth=" + std::to_string(c.smooth) +
+                                   "\ncommon lineHeight=8 base=8\npage id=0 file=\"c.png\"\n"
+                                   "char id=65 x=0 y=0 width=8 height=8 xoffset=0 yoffset=0 "
+                                   "xadvance=8\n",
+                               error))
+            << error;
+        font.setPage(page, 1.0f);
+        auto tf = std::make_shared<TextField>(100.0f, 100.0f, "A", &font, c.size);
+        tf->setAlign(HAlign::Left, VAlign::Top);
+        tf->x = 100.0f;
+        tf->y = 100.0f;
+        engine->stage().addChild(tf);
+        engine->render();
+        bool grey = false;
+        const int side = static_cast<int>(c.size);
+        for (int y = 100; y < 100 + side; ++y) {
+            for (int x = 100; x < 100 + side; ++x) {
+                const SDL_Color p = pixel(x, y);
+                grey = grey || (p.r > 20 && p.r < 235);
+            }
+        }
+        EXPECT_EQ(grey, c.grey);
+        engine->stage().removeChild(tf.get());
+    }
+    SDL_DestroyTexture(page);
 }
 
 TEST_F(RenderTest, AScreenshotHoldsTheFramesPixels) {

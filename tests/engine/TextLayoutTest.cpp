@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "engine/Font.h"
+#include "engine/Log.h"
 #include "engine/TextField.h"
 #include "engine/TextLayout.h"
 
@@ -141,6 +143,59 @@ TEST(TextLayoutTest, ScalesWithTheShownSizeAndTheArtworkScaleAndKerns) {
         TextLayout::build(f2, "AV", 10.0f, 0.0f, 0.0f, HAlign::Left, VAlign::Top, false);
     EXPECT_FLOAT_EQ(l.contentWidth, (10.0f + 10.0f - 2.0f) / 2.0f);
     EXPECT_FLOAT_EQ(l.contentHeight, 12.0f);
+}
+
+/// A font named "cut" of `size` pixels where 'A' advances `advance`.
+Font cutFont(int size, int advance) {
+    const std::string fnt = "info face=\"cut\" size=" + std::to_string(size) +
+                            "\ncommon lineHeight=" + std::to_string(size) +
+                            " base=1\npage id=0 file=\"cut.png\"\nchar id=65 x=0 y=0 width=1 "
+                            "height=1 xoffset=0 yoffset=0 xadvance=" +
+                            std::to_string(advance) + "\n";
+    Font f;
+    std::string error;
+    EXPECT_TRUE(f.parse(fnt, error)) << error;
+    f.setPage(nullptr, 2.0f);
+    return f;
+}
+
+// A text is laid out with the cut made for its size, so its glyphs are the ones drawn for
+// it; without one, a larger cut drawn smaller, and a log line.
+TEST(TextLayoutTest, TakesTheCutOfItsSizeOrTheNearestLargerOne) {
+    Font head = cutFont(40, 7);  // 20 points at 2 pixels a point
+    const Font eight = cutFont(16, 3);
+    const Font ten = cutFont(20, 5);
+    head.addCut(&ten);
+    head.addCut(&eight);
+    head.addCut(&head);  // itself: no second entry
+    EXPECT_EQ(head.cutCount(), 2u);
+    struct Case {
+        float points;
+        const Font* cut;
+        bool logged;
+    };
+    const Case cases[] = {
+        {20.0f, &head, false}, {10.0f, &ten, false}, {8.0f, &eight, false}, {9.0f, &ten, true},
+        {12.0f, &head, true},  {30.0f, &head, true}, {4.0f, &eight, true},
+    };
+    std::vector<std::string> lines;
+    const auto previous = Log::setSink([&](LogLevel, const std::string& l) { lines.push_back(l); });
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.points);
+        lines.clear();
+        const TextLayout l =
+            TextLayout::build(head, "AA", c.points, 0.0f, 0.0f, HAlign::Left, VAlign::Top, false);
+        EXPECT_EQ(l.font, c.cut);
+        // Two advances of the cut, in points at the shown size.
+        EXPECT_FLOAT_EQ(l.contentWidth, 2.0f * static_cast<float>(c.cut->glyph('A')->xadvance) *
+                                            c.points / static_cast<float>(c.cut->size()));
+        EXPECT_EQ(lines.size(), c.logged ? 1u : 0u);
+        // The same size again is not logged again.
+        lines.clear();
+        (void)TextLayout::build(head, "A", c.points, 0.0f, 0.0f, HAlign::Left, VAlign::Top, false);
+        EXPECT_TRUE(lines.empty());
+    }
+    Log::setSink(previous);
 }
 
 TEST(TextLayoutTest, ReportsCharactersTheFontLacksOnce) {

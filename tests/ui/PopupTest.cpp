@@ -15,7 +15,6 @@
 #include "engine/Image.h"
 #include "engine/Log.h"
 #include "engine/TextField.h"
-#include "ui/HomePageState.h"
 
 namespace pf {
 namespace {
@@ -214,7 +213,8 @@ float evenness(const TextLayout& l) {
 }
 
 TEST_F(PopupTest, AWrappedMessageKeepsItsLinesAndEndsOnAFullLastLine) {
-    const std::string message = HomePageState::kFightMessage;
+    // At the full width of the bar its last line holds only "THE FIGHT".
+    const std::string message = "EVERY ORB YOU COLLECT IN THE GAME JOINS THE FIGHT";
     popup->showPopup(-1, "", message, "popupOkBtn");
     const TextField* shown = findText(*popup, message);
     ASSERT_NE(shown, nullptr);

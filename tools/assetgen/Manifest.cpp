@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <stdexcept>
 
 #include "paint/cards/CardArt.h"
 #include "paint/fight/FightArt.h"
@@ -84,6 +85,17 @@ class Builder {
     }
 
     void font(FontDef def) { _m.fonts.push_back(std::move(def)); }
+    void cuts(const std::string& font, std::vector<int> sizes) { fontDef(font).cuts = sizes; }
+    void dotPixels(const std::string& font, int pixels) { fontDef(font).dotPixels = pixels; }
+    void tabularDigits(const std::string& font) { fontDef(font).tabularDigits = true; }
+    FontDef& fontDef(const std::string& name) {
+        for (FontDef& def : _m.fonts) {
+            if (def.name == name) {
+                return def;
+            }
+        }
+        throw std::logic_error("no font " + name + " in the manifest");
+    }
 
     /// An effect at the common effect level, or recorded louder when the game's effect list
     /// asks for more than a mixer channel can give.
@@ -318,22 +330,38 @@ void addFonts(Builder& b) {
     // name, native size, face, chars, fill, outline, outline px, shadow, shadow px, crisp
     b.font(
         {"munro_pinkBorder", 20, FontFace::Pixel, ascii, white, pinkStrong, 2.0, plum, 1, false});
-    b.font({"munroSmall_pinkBorder", 20, FontFace::Pixel, ascii, white, pinkStrong, 2.0, plum, 1,
-            true});
+    // A one-pixel border keeps the small face's "%" apart from its "X".
+    b.font({"munroSmall_pinkBorder", 20, FontFace::PixelSmall, ascii, white, pinkStrong, 1.0, plum,
+            1, true});
     b.font({"munro150", 38, FontFace::Pixel, digits + ": ", white, none, 0.0, none, 0, false});
     b.font({"munroPinkBorder120", 30, FontFace::Pixel, digits + " x+-", white, pinkStrong, 2.5,
             plum, 2, false});
     // Tinted by the game in three colours, so the glyphs stay plain white.
     b.font({"munro_endGameTf", 20, FontFace::Pixel, ascii, white, none, 0.0, none, 0, false});
-    b.font(
-        {"munroSmall_missionsText", 22, FontFace::Pixel, ascii, white, plum, 1.0, none, 0, false});
-    b.font({"munroSmall_popupText", 18, FontFace::Pixel, ascii, white, none, 0.0, none, 0, false});
-    b.font({"8bitWonder_popupTitle", 17, FontFace::PixelTitle, ascii, white, none, 0.0, plum, 1,
+    // Dark, for it stands on the white panels.
+    b.font({"munroSmall_missionsText", 22, FontFace::PixelSmall, ascii, plum, none, 0.0, none, 0,
+            false});
+    b.font({"munroSmall_popupText", 18, FontFace::PixelSmall, ascii, white, none, 0.0, none, 0,
+            false});
+    b.font({"8bitWonder_popupTitle", 17, FontFace::PixelSmall, ascii, white, none, 0.0, plum, 1,
             false});
     b.font({"colfaxBold_missions", 13, FontFace::BoldSans, "x" + digits + " +-", white, plum, 1.5,
             none, 0, false});
     b.font({"colfaxBold_missions1", 13, FontFace::BoldSans, "x" + digits + " +-",
             Color::hex(0xFFD54F), plum, 1.5, none, 0, false});
+
+    // The sizes, other than the native one, that the game draws each font at, in points.
+    b.cuts("munroSmall_pinkBorder", {10, 8});  // the home's captions
+    b.cuts("munroSmall_popupText", {15});      // the message popup's text
+    // Two pixels a dot: the daily percentage stays above the bar under it, the missions'
+    // longest line fits its row, a reward line its box.
+    b.dotPixels("munroSmall_pinkBorder", 2);
+    b.dotPixels("munroSmall_missionsText", 2);
+    b.dotPixels("munroSmall_popupText", 2);
+    // Blocky capitals three pixels a dot: the weight of a title.
+    b.dotPixels("8bitWonder_popupTitle", 3);
+    b.tabularDigits("colfaxBold_missions");
+    b.tabularDigits("colfaxBold_missions1");
 }
 
 void addSounds(Builder& b) {

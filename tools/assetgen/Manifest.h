@@ -39,7 +39,7 @@ struct LoadingDef {
 
 enum class FontFace {
     Pixel,       ///< the pixel font
-    PixelTitle,  ///< the pixel font, emboldened, for blocky titles
+    PixelSmall,  ///< the small pixel face: capitals of 3 × 5 dots (font/SmallPixelFace)
     BoldSans,    ///< the bold sans
 };
 
@@ -55,6 +55,13 @@ struct FontDef {
     Color shadow = Color{0, 0, 0, 0};   ///< alpha 0 = no drop shadow
     int shadowPx = 0;                   ///< drop-shadow offset (down and right) at 1x
     bool crisp = false;  ///< hard-edged glyphs, enlarged by nearest neighbour at 2x and 4x
+    /// Further em sizes in points the game draws the font at. Each is rendered as a cut of
+    /// its own, NAME@SIZE, whose glyphs are made for that size; the engine picks it.
+    std::vector<int> cuts{};
+    /// Pixel faces: 1x pixels per dot; 0 takes the nearest whole number the size allows.
+    int dotPixels = 0;
+    /// Digits share one advance, the widest, so that numbers do not shift as they count.
+    bool tabularDigits = false;
 };
 
 /// Mono or stereo samples in [-1, 1], interleaved.

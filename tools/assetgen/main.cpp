@@ -24,6 +24,7 @@
 #include "AtlasPacker.h"
 #include "Canvas.h"
 #include "ContactSheet.h"
+#include "FontCuts.h"
 #include "Manifest.h"
 #include "PictureRenderer.h"
 #include "font/FontRenderer.h"
@@ -170,10 +171,12 @@ int generateScale(const Options& o) {
         if (!selected(o, def.name)) {
             continue;
         }
-        const BitmapFont font = renderFont(def, o.scale, o.fonts);
-        check(writeBmFont(font, o.out), "font " + def.name);
-        sheet.addFont(font);
-        ++fonts;
+        for (const FontDef& cut : fontCuts(def)) {
+            const BitmapFont font = renderFont(cut, o.scale, o.fonts);
+            check(writeBmFont(font, o.out), "font " + cut.name);
+            sheet.addFont(font);
+            ++fonts;
+        }
     }
     if (!o.contact.empty()) {
         check(sheet.compose().writePng(o.contact), o.contact.string());

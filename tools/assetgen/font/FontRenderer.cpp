@@ -56,10 +56,13 @@ BitmapFont renderFont(const FontDef& def, int scale, const FontFiles& files) {
     const std::vector<char32_t> codes = charCodes(def.chars);
 
     // Room the outline and the shadow take around the glyphs, in 1x pixels. The advance
-    // grows by one outline width so that a glyph's outline never covers its neighbour.
+    // grows by what an outline needs beyond the face's own gap, so that a glyph's outline
+    // never covers its neighbour.
     const bool hasOutline = def.outline.a > 0.0 && def.outlinePx > 0.0;
     const int outlineRoom = hasOutline ? static_cast<int>(std::ceil(def.outlinePx)) : 0;
     const int shadowRoom = def.shadow.a > 0.0 ? def.shadowPx : 0;
+    // Neighbouring outlines may share the gap a face leaves between its glyphs.
+    const int advanceGrowth = std::max(0, outlineRoom - layout.gap());
 
     // Line metrics are fixed at 1x and scaled, so a text lays out alike at every scale. A
     // line is at least the em high; spare height is shared above and below the glyphs.
@@ -86,7 +89,7 @@ BitmapFont renderFont(const FontDef& def, int scale, const FontFiles& files) {
                       def.outlinePx * bakeScale, shadowRoom * bakeScale, shape, def.crisp);
         BitmapGlyph glyph;
         glyph.id = static_cast<std::uint32_t>(code);
-        glyph.xadvance = (layout.advance(code) + outlineRoom) * scale;
+        glyph.xadvance = (layout.advance(code) + advanceGrowth) * scale;
         if (!picture.image.empty()) {
             if (enlarge > 1) {
                 picture.image = picture.image.enlarged(enlarge);

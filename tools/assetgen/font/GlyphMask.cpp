@@ -22,6 +22,30 @@ float GlyphMask::sample(int px, int py) const {
     return at(x, y);
 }
 
+GlyphMask maskFromRows(std::string_view rows, int top) {
+    const std::size_t bar = rows.find('|');
+    const int width = static_cast<int>(bar == std::string_view::npos ? rows.size() : bar);
+    int height = 1;
+    for (const char c : rows) {
+        height += c == '|' ? 1 : 0;
+    }
+    GlyphMask mask(width, height, 0, top);
+    int x = 0;
+    int y = 0;
+    for (const char c : rows) {
+        if (c == '|') {
+            x = 0;
+            ++y;
+            continue;
+        }
+        if (x < width) {
+            mask.at(x, y) = c == '#' ? 1.0f : 0.0f;
+        }
+        ++x;
+    }
+    return mask;
+}
+
 GlyphMask enlarged(const GlyphMask& mask, int factor) {
     GlyphMask out(mask.width * factor, mask.height * factor, mask.left * factor, mask.top * factor);
     for (int y = 0; y < out.height; ++y) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 namespace assetgen {
@@ -30,6 +31,10 @@ enum class OutlineShape {
     Square,  ///< Chebyshev distance: the 8-neighbour border of pixel fonts
     Round,   ///< Euclidean distance: an even stroke around smooth outlines
 };
+
+/// A monochrome mask drawn as text: rows of '#' (ink) and '.', '|' between rows, as wide as
+/// the first row; its first row `top` pixels above the baseline, its first column at the pen.
+[[nodiscard]] GlyphMask maskFromRows(std::string_view rows, int top);
 
 /// Every pixel repeated `factor` times in both directions, placement scaled with it.
 [[nodiscard]] GlyphMask enlarged(const GlyphMask& mask, int factor);
