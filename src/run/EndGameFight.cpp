@@ -373,38 +373,45 @@ void EndGameFight::finishingBlow(FightRules::Fighter leader) {
         positionBrelm();
         _gorsk->scaleX = _brelm->scaleX;
     }
-    _brelm->x = _cell->x - BRELM_REACH * _brelm->scaleX;
+    _brelm->x = keptOnScreen(_cell->x - BRELM_REACH * _brelm->scaleX);
     _brelm->y = _cell->y - STRIKE_LIFT;
-    _gorsk->x = _cell->x + GORSK_REACH * _gorsk->scaleX;
+    _gorsk->x = keptOnScreen(_cell->x + GORSK_REACH * _gorsk->scaleX);
     _gorsk->y = _cell->y - STRIKE_LIFT;
     playHammer();
     _brelm->playAction();
     gorskThrows();
 }
 
-void EndGameFight::positionGorsk() {
-    // Gorsk faces left at scale 1: towards a cell on his left.
-    float s = _gorsk->x > _cell->x ? 1.0f : -1.0f;
-    float x = _cell->x + GORSK_REACH * s;
-    if (std::fabs(_brelm->x - x) < MIN_FIGHTER_GAP) {
-        s = -s;
-        x = _cell->x + GORSK_REACH * s;
+float EndGameFight::strikeSide(float side, float reach, float otherX) const {
+    auto at = [this, reach](float d) { return _cell->x + reach * d; };
+    auto onScreen = [this](float x) { return x >= EDGE_ROOM && x <= _screenW - EDGE_ROOM; };
+    auto clear = [otherX](float x) { return std::fabs(otherX - x) >= MIN_FIGHTER_GAP; };
+    if (!clear(at(side))) {
+        side = -side;
     }
-    _gorsk->scaleX = s;
-    _gorsk->x = x;
+    if (!onScreen(at(side)) && onScreen(at(-side)) && clear(at(-side))) {
+        side = -side;
+    }
+    return side;
+}
+
+float EndGameFight::keptOnScreen(float x) const {
+    return std::clamp(x, EDGE_ROOM, std::max(EDGE_ROOM, _screenW - EDGE_ROOM));
+}
+
+void EndGameFight::positionGorsk() {
+    // Gorsk faces left at scale 1: towards a cell on his left, so his side is his scale.
+    const float side = strikeSide(_gorsk->x > _cell->x ? 1.0f : -1.0f, GORSK_REACH, _brelm->x);
+    _gorsk->scaleX = side;
+    _gorsk->x = keptOnScreen(_cell->x + GORSK_REACH * side);
     _gorsk->y = _cell->y - STRIKE_LIFT;
 }
 
 void EndGameFight::positionBrelm() {
-    // Brelm faces right at scale 1: towards a cell on his right.
-    float s = _brelm->x < _cell->x ? 1.0f : -1.0f;
-    float x = _cell->x - BRELM_REACH * s;
-    if (std::fabs(x - _gorsk->x) < MIN_FIGHTER_GAP) {
-        s = -s;
-        x = _cell->x - BRELM_REACH * s;
-    }
-    _brelm->scaleX = s;
-    _brelm->x = x;
+    // Brelm faces right at scale 1: towards a cell on his right, on its left side.
+    const float side = strikeSide(_brelm->x < _cell->x ? -1.0f : 1.0f, BRELM_REACH, _gorsk->x);
+    _brelm->scaleX = -side;
+    _brelm->x = keptOnScreen(_cell->x + BRELM_REACH * side);
     _brelm->y = _cell->y - STRIKE_LIFT;
 }
 

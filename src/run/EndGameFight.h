@@ -82,6 +82,9 @@ class EndGameFight : public Container {
     static constexpr float STRIKE_LIFT = 3.0f;
     /// Closer than this to the other fighter, a fighter strikes from the cell's other side.
     static constexpr float MIN_FIGHTER_GAP = 35.0f;
+    /// A fighter's anchor stays this far inside the screen's edges, so that all of him shows
+    /// (his widest picture reaches about this far from it, hammer or throwing arm included).
+    static constexpr float EDGE_ROOM = 40.0f;
     /// The hammer is heard when it lands, this long after the swing starts.
     static constexpr double HAMMER_SOUND_DELAY_MS = 200.0;
     static constexpr double GAME_OVER_POPUP_DELAY_MS = 1200.0;
@@ -105,9 +108,15 @@ class EndGameFight : public Container {
     void strike(FightRules::Fighter striker);
     void finishingBlow(FightRules::Fighter leader);
     /// Places Brelm or Gorsk for a strike at the cell as it stands now: facing it, from the
-    /// other side when that would bring him closer than MIN_FIGHTER_GAP to the other one.
+    /// side strikeSide chooses, kept on the screen.
     void positionBrelm();
     void positionGorsk();
+    /// The side of the cell (+1 right, -1 left) that a fighter `reach` from it strikes
+    /// from: `side`, his own, unless it brings him within MIN_FIGHTER_GAP of the other
+    /// fighter at `otherX`, or past EDGE_ROOM where the other side does not.
+    [[nodiscard]] float strikeSide(float side, float reach, float otherX) const;
+    /// `x` moved inside EDGE_ROOM of the screen's edges.
+    [[nodiscard]] float keptOnScreen(float x) const;
     /// Starts Gorsk's throw with its sound, unless a throw of his is still in progress.
     void gorskThrows();
     void playHammer();

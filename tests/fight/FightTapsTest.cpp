@@ -20,6 +20,16 @@ class FightTapsTest : public FightFixture {
         startBare();
     }
 
+    /// Inside the room a fighter keeps from the screen's edges, so that all of him shows.
+    bool onScreen(float x) {
+        const float W = state()["layout"]["W"].get<float>();
+        return x >= EndGameFight::EDGE_ROOM && x <= W - EndGameFight::EDGE_ROOM;
+    }
+    float keptOnScreen(float x) {
+        const float W = state()["layout"]["W"].get<float>();
+        return std::clamp(x, EndGameFight::EDGE_ROOM, W - EndGameFight::EDGE_ROOM);
+    }
+
     /// Position of a named child of the panel in the panel.
     Point childPos(const std::string& name) const {
         const auto c = fight->childByName(name);
@@ -178,20 +188,22 @@ TEST_F(FightTapsTest, StrikesAlternateFacingTheCellAndTurnAboutWithin35Units) {
         ++strikes[striker];
         const char* who = striker == 1 ? "brelm" : "gorsk";
         const char* idle = striker == 1 ? "gorsk" : "brelm";
-        const float reach = striker == 1 ? -46.0f : 67.0f;
+        const float reach = striker == 1 ? 46.0f : 67.0f;
         const float otherX = striker == 1 ? gx : bx;
-        // He faces the cell from his own side, unless that brings him within 35 units of
-        // the other; then he strikes from the far side.
-        const bool onRight = striker == 1 ? !(bx < cx) : gx > cx;
-        float scale = striker == 1 ? (onRight ? -1.0f : 1.0f) : (onRight ? 1.0f : -1.0f);
-        float x = cx + reach * scale;
-        if (std::fabs(otherX - x) < 35.0f) {
-            scale = -scale;
-            x = cx + reach * scale;
+        const float ownX = striker == 1 ? bx : gx;
+        // He strikes from his own side of the cell, facing it, unless that brings him within
+        // 35 units of the other or past the edge room of the screen; then from the far side.
+        const float ownSide = (striker == 1 ? !(ownX < cx) : ownX > cx) ? 1.0f : -1.0f;
+        const float x = after[who]["x"].get<float>();
+        const float side = x > cx ? 1.0f : -1.0f;
+        EXPECT_FLOAT_EQ(x, keptOnScreen(cx + reach * side));
+        EXPECT_FLOAT_EQ(after[who]["scaleX"].get<float>(), striker == 1 ? -side : side);
+        if (side != ownSide) {
+            const float own = cx + reach * ownSide;
+            EXPECT_TRUE(std::fabs(otherX - own) < 35.0f || !onScreen(own))
+                << "turned about for nothing at cell x " << cx;
             ++turnAbouts[striker];
         }
-        EXPECT_FLOAT_EQ(after[who]["scaleX"].get<float>(), scale);
-        EXPECT_FLOAT_EQ(after[who]["x"].get<float>(), x);
         EXPECT_FLOAT_EQ(after[who]["y"].get<float>(), cy - 3.0f);
         // Brelm swings at every turn of his. Gorsk goes on with a throw still under way
         // instead of starting another, and that one may land in the tap's own frame.
@@ -203,6 +215,7 @@ TEST_F(FightTapsTest, StrikesAlternateFacingTheCellAndTurnAboutWithin35Units) {
         EXPECT_EQ(after[who]["facing"], after[who]["x"].get<float>() < cx ? "right" : "left");
         EXPECT_GE(std::fabs(after["brelm"]["x"].get<float>() - after["gorsk"]["x"].get<float>()),
                   35.0f);
+        EXPECT_TRUE(onScreen(after[who]["x"].get<float>())) << "cut off at cell x " << cx;
         h->frames(2);
     }
     EXPECT_GT(strikes[1], 20);
@@ -436,12 +449,9 @@ TEST_F(FightTapsTest, TheFinishingBlowIsStruckByBothFromEitherSideOfTheCell) {
         const float moverX = s[mover]["x"].get<float>();
         const float copierX = s[copier]["x"].get<float>();
         const float copierScale = s[copier]["scaleX"].get<float>();
-        const float reach = last == 1 ? 67.0f : -46.0f;
-        const bool moverOnRight = last == 1 ? moverX > cx : !(moverX < cx);
-        float scale = (moverOnRight ? 1.0f : -1.0f) * (last == 1 ? 1.0f : -1.0f);
-        if (std::fabs(copierX - (cx + reach * scale)) < 35.0f) {
-            scale = -scale;
-        }
+        const float reach = last == 1 ? 67.0f : 46.0f;
+        const float ownSide =
+            (last == 1 ? moverX > cx : !(moverX < cx)) ? 1.0f : -1.0f;  // of the cell
         const double blowAt = now();
         tapCell();
         s = state();
@@ -452,11 +462,20 @@ TEST_F(FightTapsTest, TheFinishingBlowIsStruckByBothFromEitherSideOfTheCell) {
         EXPECT_FLOAT_EQ(s["cell"]["x"].get<float>(), cx);
         EXPECT_FLOAT_EQ(s["cell"]["y"].get<float>(), cy);
         EXPECT_EQ(s["hitArea"]["touchable"], false);
-        EXPECT_FLOAT_EQ(s[mover]["scaleX"].get<float>(), scale);
+        // The mover chooses his side as at any strike; the copier takes his facing.
+        const float scale = s[mover]["scaleX"].get<float>();
+        const float side = last == 1 ? scale : -scale;
+        if (side != ownSide) {
+            const float own = cx + reach * ownSide;
+            EXPECT_TRUE(std::fabs(copierX - own) < 35.0f || !onScreen(own))
+                << "turned about for nothing at cell x " << cx;
+        }
         EXPECT_FLOAT_EQ(s[copier]["scaleX"].get<float>(), scale);
         copierTurned += copierScale != scale ? 1 : 0;
-        EXPECT_FLOAT_EQ(s["brelm"]["x"].get<float>(), cx - 46.0f * scale);
-        EXPECT_FLOAT_EQ(s["gorsk"]["x"].get<float>(), cx + 67.0f * scale);
+        EXPECT_FLOAT_EQ(s["brelm"]["x"].get<float>(), keptOnScreen(cx - 46.0f * scale));
+        EXPECT_FLOAT_EQ(s["gorsk"]["x"].get<float>(), keptOnScreen(cx + 67.0f * scale));
+        EXPECT_TRUE(onScreen(s["brelm"]["x"].get<float>()));
+        EXPECT_TRUE(onScreen(s["gorsk"]["x"].get<float>()));
         EXPECT_FLOAT_EQ(s["brelm"]["y"].get<float>(), cy - 3.0f);
         EXPECT_FLOAT_EQ(s["gorsk"]["y"].get<float>(), cy - 3.0f);
         for (const char* who : {"brelm", "gorsk"}) {
