@@ -1,5 +1,9 @@
 #include "TurnedPictures.h"
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -28,6 +32,21 @@ std::size_t TurnedPictures::KeyHash::operator()(const Key& k) const {
     return h;
 }
 
+namespace {
+
+/// Heap bytes in use, where the C library tells (glibc, without a sanitizer's allocator);
+/// 0 elsewhere.
+std::size_t heapInUse() {
+#if defined(__GLIBC__) && !defined(__SANITIZE_ADDRESS__)
+    const struct mallinfo2 m = mallinfo2();
+    return m.uordblks + m.hblkhd;
+#else
+    return 0;
+#endif
+}
+
+}  // namespace
+
 TurnedPictures::~TurnedPictures() {
     for (auto& [key, kept] : _kept) {
         if (kept.texture != nullptr) {
@@ -52,8 +71,13 @@ SDL_Texture* TurnedPictures::get(SDL_Texture* texture, const SDL_Rect& source, i
         if (_kept.size() >= kMaxPictures) {
             return nullptr;
         }
+        const std::size_t heapBefore = heapInUse();
         it = _kept.emplace(key, make(key)).first;
-        if (it->second.texture != nullptr) {
+        const std::size_t heapAfter = heapInUse();
+        if (heapAfter != 0) {
+            // What keeping it cost: the pixels, the renderer's texture and surface, the node.
+            _bytes += heapAfter > heapBefore ? heapAfter - heapBefore : 0;
+        } else if (it->second.texture != nullptr) {
             _bytes += static_cast<std::size_t>(it->second.size.x) *
                       static_cast<std::size_t>(it->second.size.y) * 4;
         }

@@ -35,8 +35,10 @@ class TurnedPictures {
                      bool flipV, bool smooth, SDL_Point& sizePx);
 
     [[nodiscard]] std::size_t size() const { return _kept.size(); }
-    /// Pixel bytes of the kept turned pictures: the store fills as new turns and sizes come
-    /// up, up to kMaxPictures, so memory checks of a long run leave it out.
+    /// Heap bytes the kept turned pictures hold: measured around each keeping where the C
+    /// library tells (glibc), so the renderer's own records count too; elsewhere their pixel
+    /// bytes. The store fills as new turns and sizes come up, up to kMaxPictures, so memory
+    /// checks of a long run leave it out.
     [[nodiscard]] std::size_t bytes() const { return _bytes; }
 
   private:
