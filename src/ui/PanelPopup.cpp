@@ -175,31 +175,26 @@ void PanelPopup::slidePanel(float toY, float toAlpha, Ease ease, std::function<v
 }
 
 void PanelPopup::fadeBlackBg(float toAlpha, std::function<void()> done) {
-    Tweens& tweens = _engine.tweens();
-    tweens.stopTarget(_blackBg.get());
-    Quad* l = _blackBg.get();
-    Tween t;
-    t.target = l;
-    t.durationMs = FADE_TIME * 1000.0;
-    t.ease = Ease::Linear;
-    t.properties.push_back(TweenProperty{[l] { return static_cast<double>(l->alpha); },
-                                         [l](double v) { l->alpha = static_cast<float>(v); },
-                                         toAlpha});
-    t.onComplete = std::move(done);
-    tweens.add(std::move(t));
+    fadeAlpha(*_blackBg, toAlpha, FADE_TIME, std::move(done));
 }
 
 void PanelPopup::fadeWhole(float toAlpha) {
+    fadeAlpha(*this, toAlpha, SLIDE_TIME, nullptr);
+}
+
+void PanelPopup::fadeAlpha(DisplayObject& object, float toAlpha, double seconds,
+                           std::function<void()> done) {
     Tweens& tweens = _engine.tweens();
-    DisplayObject* self = this;
-    tweens.stopTarget(self);
+    DisplayObject* o = &object;
+    tweens.stopTarget(o);
     Tween t;
-    t.target = self;
-    t.durationMs = SLIDE_TIME * 1000.0;
+    t.target = o;
+    t.durationMs = seconds * 1000.0;
     t.ease = Ease::Linear;
-    t.properties.push_back(TweenProperty{[self] { return static_cast<double>(self->alpha); },
-                                         [self](double v) { self->alpha = static_cast<float>(v); },
+    t.properties.push_back(TweenProperty{[o] { return static_cast<double>(o->alpha); },
+                                         [o](double v) { o->alpha = static_cast<float>(v); },
                                          toAlpha});
+    t.onComplete = std::move(done);
     tweens.add(std::move(t));
 }
 

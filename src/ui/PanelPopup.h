@@ -135,6 +135,9 @@ class PanelPopup : public Container {
     void fadeBlackBg(float toAlpha, std::function<void()> done);
     /// Fades the popup itself (not its panel or dimming layer, which have tweens of their own).
     void fadeWhole(float toAlpha);
+    /// A linear fade of `object`'s alpha that replaces the one running on it.
+    void fadeAlpha(DisplayObject& object, float toAlpha, double seconds,
+                   std::function<void()> done);
 
     Engine& _engine;
     std::string _logTag;
