@@ -395,15 +395,26 @@ bool RunState::somethingUnderTheScoreBar() const {
         }
         return !bar.intersected(o->globalTransform().applyBounds(o->localBounds())).empty();
     };
-    // The hero only when a quarter of it is hidden: one that grazes the bar leaves it be.
-    if (const DisplayObject* hero = _hero->view.get(); hero != nullptr && hero->visible) {
-        const Rect box = hero->globalTransform().applyBounds(hero->localBounds());
+    // The bar is about 31 points high, a little more in world units when a banner shrinks
+    // the world: what lies lower than this in the world is not measured at all.
+    constexpr float kNearTheBar = 60.0f;
+    // The hero only when a quarter of its body is hidden: one that grazes the bar leaves it
+    // be. Its body's box in the world is taken to the stage through its layer's transform.
+    if (const DisplayObject* hero = _hero->view.get();
+        hero != nullptr && hero->visible && hero->parent() != nullptr &&
+        _hero->y - 0.5f * kHeroHeight < kNearTheBar) {
+        const Rect body{_hero->x - 0.5f * kHeroWidth, _hero->y - 0.5f * kHeroHeight, kHeroWidth,
+                        kHeroHeight};
+        const Rect box = hero->parent()->globalTransform().applyBounds(body);
         const Rect hidden = bar.intersected(box);
         if (!hidden.empty() && hidden.w * hidden.h >= 0.25f * box.w * box.h) {
             return true;
         }
     }
     for (const RocketRecord& r : _formations->salvos().records()) {
+        if (r.line->y >= kNearTheBar) {  // the line's top; the rocket lies inside its band
+            continue;
+        }
         if (under(r.rocket->view.get()) || under(r.line->view.get())) {
             return true;
         }
