@@ -4,7 +4,6 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <set>
 #include <sstream>
 
 #include "Log.h"
@@ -168,9 +167,8 @@ const Font& Font::cutFor(float pts) const {
         }
     }
     const Font& chosen = larger != nullptr ? *larger : *largest;
-    // Reported once per font and tenth of a point: texts fitted to a box take many sizes.
-    static std::set<std::pair<const Font*, long>> reported;
-    if (reported.insert({this, std::lround(pts * 10.0f)}).second) {
+    // Reported once per tenth of a point: texts fitted to a box take many sizes.
+    if (_sizesReported.insert(std::lround(pts * 10.0f)).second) {
         char line[160];
         std::snprintf(line, sizeof line,
                       "\" has no cut for %.1f pt; drawing its %.1f pt cut scaled",

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <map>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -74,6 +75,8 @@ class Font {
     int _declaredGlyphCount = -1;
     bool _smooth = true;
     std::vector<const Font*> _cuts;  ///< other sizes than this one, by size
+    /// Sizes in tenths of a point that cutFor has logged as having no cut of their own.
+    mutable std::set<long> _sizesReported;
     std::map<std::uint32_t, Glyph> _glyphs;
     std::map<std::pair<std::uint32_t, std::uint32_t>, int> _kernings;
     SDL_Texture* _page = nullptr;

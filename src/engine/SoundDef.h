@@ -14,6 +14,9 @@ struct SoundDef {
     SoundGroup group = SoundGroup::Effects;
     /// Keeps playing across screen changes (stopTransient leaves it alone).
     bool permanent = false;
+    /// How much louder than its design level the file is recorded (at least 1): the mixer
+    /// plays it at volume ÷ this. Set by SoundManager::add.
+    float recordedGain = 1.0f;
 };
 
 }  // namespace pf

@@ -122,12 +122,8 @@ void SoundManager::add(const std::string& id, SoundDef def, float recordedGain) 
     // Gains above 1 are kept as given, but a mixer channel cannot play louder than as
     // recorded: what the recorded gain does not cover is capped at full scale when applied.
     def.volume = std::max(0.0f, def.volume);
+    def.recordedGain = std::max(1.0f, recordedGain);
     _defs[id] = std::move(def);
-    if (recordedGain > 1.0f) {
-        _recordedGains[id] = recordedGain;
-    } else {
-        _recordedGains.erase(id);
-    }
 }
 
 const SoundDef* SoundManager::def(std::string_view id) const {
@@ -137,9 +133,7 @@ const SoundDef* SoundManager::def(std::string_view id) const {
 
 int SoundManager::levelOf(const Playing& p) const {
     const SoundDef* d = p.def != nullptr ? p.def : def(p.id);
-    const auto recorded = _recordedGains.find(p.id);
-    const float gain = recorded != _recordedGains.end() ? recorded->second : 1.0f;
-    const float v = (d ? d->volume : 1.0f) / gain * p.fade;
+    const float v = (d ? d->volume / d->recordedGain : 1.0f) * p.fade;
     return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME));
 }
 

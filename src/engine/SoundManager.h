@@ -119,8 +119,6 @@ class SoundManager {
     AssetRegistry& _assets;
     const Clock& _clock;
     std::map<std::string, SoundDef, std::less<>> _defs;  ///< found by any string, no copy
-    /// Recorded gains above 1, by sound id; a sound not in here is recorded at its level.
-    std::map<std::string, float, std::less<>> _recordedGains;
     std::map<Instance, Playing> _playing;
     /// Nodes of sounds that have ended, kept with their id's room for the next ones, so that
     /// a sound started in a frame takes no new memory.

@@ -91,6 +91,14 @@ Rect TextField::localBounds() const {
     return Rect{0.0f, 0.0f, _boxW, _boxH};
 }
 
+Rect TextField::inkBounds() const {
+    Rect ink;
+    for (const PlacedGlyph& g : layout().glyphs) {
+        ink = ink.united(g.box);
+    }
+    return ink;
+}
+
 void TextField::render(RenderContext& ctx, const Affine& parent, float parentAlpha) {
     const TextLayout& l = layout();
     if (l.font == nullptr || l.font->page() == nullptr) {

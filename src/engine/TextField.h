@@ -36,6 +36,9 @@ class TextField : public DisplayObject {
     /// The glyphs as they are placed now.
     [[nodiscard]] const TextLayout& layout() const;
     [[nodiscard]] Rect localBounds() const override;
+    /// What the text draws in its own space: the union of its glyphs' boxes, not the empty
+    /// rest of its box. Empty for an empty text.
+    [[nodiscard]] Rect inkBounds() const;
     void render(RenderContext& ctx, const Affine& parent, float parentAlpha) override;
 
   private:

@@ -139,11 +139,7 @@ void MissionBanner::placeDoneSign() {
     // At 21, 14 of the icon, unless the target's digits reach under it there: then just
     // right of them, so that the last digit stays readable.
     _doneSign->x = kDoneSignX;
-    Rect ink;
-    for (const PlacedGlyph& g : _target2->layout().glyphs) {
-        ink = ink.united(g.box);
-    }
-    ink = _target2->localTransform().applyBounds(ink);
+    const Rect ink = _target2->localTransform().applyBounds(_target2->inkBounds());
     if (!ink.empty() && !ink.intersected(_doneSign->bounds()).empty()) {
         _doneSign->x = std::ceil(ink.right()) + 1.0f;
     }

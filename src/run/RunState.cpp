@@ -272,8 +272,8 @@ void RunState::startNewGame() {
     fade(*_pauseBtn, 1.0, 0.35, 0.0, nullptr);
     // The first run waits 0.4 s behind the hider; a replay's hider has just faded to full,
     // so the new run fades in at once instead of holding a solid screen.
-    const double revealDelay = _runsBegun == 0 ? 0.4 : 0.0;
-    ++_runsBegun;
+    const double revealDelay = _replaying ? 0.0 : 0.4;
+    _replaying = true;
     fade(*_hider, 0.7, 0.25, revealDelay, [this] {
         makeWarmUpObjects();
         _hider->touchable = true;

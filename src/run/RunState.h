@@ -180,8 +180,8 @@ class RunState : public State, public IGamePlayState, private HitSequence::Run {
     std::shared_ptr<MovieClip> _tapToFly;
     Signal<const Touch&>::Id _hiderListener = 0;
     bool _hiderListening = false;
-    /// Runs this state has begun (startNewGame calls): the first and its replays.
-    int _runsBegun = 0;
+    /// Set once the state's first run has begun: every later run is a replay.
+    bool _replaying = false;
     bool _leaving = false;
     bool _destroyed = false;
 };

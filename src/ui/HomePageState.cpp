@@ -83,11 +83,7 @@ bool overlaps(const Rect& a, const Rect& b) {
 
 /// What a text draws, in its parent's space: its glyphs, not the empty rest of its box.
 Rect ink(const TextField& tf) {
-    Rect r;
-    for (const PlacedGlyph& g : tf.layout().glyphs) {
-        r = r.united(g.box);
-    }
-    return tf.localTransform().applyBounds(r);
+    return tf.localTransform().applyBounds(tf.inkBounds());
 }
 
 /// `r` and `r` moved by `motion`: all that an element swinging between the two covers.

@@ -39,6 +39,33 @@ class RenderTest : public ::testing::Test {
         std::memcpy(&c, &value, 4);
         return c;
     }
+    /// An 8 × 8 checker of single black and white pixels; the caller destroys it.
+    SDL_Texture* checkerTexture() {
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_RGBA32);
+        for (int y = 0; y < 8; ++y) {
+            for (int x = 0; x < 8; ++x) {
+                const Uint8 v = (x + y) % 2 == 0 ? 255 : 0;
+                static_cast<Uint32*>(s->pixels)[y * (s->pitch / 4) + x] =
+                    SDL_MapRGBA(s->format, v, v, v, 255);
+            }
+        }
+        SDL_Texture* t = SDL_CreateTextureFromSurface(engine->renderer(), s);
+        SDL_FreeSurface(s);
+        return t;
+    }
+    /// Whether the square of `side` pixels at (x, y) holds a grey between black and white:
+    /// a checker sampled nearest holds none.
+    bool anyGrey(int x0, int y0, int side) {
+        for (int y = y0; y < y0 + side; ++y) {
+            for (int x = x0; x < x0 + side; ++x) {
+                const SDL_Color p = pixel(x, y);
+                if (p.r > 20 && p.r < 235) {
+                    return true;
+                }
+            }
+        }
+        return false;
+    }
     void expectColor(int x, int y, Uint8 r, Uint8 g, Uint8 b) {
         const SDL_Color c = pixel(x, y);
         EXPECT_NEAR(c.r, r, 2) << x << "," << y;
@@ -125,17 +152,8 @@ TEST_F(RenderTest, ACachedContainerDrawsTheSameAndFollowsItsPosition) {
 TEST_F(RenderTest, PixelArtIsSampledNearestOnlyAtWholeMultiplesOfItsPixels) {
     // A checker of single black and white pixels: nearest sampling gives only black and
     // white, linear filtering greys as well.
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_RGBA32);
-    for (int y = 0; y < 8; ++y) {
-        for (int x = 0; x < 8; ++x) {
-            const Uint8 v = (x + y) % 2 == 0 ? 255 : 0;
-            static_cast<Uint32*>(s->pixels)[y * (s->pitch / 4) + x] =
-                SDL_MapRGBA(s->format, v, v, v, 255);
-        }
-    }
     Frame checker;
-    checker.texture = SDL_CreateTextureFromSurface(engine->renderer(), s);
-    SDL_FreeSurface(s);
+    checker.texture = checkerTexture();
     checker.source = SDL_Rect{0, 0, 8, 8};
     checker.width = 8.0f;
     checker.height = 8.0f;
@@ -153,15 +171,7 @@ TEST_F(RenderTest, PixelArtIsSampledNearestOnlyAtWholeMultiplesOfItsPixels) {
         img->scaleX = img->scaleY = c.scale;
         engine->stage().addChild(img);
         engine->render();
-        bool grey = false;
-        const int side = static_cast<int>(8.0f * c.scale);
-        for (int y = 100; y < 100 + side; ++y) {
-            for (int x = 100; x < 100 + side; ++x) {
-                const SDL_Color p = pixel(x, y);
-                grey = grey || (p.r > 20 && p.r < 235);
-            }
-        }
-        EXPECT_EQ(grey, c.grey);
+        EXPECT_EQ(anyGrey(100, 100, static_cast<int>(8.0f * c.scale)), c.grey);
         engine->stage().removeChild(img.get());
     }
     SDL_DestroyTexture(checker.texture);
@@ -171,16 +181,7 @@ TEST_F(RenderTest, PixelArtIsSampledNearestOnlyAtWholeMultiplesOfItsPixels) {
 // multiples of its pixels, filtered at any other size. A smooth font is always filtered.
 TEST_F(RenderTest, AHardEdgedFontIsDrawnAsPixelArt) {
     // One glyph, a checker of single black and white pixels.
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_RGBA32);
-    for (int y = 0; y < 8; ++y) {
-        for (int x = 0; x < 8; ++x) {
-            const Uint8 v = (x + y) % 2 == 0 ? 255 : 0;
-            static_cast<Uint32*>(s->pixels)[y * (s->pitch / 4) + x] =
-                SDL_MapRGBA(s->format, v, v, v, 255);
-        }
-    }
-    SDL_Texture* page = SDL_CreateTextureFromSurface(engine->renderer(), s);
-    SDL_FreeSurface(s);
+    SDL_Texture* page = checkerTexture();
     struct Case {
         int smooth;  ///< the file's "smooth"
         float size;  ///< points; the font is 8
@@ -204,15 +205,7 @@ TEST_F(RenderTest, AHardEdgedFontIsDrawnAsPixelArt) {
         tf->y = 100.0f;
         engine->stage().addChild(tf);
         engine->render();
-        bool grey = false;
-        const int side = static_cast<int>(c.size);
-        for (int y = 100; y < 100 + side; ++y) {
-            for (int x = 100; x < 100 + side; ++x) {
-                const SDL_Color p = pixel(x, y);
-                grey = grey || (p.r > 20 && p.r < 235);
-            }
-        }
-        EXPECT_EQ(grey, c.grey);
+        EXPECT_EQ(anyGrey(100, 100, static_cast<int>(c.size)), c.grey);
         engine->stage().removeChild(tf.get());
     }
     SDL_DestroyTexture(page);

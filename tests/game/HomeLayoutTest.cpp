@@ -48,11 +48,7 @@ bool drawnOnPurpose(const std::string& a, const std::string& b) {
 Rect onStage(const DisplayObject& o) {
     const Affine m = o.globalTransform();
     if (const auto* tf = dynamic_cast<const TextField*>(&o)) {
-        Rect ink;
-        for (const PlacedGlyph& g : tf->layout().glyphs) {
-            ink = ink.united(g.box);
-        }
-        return m.applyBounds(ink);
+        return m.applyBounds(tf->inkBounds());
     }
     return m.applyBounds(o.localBounds());
 }

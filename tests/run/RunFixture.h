@@ -35,11 +35,7 @@ inline const DisplayObject* findUnder(const Container& c,
 
 /// Stage bounds of the glyphs `tf` draws, not of its whole box.
 inline Rect inkOnStage(const TextField& tf) {
-    Rect ink;
-    for (const PlacedGlyph& g : tf.layout().glyphs) {
-        ink = ink.united(g.box);
-    }
-    return tf.globalTransform().applyBounds(ink);
+    return tf.globalTransform().applyBounds(tf.inkBounds());
 }
 
 /// The whole game from the home screen into a run that waits for its first touch.

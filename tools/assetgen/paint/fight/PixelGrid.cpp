@@ -48,47 +48,25 @@ void PixelGrid::fillRect(int x, int y, int w, int h, Color color) {
 }
 
 void PixelGrid::fillEllipse(double cx, double cy, double rx, double ry, Color color) {
-    if (rx <= 0 || ry <= 0) {
-        return;
-    }
-    const int y0 = static_cast<int>(std::floor(cy - ry));
-    const int y1 = static_cast<int>(std::ceil(cy + ry));
-    const int x0 = static_cast<int>(std::floor(cx - rx));
-    const int x1 = static_cast<int>(std::ceil(cx + rx));
-    for (int y = y0; y <= y1; ++y) {
-        for (int x = x0; x <= x1; ++x) {
-            const double dx = (x + 0.5 - cx) / rx;
-            const double dy = (y + 0.5 - cy) / ry;
-            if (dx * dx + dy * dy <= 1.0) {
-                set(x, y, color);
-            }
+    forEachNearEllipse(cx, cy, rx, ry, [&](int x, int y, double d2) {
+        if (d2 <= 1.0) {
+            set(x, y, color);
         }
-    }
+    });
 }
 
 void PixelGrid::fillShadow(double cx, double cy, double rx, double ry, Color color,
                            double solidShare) {
-    if (rx <= 0 || ry <= 0) {
-        return;
-    }
-    const int y0 = static_cast<int>(std::floor(cy - ry));
-    const int y1 = static_cast<int>(std::ceil(cy + ry));
-    const int x0 = static_cast<int>(std::floor(cx - rx));
-    const int x1 = static_cast<int>(std::ceil(cx + rx));
     const Color opaque = color.withAlpha(1.0);
-    for (int y = y0; y <= y1; ++y) {
-        for (int x = x0; x <= x1; ++x) {
-            const double dx = (x + 0.5 - cx) / rx;
-            const double dy = (y + 0.5 - cy) / ry;
-            const double d = std::sqrt(dx * dx + dy * dy);
-            if (d > 1.0 || filled(x, y)) {
-                continue;
-            }
-            if (d <= solidShare || (x + y) % 2 == 0) {
-                set(x, y, opaque);
-            }
+    forEachNearEllipse(cx, cy, rx, ry, [&](int x, int y, double d2) {
+        const double d = std::sqrt(d2);
+        if (d > 1.0 || filled(x, y)) {
+            return;
         }
-    }
+        if (d <= solidShare || (x + y) % 2 == 0) {
+            set(x, y, opaque);
+        }
+    });
 }
 
 void PixelGrid::thin(double share) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <utility>
 #include <vector>
 
@@ -57,6 +58,25 @@ class PixelGrid {
 
   private:
     [[nodiscard]] std::size_t index(int x, int y) const;
+    /// Calls visit(x, y, d2) for every pixel of the box around the ellipse, d2 being the
+    /// squared distance of the pixel's centre from the middle in radii (1 on the rim).
+    template <class Visit>
+    void forEachNearEllipse(double cx, double cy, double rx, double ry, Visit&& visit) {
+        if (rx <= 0 || ry <= 0) {
+            return;
+        }
+        const int y0 = static_cast<int>(std::floor(cy - ry));
+        const int y1 = static_cast<int>(std::ceil(cy + ry));
+        const int x0 = static_cast<int>(std::floor(cx - rx));
+        const int x1 = static_cast<int>(std::ceil(cx + rx));
+        for (int y = y0; y <= y1; ++y) {
+            for (int x = x0; x <= x1; ++x) {
+                const double dx = (x + 0.5 - cx) / rx;
+                const double dy = (y + 0.5 - cy) / ry;
+                visit(x, y, dx * dx + dy * dy);
+            }
+        }
+    }
 
     int _width;
     int _height;
