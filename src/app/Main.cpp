@@ -17,6 +17,7 @@
 #include "ui/HomePageState.h"
 #include "ui/MissionsPopup.h"
 #include "ui/Popup.h"
+#include "ui/StorePopup.h"
 
 namespace pf {
 
@@ -63,6 +64,9 @@ Main::~Main() {
     }
     if (missionsPopup) {
         missionsPopup->removeFromParent();
+    }
+    if (storePopup) {
+        storePopup->removeFromParent();
     }
     UserDataManager::getInstance().onLoaded = nullptr;
     gInstance = nullptr;
@@ -187,6 +191,18 @@ void Main::assetsLoaded(const AssetRegistry::LoadReport& loaded) {
         gamePausedPopup->setCovered(true);
     };
     missionsPopup->onHiding = [this] { gamePausedPopup->setCovered(false); };
+    storePopup = std::make_shared<StorePopup>(_engine, popup.get(), &bgMusicVolumes);
+    storePopup->availableHeight = [this] { return availableHeight(); };
+    // A purchase lowers the balance of the home screen under the store as well.
+    storePopup->onBalanceChanged = [this] {
+        if (HomePageState* home = homePage()) {
+            home->refreshBoobsNr();
+        }
+    };
+    storePopup->onMusicStarted = [this](const std::string& id, SoundManager::Instance instance) {
+        _playingMusicId = id;
+        _musicInstance = instance;
+    };
 
     // 7.-8. The home screen, then the game service, which loads the record.
     showHomePage();
@@ -312,7 +328,11 @@ void Main::showHomePage() {
             missionsPopup->showPopup(availableHeight());
         }
     });
-    // The store opens from storeClicked once the game has one.
+    home->storeClicked.add([this] {
+        if (storePopup) {
+            storePopup->showPopup(availableHeight());
+        }
+    });
     home->distanceScoresClicked.add([this] { showLeaderBoard(_settings.distanceLeaderboardId); });
     home->fightScoresClicked.add([this] { showLeaderBoard(_settings.fightLeaderboardId); });
     home->dailyFightTouched.add([this] { showDailyFightPopup(); });
@@ -339,7 +359,9 @@ void Main::playHandler() {
 }
 
 void Main::enableHomePageButtons() {
-    // The store's balance joins here when the store exists.
+    if (storePopup) {
+        storePopup->refreshBoobsNr();
+    }
     if (HomePageState* home = homePage()) {
         home->enableButtons();
         home->refreshBoobsNr();
@@ -412,6 +434,10 @@ void Main::onBackKey() {
         missionsPopup->hidePopup();
         return;
     }
+    if (storePopup && storePopup->isOpen()) {
+        storePopup->hidePopup();
+        return;
+    }
     if (IGamePlayState* run = currentRun()) {
         run->pauseIfRunning();
     }
@@ -468,6 +494,9 @@ void Main::dump(nlohmann::json& out) const {
     if (missionsPopup && missionsPopup->isOpen()) {
         popups.push_back("missionsPopup");
     }
+    if (storePopup && storePopup->isOpen()) {
+        popups.push_back("storePopup");
+    }
     out["popupsOnStage"] = popups;
     if (popup) {
         nlohmann::json p = nlohmann::json::object();
@@ -478,6 +507,11 @@ void Main::dump(nlohmann::json& out) const {
         nlohmann::json p = nlohmann::json::object();
         missionsPopup->dump(p);
         out["missionsPopup"] = p;
+    }
+    if (storePopup) {
+        nlohmann::json p = nlohmann::json::object();
+        storePopup->dump(p);
+        out["storePopup"] = p;
     }
     if (gamePausedPopup) {
         nlohmann::json p = nlohmann::json::object();

@@ -21,6 +21,7 @@ class IGamePlayState;
 class GamePausedPopup;
 class MissionsPopup;
 class Popup;
+class StorePopup;
 
 /// The application root: start-up, the sound catalogue and music, the switch between the
 /// home screen and a run, the device's events, and the game service and advertising
@@ -48,6 +49,7 @@ class Main : public RunHost {
     std::shared_ptr<Popup> popup;
     std::shared_ptr<GamePausedPopup> gamePausedPopup;
     std::shared_ptr<MissionsPopup> missionsPopup;
+    std::shared_ptr<StorePopup> storePopup;
     /// Points kept free at the bottom of the screen for the banner.
     int bannerHeight = 0;
     /// Music id -> volume of each background track.
