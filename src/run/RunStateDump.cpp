@@ -34,6 +34,7 @@ void RunState::dump(nlohmann::json& out) const {
         out["fight"] = fight;
     }
     out["theme"] = _theme.backgroundId;
+    out["skin"] = _skin;
     out["scaleDiff"] = SCALE_DIFF;
     out["visibleWidth"] = _visibleWidth;
     out["hiderAlpha"] = _hider ? _hider->alpha : 0.0f;

@@ -40,12 +40,14 @@ Popup::Popup(Engine& engine)
     // Both buttons stand on the line where the message block ends, title or not.
     const float buttonsY = TITLE_Y + barH + TEXT_HEIGHT;
     _btn1 = std::make_shared<Button>(&assets.frame("popupOkBtn"), &assets.frame("popupOkBtnDown"));
+    _btn1->name = "popupBtn1";
     _btn1->y = buttonsY;
     addPanelButton(_btn1, _btn1Function);
     panel().addChild(_btn1);
 
     _btn2 = std::make_shared<Button>(&assets.frame("popupCancelBtn"),
                                      &assets.frame("popupCancelBtnDown"));
+    _btn2->name = "popupBtn2";
     _btn2->y = buttonsY;
     addPanelButton(_btn2, _btn2Function);
     panel().addChild(_btn2);

@@ -34,10 +34,13 @@ double StoreCatalogueTab::value(std::size_t index) const {
 
 void StoreCatalogueTab::showControl(std::size_t index) {
     const double v = value(index);
+    // An entry without an orb price has nothing to buy: it is owned whatever an old record
+    // says, rather than locked behind an unlock button that does nothing.
+    const bool owned = v >= 1.0 || _prices[index].currency != "boob";
     const Controls& c = _controls[index];
     c.selectedMark->visible = v == 2.0;
-    c.select->visible = v != 2.0 && v >= 1.0;
-    c.unlock->visible = v < 1.0;
+    c.select->visible = v != 2.0 && owned;
+    c.unlock->visible = !owned;
     c.unlock->setEnabled(true);
 }
 

@@ -14,7 +14,8 @@ namespace pf {
 /// the skins, the backgrounds and the music. Each card shows one of three controls by the
 /// entry's value in the tab's map of the player record: 2 the selected mark "selectedImg",
 /// 1 the select button "selectBtn", anything below 1 (or no value) the unlock button
-/// "unlockBtn". Other values from an old or damaged record count as owned.
+/// "unlockBtn". Other values from an old or damaged record count as owned, and so does an
+/// entry without an orb price, whatever its value.
 ///
 /// Unlocking asks through the message popup and, 400 ms after the confirmation, takes the
 /// price, saves the whole record and shows the select button; it neither selects the entry
