@@ -6,6 +6,7 @@
 #include "GameFixture.h"
 #include "engine/Engine.h"
 #include "engine/SoundManager.h"
+#include "ui/StorePopup.h"
 
 namespace pf::test {
 namespace {
@@ -429,17 +430,20 @@ TEST_F(StoreTest, ClosingDuringATabChangeReopensAtTheChooser) {
     start();
     openStore();
     tapOn("storeMusicBtn");
-    harness->ms(200);
-    harness->backKey();
-    harness->ms(450);
-    openStore();
-    harness->ms(400);  // past where the old change would have ended
+    harness->ms(50);
+    harness->backKey();  // not blocked by the change
+    harness->ms(250);
+    // Shown again while it slides out and while the old change would still be fading in.
+    main->storePopup->showPopup();
+    harness->ms(700);
     const json s = store();
     EXPECT_EQ(s["state"], "chooser");
     EXPECT_EQ(s["title"], "storeTitle");
     EXPECT_EQ(s["back"]["visible"], false);
     EXPECT_EQ(s["chooserVisible"], true);
+    EXPECT_EQ(s["chooserAlpha"], 1.0);
     EXPECT_EQ(s["titleAlpha"], 1.0);
+    EXPECT_EQ(s["tabs"]["StorePopupMusicCnt"]["inFrame"], false);
 }
 
 TEST_F(StoreTest, TheBalanceShowsItsWholePartWithTheOrbSevenPointsRightOfIt) {
