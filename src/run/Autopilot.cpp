@@ -20,7 +20,7 @@ constexpr float kWaveFrames = 720.0f;
 constexpr float kTwoPi = 6.2831853071795864769f;
 }  // namespace
 
-Autopilot::Autopilot(Engine& engine, bool everyFrame) : _engine(engine) {
+Autopilot::Autopilot(Engine& engine, bool everyFrame) : _engine(engine), _shopper(engine) {
     if (everyFrame) {
         _listener = _engine.frameShown.add([this] { look(); });
         _listening = true;
@@ -121,12 +121,22 @@ void Autopilot::look() {
         release();
         return;
     }
+    if (_shopper.busy()) {
+        if (const std::optional<Point> at = _shopper.look()) {
+            press(*at);
+            _tapping = true;
+            return;
+        }
+        if (_shopper.visiting()) {
+            return;
+        }
+    }
     _seen = Seen{};
     scan(_engine.stage());
     const Seen& s = _seen;
-    // The home screen: press play once it can be pressed.
+    // The home screen: press play once it can be pressed, after a planned visit to the store.
     if (s.play != nullptr) {
-        if (s.play->enabled() && s.play->alpha >= 1.0f && !_down) {
+        if (!_shopper.busy() && s.play->enabled() && s.play->alpha >= 1.0f && !_down) {
             press(centre(*s.play));
             _tapping = true;
         }
@@ -139,6 +149,9 @@ void Autopilot::look() {
             ++_games;
             Button* choice =
                 (_games % 5 == 0 && s.home != nullptr && s.home->enabled()) ? s.home : s.replay;
+            if (choice == s.home) {
+                _shopper.plan();
+            }
             press(centre(*choice));
             _tapping = true;
         }

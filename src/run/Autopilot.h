@@ -6,6 +6,7 @@
 #include "engine/Point.h"
 #include "engine/Signal.h"
 #include "run/FlightPlanner.h"
+#include "run/StoreShopper.h"
 
 namespace pf {
 
@@ -22,7 +23,8 @@ class TextField;
 /// play; in a run it taps the prompt to launch and then holds and lets go to steer the hero
 /// past the hazards it sees, after orbs, and otherwise on a slow wave through the middle of
 /// the band. After a hit it buys the second life every other time, taps the fight's cell,
-/// and on the game-over panel replays (every fifth game it goes home and plays again).
+/// and on the game-over panel replays; every fifth game it goes home instead, visits the
+/// store there (see StoreShopper) and plays again.
 class Autopilot {
   public:
     /// With `everyFrame` it looks after each frame the engine shows; otherwise the owner
@@ -41,6 +43,7 @@ class Autopilot {
     [[nodiscard]] std::uint64_t games() const { return _games; }
     /// Hearts offered so far, one per hit.
     [[nodiscard]] std::uint64_t hits() const { return _hearts; }
+    [[nodiscard]] const StoreShopper& shopper() const { return _shopper; }
 
   private:
     /// What one look at the screen found: the topmost shown object of each name.
@@ -101,6 +104,7 @@ class Autopilot {
         std::uint64_t until = 0;
     };
     std::vector<Lane> _lanes;
+    StoreShopper _shopper;
 };
 
 }  // namespace pf

@@ -6,6 +6,7 @@
 #include "GameFixture.h"
 #include "engine/Engine.h"
 #include "engine/SoundManager.h"
+#include "run/StoreShopper.h"
 #include "ui/StorePopup.h"
 
 namespace pf::test {
@@ -484,6 +485,40 @@ TEST_F(StoreTest, TheSelectedSkinBackgroundAndLevelsReachTheNextRun) {
     EXPECT_EQ(d["state"], "GameplayStateIsland");
     EXPECT_EQ(d["stateData"]["skin"], "character_tolvane");
     EXPECT_DOUBLE_EQ(d["stateData"]["multipliers"]["lift1"].get<double>(), 1.0 + 4 * 0.027);
+}
+
+TEST_F(StoreTest, TheAutopilotsVisitBuysWhatItCanAffordInEveryTabThroughTouchesAlone) {
+    start({{"boobsCollected", 100000}});
+    StoreShopper shopper(harness->engine());
+    shopper.plan();
+    bool down = false;
+    int frames = 0;
+    for (; frames < 6000 && shopper.busy(); ++frames) {
+        if (down) {
+            harness->release();
+            down = false;
+        } else if (const std::optional<Point> at = shopper.look()) {
+            harness->press(at->x, at->y);
+            down = true;
+        }
+        harness->frames(1);
+    }
+    ASSERT_FALSE(shopper.busy()) << "the visit did not end";
+    EXPECT_EQ(shopper.visits(), 1u);
+    EXPECT_EQ(shopper.unlocks(), 3u);
+    EXPECT_EQ(shopper.levelsBought(), 4u);
+    harness->ms(1000);
+    const json d = dump();
+    EXPECT_TRUE(d["popupsOnStage"].empty());
+    const json& r = d["record"];
+    EXPECT_EQ(r["selectedSkin"], "character_gamers");
+    EXPECT_EQ(r["selectedBg"], "bg_island");
+    EXPECT_EQ(r["selectedMusicId"], "zintaro");
+    EXPECT_EQ(d["sound"]["music"], "zintaro");
+    EXPECT_EQ(r["upgradesData"]["upgrade_2_MAX"], 2.0);
+    EXPECT_EQ(r["upgradesData"]["upgrade_3_CURR"], 2.0);
+    EXPECT_EQ(r["boobsCollected"], 100000.0 - 250 - 2500 - 2000 - 4 * 10000);
+    EXPECT_EQ(storedFile()["boobsCollected"], r["boobsCollected"]);
 }
 
 }  // namespace
