@@ -36,6 +36,12 @@ SCREENS=(
   "revive|Revive offer after a hit"
   "fight|Fight"
   "gameover|Game-over panel"
+  "store|Store: tab chooser"
+  "store-skins|Store: skins"
+  "store-confirm|Store: an unlock to confirm"
+  "store-backgrounds|Store: backgrounds"
+  "store-music|Store: music"
+  "store-upgrades|Store: upgrades"
 )
 
 sizes=$("$TOOL" --sizes "$SIZES") || { echo "screens: no screen sizes in $SIZES" >&2; exit 1; }
@@ -157,10 +163,53 @@ capture() {
   expect missions-pause '/popupsOnStage~gamePausedPopup' '/popupsOnStage~missionsPopup' \
     '/missionsPopup/panelAlpha>=1'
 
+  # The store: the chooser, each tab in turn through the back button, and over the skins
+  # the confirmation of an unlock the balance allows. Taps are placed from the frame's place
+  # and the parts' places in it, read from a dump of the open store.
+  local storeb seed="$dir/QF-Vornhalt.json"
+  echo '{"boobsCollected": 5000}' >"$seed"
+  storeb=$(points "$dir/home.json" /home/layout/storeBtn/0 /home/layout/storeBtn/1)
+  read -r sx sy <<<"$storeb"
+  tap 100 $((sx + 10)) $((sy + 10)) >"$dir/store.txt"
+  play storeprobe "$seed" --frames 141 --script "$dir/store.txt" --dump "140:$dir/store.json"
+  "$TOOL" --match '/storePopup/state==chooser' -- "$dir/store.json" >/dev/null 2>"$dir/match.err" ||
+    fail "the store's chooser is not shown after its button: $(tail -1 "$dir/match.err")"
+  local frame
+  frame=$(points "$dir/store.json" /storePopup/panelX /storePopup/panelY)
+  read -r fx fy <<<"$frame"
+  tabtap() {  # FRAME TAB_INDEX: a tap in the middle of that chooser button
+    local b
+    b=$(points "$dir/store.json" "/storePopup/tabButtons/$2/x" "/storePopup/tabButtons/$2/y")
+    read -r bx by <<<"$b"
+    tap "$1" $((fx + bx + 42)) $((fy + by + 42))
+  }
+  # The third skin's unlock button: the card's place in the tab, the tab's in the frame.
+  local card
+  card=$(get "$dir/store.json" /storePopup/tabs/StorePopupSkinsCnt/cards/2/x | awk '{ printf "%d", $1 + 0.5 }')
+  {
+    tabtap 160 0
+    tap 220 $((fx + 4 + card + 64)) $((fy + 53 + 140 + 15))
+    echo "260 key back"
+    tap 300 $((fx + 26)) $((fy + 26))
+    tabtap 350 1
+    tap 410 $((fx + 26)) $((fy + 26))
+    tabtap 460 2
+    tap 520 $((fx + 26)) $((fy + 26))
+    tabtap 570 3
+  } >>"$dir/store.txt"
+  mapfile -t args < <(shoot 140 store; shoot 210 store-skins; shoot 250 store-confirm
+    shoot 400 store-backgrounds; shoot 510 store-music; shoot 620 store-upgrades)
+  play store "$seed" --frames 621 --script "$dir/store.txt" "${args[@]}"
+  expect store '/storePopup/state==chooser' '/storePopup/panelAlpha>=1'
+  expect store-skins '/storePopup/state==tabOpen' '/storePopup/tab==StorePopupSkinsCnt'
+  expect store-confirm '/popupsOnStage~popup' '/popup/title==UNLOCK SKIN' '/popup/panelAlpha>=1'
+  expect store-backgrounds '/storePopup/state==tabOpen' '/storePopup/tab==StorePopupBgsCnt'
+  expect store-music '/storePopup/state==tabOpen' '/storePopup/tab==StorePopupMusicCnt'
+  expect store-upgrades '/storePopup/state==tabOpen' '/storePopup/tab==StorePopupUpgradesCnt'
+
   # A hit: held at the ceiling until a hazard ends the flight, with orbs enough for the
   # revive offer. It is let to pass; the fight then waits for a tap on its cell.
-  local seed="$dir/QF-Vornhalt.json" until=1100
-  echo '{"boobsCollected": 5000}' >"$seed"
+  local until=1100
   {
     tap 100 $((px + 20)) $((py + 20))
     echo "$((100 + launch - 350)) down $((v / 2)) 160"

@@ -13,7 +13,6 @@ namespace pf {
 namespace {
 /// Texts on the cards: the price in white, the name in the cards' dark ink.
 constexpr float kPriceSize = 16.0f;
-constexpr float kNameSize = 14.0f;
 constexpr std::uint32_t kPriceColour = 0xFFFFFF;
 constexpr std::uint32_t kNameColour = 0x1B2121;
 /// The price label's box: narrower beside an orb icon.
@@ -86,7 +85,12 @@ StoreTab::Card& StoreTab::addCard(const std::string& id, const std::string& pict
 
     card.nameTf =
         std::make_shared<TextField>(w + layout.nameWidthExtra, layout.nameHeight, displayName, font,
-                                    kNameSize, Color::hex(kNameColour));
+                                    NAME_SIZE, Color::hex(kNameColour));
+    for (float size = NAME_SIZE - 1.0f;
+         card.nameTf->layout().contentHeight > layout.nameRoom && size >= MIN_NAME_SIZE;
+         size -= 1.0f) {
+        card.nameTf->setFont(font, size);
+    }
     card.nameTf->name = "upgradeTf";
     card.nameTf->touchable = false;
     card.nameTf->x = layout.nameX;

@@ -59,6 +59,9 @@ class StoreTab : public Container {
     /// Milliseconds the message popup is given to slide out before a confirmed purchase
     /// runs (what its hidePopup returns, in ms).
     static constexpr double AFTER_CONFIRM_MS = 400.0;
+    /// Points of the name labels, and the least a long name is fitted down to.
+    static constexpr float NAME_SIZE = 14.0f;
+    static constexpr float MIN_NAME_SIZE = 10.0f;
 
   protected:
     /// How an entry is priced: `price` in orbs, `priceTf` its text, `currency` "boob" for an
@@ -79,6 +82,9 @@ class StoreTab : public Container {
         float nameY = 106.0f;
         float nameWidthExtra = -6.0f;
         float nameHeight = 42.0f;
+        /// Points from the name's top to the controls: a name of more lines than fit there
+        /// is drawn smaller, down to kMinNameSize, rather than under the buttons.
+        float nameRoom = 34.0f;
     };
     /// A card's parts. The view holds them, each under its name.
     struct Card {

@@ -54,7 +54,7 @@ class GeneratedAssets : public ::testing::Test {
 TEST_F(GeneratedAssets, LoadsEveryAtlasFontAndSoundWithoutFailures) {
     EXPECT_EQ(report.failures, 0);
     EXPECT_GT(report.frames, 250);
-    EXPECT_EQ(report.fonts, 13);  // ten fonts and three cuts
+    EXPECT_EQ(report.fonts, 15);  // ten fonts and five cuts
     EXPECT_EQ(report.sounds, 26);
     const Frame& orb = registry->frame("blue tit bigger");
     EXPECT_FALSE(orb.placeholder);

@@ -11,7 +11,8 @@ trap 'rm -rf "$out"' EXIT
 
 "$HERE/../../scripts/screens.sh" "$BUILD" "$out" "$HERE/sizes.json"
 
-screens="loading home message missions-home prompt flight pause missions-pause revive fight gameover"
+screens="loading home message missions-home prompt flight pause missions-pause revive fight gameover
+  store store-skins store-confirm store-backgrounds store-music store-upgrades"
 pngs=()
 for screen in $screens; do
   pngs+=("$out/$screen.png")

@@ -9,6 +9,7 @@ namespace assetgen {
 std::vector<FontDef> fontCuts(const FontDef& def) {
     std::vector<FontDef> out{def};
     out.front().cuts.clear();
+    out.front().cutFaces.clear();
     for (const int size : def.cuts) {
         FontDef cut = def;
         cut.cuts.clear();
@@ -16,6 +17,10 @@ std::vector<FontDef> fontCuts(const FontDef& def) {
         const double ratio = size / double(def.nativeSize);
         cut.nativeSize = size;
         cut.dotPixels = 0;
+        cut.cutFaces.clear();
+        if (const auto face = def.cutFaces.find(size); face != def.cutFaces.end()) {
+            cut.face = face->second;
+        }
         if (def.outlinePx > 0.0) {
             cut.outlinePx = std::max(1.0, std::round(def.outlinePx * ratio * 2.0) / 2.0);
         }
