@@ -97,6 +97,10 @@ const DrawnText kDrawn[] = {
     {"munro150", 38.0f, "0123456789:"},
     {"munroPinkBorder120", 30.0f, "0123456789"},
     {"munro_endGameTf", 20.0f, "DISTANCE TRAVELED: ORBS COLLECTED: CANCER BEATEN TO PULP:"},
+    // The store cards' prices and upgrade levels. Their names, at 14 points, are a size the
+    // face's dots cannot make whole: drawn from a reduced cut (see the test of those below),
+    // their thinnest strokes show at about 70 % on the smallest screens.
+    {"munro_endGameTf", 16.0f, "0123456789,+% FREE"},
     {"munroSmall_missionsText", 22.0f, "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789 %()+"},
     {"munroSmall_popupText", 15.0f, "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789 ,.!?'"},
     {"munroSmall_popupText", 18.0f, "0123456789 ORBS REWARD"},
@@ -439,6 +443,43 @@ TEST(FontSet, CrispFontsEnlargeTheirOneXGlyphsExactly) {
         }
     }
     EXPECT_GT(checked, 0);
+}
+
+// A reduced cut is its font drawn smaller with each pixel averaged over the area it covers:
+// no stroke may go missing or thicken, as nearest or two-tap sampling would make it. Each
+// glyph keeps its ink in proportion to its area, its pen advance and its place on the line.
+TEST(FontSet, ReducedCutsKeepEveryGlyphsInkInProportion) {
+    int checked = 0;
+    for (const assetgen::FontDef& def : assetgen::manifest().fonts) {
+        for (const int size : def.reducedCuts) {
+            const double ratio = double(size) / def.nativeSize;
+            const std::string name = def.name + "@" + std::to_string(size);
+            for (const int scale : {1, 2, 4}) {
+                const Loaded full = load(def.name, scale);
+                const Loaded cut = load(name, scale);
+                const auto ink = [](const Loaded& l, const pf::Glyph& g) {
+                    double sum = 0.0;
+                    for (int y = 0; y < g.height; ++y) {
+                        for (int x = 0; x < g.width; ++x) {
+                            sum += l.page.at(g.x + x, g.y + y) >> 24;
+                        }
+                    }
+                    return sum;
+                };
+                for (const auto& [id, g] : full.font.glyphs()) {
+                    const pf::Glyph& r = cut.font.glyphs().at(id);
+                    const double want = ink(full, g) * ratio * ratio;
+                    EXPECT_NEAR(ink(cut, r), want, want * 0.02 + 1.0)
+                        << name << " char " << id << " at " << scale << "x";
+                    EXPECT_NEAR(r.xadvance, g.xadvance * ratio, 0.5) << name << " char " << id;
+                    ++checked;
+                }
+                EXPECT_NEAR(cut.font.base(), full.font.base() * ratio, 0.5) << name;
+                EXPECT_NEAR(cut.font.lineHeight(), full.font.lineHeight() * ratio, 0.5) << name;
+            }
+        }
+    }
+    EXPECT_GT(checked, 0) << "no reduced cut in the manifest";
 }
 
 }  // namespace

@@ -87,8 +87,8 @@ class Builder {
     void font(FontDef def) { _m.fonts.push_back(std::move(def)); }
     void cuts(const std::string& font, std::vector<int> sizes) { fontDef(font).cuts = sizes; }
     void dotPixels(const std::string& font, int pixels) { fontDef(font).dotPixels = pixels; }
-    void cutFace(const std::string& font, int size, FontFace face) {
-        fontDef(font).cutFaces[size] = face;
+    void reducedCuts(const std::string& font, std::vector<int> sizes) {
+        fontDef(font).reducedCuts = std::move(sizes);
     }
     void tabularDigits(const std::string& font) { fontDef(font).tabularDigits = true; }
     FontDef& fontDef(const std::string& name) {
@@ -356,11 +356,10 @@ void addFonts(Builder& b) {
     // The sizes, other than the native one, that the game draws each font at, in points.
     b.cuts("munroSmall_pinkBorder", {10, 8});  // the home's captions
     b.cuts("munroSmall_popupText", {15});      // the message popup's text
-    // The store cards' prices and levels at 16, their names at 14. The face's dots cannot
-    // make 14 points in whole pixels at 1x, where a scaled cut loses its thin strokes; the
-    // small face's grid makes it at every scale.
-    b.cuts("munro_endGameTf", {16, 14});
-    b.cutFace("munro_endGameTf", 14, FontFace::PixelSmall);
+    // The store cards' prices and levels at 16, in dots of whole pixels; their names at 14,
+    // which the face's dots cannot make whole: the 20-point glyphs reduced.
+    b.cuts("munro_endGameTf", {16});
+    b.reducedCuts("munro_endGameTf", {14});
     // Two pixels a dot: the daily percentage stays above the bar under it, the missions'
     // longest line fits its row, a reward line its box.
     b.dotPixels("munroSmall_pinkBorder", 2);

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <functional>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -59,9 +58,12 @@ struct FontDef {
     /// Further em sizes in points the game draws the font at. Each is rendered as a cut of
     /// its own, NAME@SIZE, whose glyphs are made for that size; the engine picks it.
     std::vector<int> cuts{};
-    /// Cuts drawn in another face than the font's: a size the face's dot grid cannot make
-    /// in whole pixels at every scale takes a face whose grid can.
-    std::map<int, FontFace> cutFaces{};
+    /// Cuts that are the font itself drawn smaller, each pixel averaged over the area it
+    /// covers, rather than glyphs made anew for the size: for a pixel face whose dots the
+    /// size cannot make whole, so that no thin stroke falls between two screen pixels.
+    std::vector<int> reducedCuts{};
+    /// Of a reduced cut: the em size it is reduced from (0 for every other font).
+    int reducedFrom = 0;
     /// Pixel faces: 1x pixels per dot; 0 takes the nearest whole number the size allows.
     int dotPixels = 0;
     /// Digits share one advance, the widest, so that numbers do not shift as they count.

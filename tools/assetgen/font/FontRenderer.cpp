@@ -49,9 +49,106 @@ bool hasSmoothEdges(const Image& page) {
     return false;
 }
 
+/// `image`, whose top left lies at (x, y) pixels from the pen on the baseline, drawn
+/// `ratio` times as large: each new pixel the average of the area it covers (premultiplied,
+/// so edges keep their colour). The new image's top left is written to (x, y).
+Image reducedImage(const Image& image, int& x, int& y, double ratio) {
+    const double inv = 1.0 / ratio;
+    const int x0 = static_cast<int>(std::floor(x * ratio));
+    const int y0 = static_cast<int>(std::floor(y * ratio));
+    const int x1 = static_cast<int>(std::ceil((x + image.width()) * ratio));
+    const int y1 = static_cast<int>(std::ceil((y + image.height()) * ratio));
+    Image out(x1 - x0, y1 - y0);
+    for (int oy = 0; oy < out.height(); ++oy) {
+        // The source rows this pixel covers, in the image's own pixels.
+        const double top = (y0 + oy) * inv - y;
+        const double bottom = top + inv;
+        std::uint32_t* row = out.row(oy);
+        for (int ox = 0; ox < out.width(); ++ox) {
+            const double left = (x0 + ox) * inv - x;
+            const double right = left + inv;
+            double sum[4] = {0.0, 0.0, 0.0, 0.0};
+            for (int sy = std::max(0, static_cast<int>(std::floor(top)));
+                 sy < std::min(image.height(), static_cast<int>(std::ceil(bottom))); ++sy) {
+                const double h = std::min(bottom, sy + 1.0) - std::max(top, double(sy));
+                const std::uint32_t* src = image.row(sy);
+                for (int sx = std::max(0, static_cast<int>(std::floor(left)));
+                     sx < std::min(image.width(), static_cast<int>(std::ceil(right))); ++sx) {
+                    const double area =
+                        h * (std::min(right, sx + 1.0) - std::max(left, double(sx)));
+                    for (int c = 0; c < 4; ++c) {
+                        sum[c] += area * ((src[sx] >> (8 * c)) & 0xFFu);
+                    }
+                }
+            }
+            std::uint32_t pixel = 0;
+            for (int c = 0; c < 4; ++c) {
+                const double v = std::clamp(sum[c] * ratio * ratio, 0.0, 255.0);
+                pixel |= static_cast<std::uint32_t>(std::lround(v)) << (8 * c);
+            }
+            row[ox] = pixel;
+        }
+    }
+    out.markDirty();
+    x = x0;
+    y = y0;
+    return out;
+}
+
 }  // namespace
 
 BitmapFont renderFont(const FontDef& def, int scale, const FontFiles& files) {
+    if (def.reducedFrom > 0) {
+        // The font at the size it is reduced from, every glyph and metric made smaller.
+        FontDef full = def;
+        full.nativeSize = def.reducedFrom;
+        full.reducedFrom = 0;
+        BitmapFont font = renderFont(full, scale, files);
+        const double ratio = double(def.nativeSize) / def.reducedFrom;
+        const int base = static_cast<int>(std::lround(font.base * ratio));
+        std::vector<Image> pictures;
+        std::vector<std::pair<int, int>> sizes;
+        for (BitmapGlyph& glyph : font.glyphs) {
+            Image picture;
+            if (glyph.width > 0) {
+                Image cut(glyph.width, glyph.height);
+                for (int row = 0; row < glyph.height; ++row) {
+                    const std::uint32_t* src = font.page.row(glyph.y + row) + glyph.x;
+                    std::copy(src, src + glyph.width, cut.row(row));
+                }
+                cut.markDirty();
+                // Placed against the pen on the baseline, so that the baseline stays whole.
+                int x = glyph.xoffset;
+                int y = glyph.yoffset - font.base;
+                picture = reducedImage(cut, x, y, ratio);
+                glyph.xoffset = x;
+                glyph.yoffset = base + y;
+                glyph.width = picture.width();
+                glyph.height = picture.height();
+            }
+            glyph.xadvance = static_cast<int>(std::lround(glyph.xadvance * ratio));
+            sizes.emplace_back(glyph.width, glyph.height);
+            pictures.push_back(std::move(picture));
+        }
+        const PagePlacement placement = packPage(sizes, kSpacing, kMaxPageSide);
+        font.page = Image(placement.width, placement.height);
+        for (std::size_t i = 0; i < font.glyphs.size(); ++i) {
+            BitmapGlyph& glyph = font.glyphs[i];
+            if (glyph.width > 0) {
+                glyph.x = placement.positions[i].first;
+                glyph.y = placement.positions[i].second;
+                font.page.blit(pictures[i], glyph.x, glyph.y);
+            }
+        }
+        for (BitmapKerning& k : font.kernings) {
+            k.amount = static_cast<int>(std::lround(k.amount * ratio));
+        }
+        font.name = def.name;
+        font.size = def.nativeSize * scale;
+        font.lineHeight = static_cast<int>(std::lround(font.lineHeight * ratio));
+        font.base = base;
+        return font;
+    }
     FaceLayout layout(def, files);
     const std::vector<char32_t> codes = charCodes(def.chars);
 
