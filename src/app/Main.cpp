@@ -92,6 +92,7 @@ void Main::start() {
     _loadingScale = loadingScaleFor(_engine.widthPx());
     buildLoadingPicture();
     _engine.backKey.add([this] { onBackKey(); });
+    _engine.keyChanged.add([this](GameKey key, bool pressed) { onKey(key, pressed); });
     _engine.deactivated.add([this] { onDeactivate(); });
     _engine.activated.add([this] { onActivate(); });
     _engine.exitNotice.add([this] {
@@ -440,6 +441,62 @@ void Main::onBackKey() {
     }
     if (IGamePlayState* run = currentRun()) {
         run->pauseIfRunning();
+    }
+}
+
+void Main::onKey(GameKey key, bool pressed) {
+    const bool enter = key == GameKey::Enter && pressed;
+    // Popups in the order the back key closes them: the one in front takes the keys.
+    if (popup && popup->isShowing()) {
+        if (enter) {
+            popup->pressPrimary();
+        }
+        return;
+    }
+    if (missionsPopup && missionsPopup->isShowing()) {
+        if (enter) {
+            missionsPopup->pressPrimary();
+        }
+        return;
+    }
+    if (storePopup && storePopup->isOpen()) {
+        return;
+    }
+    IGamePlayState* run = currentRun();
+    if (gamePausedPopup && gamePausedPopup->isShowing()) {
+        if (enter) {
+            gamePausedPopup->pressPrimary();
+        } else if (run != nullptr && (key == GameKey::Space || key == GameKey::Up) && !pressed) {
+            run->keyHold(false);  // a key held into the pause is let go under it
+        }
+        return;
+    }
+    if (HomePageState* home = homePage()) {
+        if (enter) {
+            home->pressPlay();
+        }
+        return;
+    }
+    if (run == nullptr) {
+        return;
+    }
+    switch (key) {
+        case GameKey::Space:
+        case GameKey::Up:
+            run->keyHold(pressed);
+            break;
+        case GameKey::P:
+            if (pressed) {
+                run->pauseIfRunning();
+            }
+            break;
+        case GameKey::Enter:
+            if (pressed) {
+                run->enterPressed();
+            }
+            break;
+        default:
+            break;
     }
 }
 

@@ -65,10 +65,18 @@ bool Automation::record(const std::filesystem::path& path) {
 }
 
 void Automation::note(std::uint64_t frame, ScriptEvent::Kind kind, float x, float y) {
+    ScriptEvent e;
+    e.kind = kind;
+    e.x = x;
+    e.y = y;
+    note(frame, e);
+}
+
+void Automation::note(std::uint64_t frame, ScriptEvent e) {
     if (_recordFile == nullptr) {
         return;
     }
-    const ScriptEvent e{frame, kind, x, y};
+    e.frame = frame;
     std::fprintf(_recordFile, "%s\n", e.format().c_str());
     std::fflush(_recordFile);
 }

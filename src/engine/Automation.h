@@ -53,6 +53,8 @@ class Automation {
     bool record(const std::filesystem::path& path);
     /// An input event of `frame`, for the record; nothing without one.
     void note(std::uint64_t frame, ScriptEvent::Kind kind, float x = 0.0f, float y = 0.0f);
+    /// `e` at `frame`, whatever frame it carries.
+    void note(std::uint64_t frame, ScriptEvent e);
 
     void screenshotAt(std::uint64_t frame, std::filesystem::path path) {
         _shots.emplace(frame, std::move(path));

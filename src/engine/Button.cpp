@@ -1,5 +1,7 @@
 #include "Button.h"
 
+#include "Stage.h"
+
 namespace pf {
 
 Button::Button(const Frame* up, const Frame* down)
@@ -24,6 +26,24 @@ void Button::setEnabled(bool enabled) {
 
 void Button::show() {
     _image->setFrame(_pressed && _down != nullptr ? _down : _up);
+}
+
+bool Button::trigger() {
+    if (!_enabled) {
+        return false;
+    }
+    const DisplayObject* top = this;
+    for (const DisplayObject* o = this; o != nullptr; o = o->parent()) {
+        if (!o->visible || !o->touchable) {
+            return false;
+        }
+        top = o;
+    }
+    if (dynamic_cast<const Stage*>(top) == nullptr) {
+        return false;  // not on the stage: nothing a person could press
+    }
+    triggered.notify();
+    return true;
 }
 
 void Button::onTouch(const Touch& t) {

@@ -17,6 +17,10 @@ class Button : public Container {
     Signal<> triggered;
 
     void setEnabled(bool enabled);
+    /// Does what a finger's press and release over it would, for a key that stands for the
+    /// button: triggers it when it is enabled, on the stage, and it and every container above
+    /// it are shown and touchable. Returns whether it did.
+    bool trigger();
     [[nodiscard]] bool enabled() const { return _enabled; }
     [[nodiscard]] bool pressed() const { return _pressed; }
     void setFrames(const Frame* up, const Frame* down);

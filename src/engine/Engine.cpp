@@ -192,6 +192,15 @@ void Engine::pressBack() {
     backKey.notify();
 }
 
+void Engine::pressKey(GameKey key, bool pressed) {
+    ScriptEvent e;
+    e.kind = ScriptEvent::Kind::Key;
+    e.key = key;
+    e.pressed = pressed;
+    note(e);
+    keyChanged.notify(key, pressed);
+}
+
 void Engine::deactivate() {
     if (!_active) {
         return;
@@ -241,6 +250,9 @@ void Engine::act(InputRouter::Request request) {
         case InputRouter::Request::ToggleFullscreen:
             setFullscreen(!fullscreen());
             break;
+        case InputRouter::Request::Key:
+            pressKey(_router.lastKey(), _router.lastKeyPressed());
+            break;
     }
 }
 
@@ -274,6 +286,9 @@ void Engine::playScript() {
                 break;
             case ScriptEvent::Kind::Resize:
                 resizeWindow(static_cast<int>(e->x), static_cast<int>(e->y));
+                break;
+            case ScriptEvent::Kind::Key:
+                pressKey(e->key, e->pressed);
                 break;
         }
     }

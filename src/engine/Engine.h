@@ -106,6 +106,8 @@ class Engine {
     Signal<> activated;
     Signal<> deactivated;
     Signal<> backKey;
+    /// A game key went down (true) or up (false); see GameKey.
+    Signal<GameKey, bool> keyChanged;
     /// The output's new size in device pixels. The stage keeps its size in points and the
     /// picture is letterboxed into the new output, so nothing need react.
     Signal<int, int> resized;
@@ -130,6 +132,8 @@ class Engine {
     void pointerMove(float x, float y);
     void pointerUp();
     void pressBack();
+    /// A game key as the keyboard would give it: recorded, then keyChanged.
+    void pressKey(GameKey key, bool pressed);
     void deactivate();
     void activate();
 
@@ -172,6 +176,7 @@ class Engine {
     /// Does what an SDL event asked for beyond touches.
     void act(InputRouter::Request request);
     void playScript();
+    void note(const ScriptEvent& e) { _automation.note(_frame, e); }
     void note(ScriptEvent::Kind kind, float x = 0.0f, float y = 0.0f) {
         _automation.note(_frame, kind, x, y);
     }

@@ -31,6 +31,7 @@ class Harness {
     void move(float x, float y) { _engine->pointerMove(x, y); }
     void release() { _engine->pointerUp(); }
     void backKey() { _engine->pressBack(); }
+    void key(GameKey k, bool pressed) { _engine->pressKey(k, pressed); }
     void deactivate() { _engine->deactivate(); }
     void activate() { _engine->activate(); }
 

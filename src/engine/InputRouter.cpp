@@ -32,7 +32,7 @@ InputRouter::Request InputRouter::route(const SDL_Event& e) {
                   (e.key.keysym.mod & KMOD_ALT) != 0))) {
                 return Request::ToggleFullscreen;
             }
-            return Request::None;
+            return keyEvent(e.key, true);
         case SDL_KEYUP:
             // The back key acts when it is let go (Android's back; Escape or Backspace on the
             // desktop). SDL keeps it from closing the app.
@@ -40,7 +40,7 @@ InputRouter::Request InputRouter::route(const SDL_Event& e) {
                 e.key.keysym.sym == SDLK_BACKSPACE) {
                 return Request::Back;
             }
-            return Request::None;
+            return keyEvent(e.key, false);
         case SDL_APP_TERMINATING:
             return Request::ExitNotice;
         case SDL_MOUSEBUTTONDOWN:
@@ -157,6 +157,46 @@ Point InputRouter::outputToStage(Point px) const {
 
 bool InputRouter::onPicture(Point px) const {
     return _platform.letterbox().onPicture(px);
+}
+
+InputRouter::Request InputRouter::keyEvent(const SDL_KeyboardEvent& k, bool pressed) {
+    std::optional<GameKey> key;
+    switch (k.keysym.sym) {
+        case SDLK_SPACE:
+            key = GameKey::Space;
+            break;
+        case SDLK_UP:
+            key = GameKey::Up;
+            break;
+        case SDLK_DOWN:
+            key = GameKey::Down;
+            break;
+        case SDLK_LEFT:
+            key = GameKey::Left;
+            break;
+        case SDLK_RIGHT:
+            key = GameKey::Right;
+            break;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER:
+            // Alt+Enter is the full-screen switch.
+            if ((k.keysym.mod & KMOD_ALT) == 0) {
+                key = GameKey::Enter;
+            }
+            break;
+        case SDLK_p:
+            key = GameKey::P;
+            break;
+        default:
+            break;
+    }
+    // A held key repeats only where a repeat means something: a slider moved by the arrows.
+    if (!key || (k.repeat != 0 && *key != GameKey::Left && *key != GameKey::Right)) {
+        return Request::None;
+    }
+    _key = *key;
+    _keyPressed = pressed;
+    return Request::Key;
 }
 
 }  // namespace pf

@@ -5,6 +5,7 @@
 #include <functional>
 #include <set>
 
+#include "GameKey.h"
 #include "Point.h"
 #include "ScriptEvent.h"
 
@@ -35,6 +36,7 @@ class InputRouter {
         ExitNotice,        ///< the system is about to end the app
         FitOutput,         ///< the output may have a new size
         ToggleFullscreen,  ///< F11 or Alt+Enter
+        Key,               ///< a game key went down or up: lastKey(), lastKeyPressed()
     };
     /// Called with a pointer event's kind and position (stage points; zero for an end).
     using Recorder = std::function<void(ScriptEvent::Kind, float, float)>;
@@ -55,6 +57,10 @@ class InputRouter {
     /// Ends every touch on the stage where it is, and the pointer with them.
     void cancelTouches();
 
+    /// The game key of the last Key request, and whether it went down.
+    [[nodiscard]] GameKey lastKey() const { return _key; }
+    [[nodiscard]] bool lastKeyPressed() const { return _keyPressed; }
+
     /// A position in window coordinates in stage points, through the letterbox.
     [[nodiscard]] Point windowToStage(float x, float y) const;
 
@@ -71,8 +77,12 @@ class InputRouter {
     Stage& _stage;
     const Platform& _platform;
     Recorder _recorder;
+    [[nodiscard]] Request keyEvent(const SDL_KeyboardEvent& k, bool pressed);
+
     bool _pointerDown = false;
     Point _pointer;
+    GameKey _key = GameKey::Space;
+    bool _keyPressed = false;
     /// Fingers that came down on a bar: none of their events reach the stage.
     std::set<SDL_FingerID> _barFingers;
 };

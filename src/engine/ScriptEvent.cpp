@@ -69,6 +69,8 @@ std::string ScriptEvent::format() const {
             return f + " activate";
         case Kind::Resize:
             return f + " resize " + number(x) + " " + number(y);
+        case Kind::Key:
+            return f + " key " + std::string(gameKeyName(key)) + (pressed ? " down" : " up");
     }
     return f;
 }
@@ -115,11 +117,21 @@ std::optional<ScriptEvent> ScriptEvent::parse(const std::string& line, std::stri
         }
         e.kind = Kind::Up;
     } else if (verb == "key") {
-        if (words.size() != 3 || words[2] != "back") {
-            error = "the only key is \"back\"";
+        if (words.size() == 3 && words[2] == "back") {
+            e.kind = Kind::Back;
+            return e;
+        }
+        const std::optional<GameKey> key =
+            words.size() == 4 ? gameKeyNamed(words[2]) : std::nullopt;
+        if (!key || (words[3] != "down" && words[3] != "up")) {
+            error =
+                "a key is \"back\", or space, up, down, left, right, enter or p, then down "
+                "or up";
             return std::nullopt;
         }
-        e.kind = Kind::Back;
+        e.kind = Kind::Key;
+        e.key = *key;
+        e.pressed = words[3] == "down";
     } else if (verb == "deactivate" || verb == "activate") {
         if (!expect(2)) {
             return std::nullopt;

@@ -93,6 +93,10 @@ class EndGameFight : public Container {
     static constexpr double REPLAY_DELAY_MS = 400.0;
     /// Finished fights per full-screen advertisement.
     static constexpr unsigned FIGHTS_PER_INTERSTITIAL = 2;
+
+    /// A tap on the cell without a finger (the Enter key): counts only where a finger's
+    /// would, while the cell can be hit.
+    void tapCell() { onTap(); }
     /// The spectator bobs this many run units up and back, each way over SPECTATOR_BOB_S.
     static constexpr float SPECTATOR_BOB = 7.0f;
     static constexpr double SPECTATOR_BOB_S = 1.2;

@@ -24,6 +24,11 @@ class IGamePlayState {
     virtual void rescale() = 0;
     /// Stops the per-frame updates and, while the hero flies, shows the pause popup.
     virtual void pauseIfRunning() = 0;
+    /// A key that holds like a finger (Space, Up) went down or up: with a finger, the hero
+    /// lifts until both have let go.
+    virtual void keyHold(bool down) = 0;
+    /// Enter: in the fight, a tap on the cell.
+    virtual void enterPressed() = 0;
 };
 
 }  // namespace pf

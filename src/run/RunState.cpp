@@ -219,6 +219,7 @@ void RunState::startNewGame() {
     _heroSpeed = static_cast<std::int32_t>(HERO_INIT_SPEED);
     _gameStarted = false;
     _screenTouching = false;
+    _keyHolding = false;
     _targetHeroRotation = 0.0;
 
     _formations->resetForNewRun(_heroSpeed);
@@ -301,18 +302,53 @@ void RunState::refreshBoobsText() {
     _scoreBar.showBalance(UserDataManager::getInstance().boobsCollected);
 }
 
+void RunState::startFlySound() {
+    SoundManager& s = engine().sound();
+    if (!s.isPlaying("flySound")) {
+        s.setVolume("flySound", 0.9f);
+        s.play("flySound");
+    } else {
+        s.stopFade("flySound");
+        s.setVolume("flySound", 0.9f);
+    }
+}
+
+void RunState::keyHold(bool down) {
+    if (down == _keyHolding) {
+        return;
+    }
+    if (!down) {
+        _keyHolding = false;
+        if (!_screenTouching) {
+            engine().sound().fadeOut("flySound", 400.0);
+        }
+        return;
+    }
+    // Where a finger on the run would do something: until the hit, and not while paused.
+    if (!_hiderListening || (!engine().playing() && _gameStarted)) {
+        return;
+    }
+    if (_gameStarted) {
+        startFlySound();
+        _keyHolding = true;
+    } else if (!_hit->running()) {
+        launchFromFirstTouch();
+        _screenTouching = false;  // the key, not a finger, goes on lifting
+        _keyHolding = true;
+    }
+}
+
+void RunState::enterPressed() {
+    if (_endGameFight && _endGameFight->parent() == this) {
+        _endGameFight->tapCell();
+    }
+}
+
 void RunState::onHiderTouch(const Touch& t) {
     switch (t.phase) {
         case TouchPhase::Began:
             if (_gameStarted) {
-                SoundManager& s = engine().sound();
-                if (!s.isPlaying("flySound")) {
-                    s.setVolume("flySound", 0.9f);
-                    s.play("flySound");
-                } else {
-                    s.stopFade("flySound");
-                    s.setVolume("flySound", 0.9f);
-                }
+                startFlySound();
                 _screenTouching = true;
             } else if (!_hit->running()) {
                 launchFromFirstTouch();
@@ -327,7 +363,9 @@ void RunState::onHiderTouch(const Touch& t) {
                 break;  // another finger moved in the same event: the lift goes on
             }
             _screenTouching = false;
-            engine().sound().fadeOut("flySound", 400.0);
+            if (!_keyHolding) {
+                engine().sound().fadeOut("flySound", 400.0);
+            }
             break;
     }
 }
@@ -446,7 +484,7 @@ void RunState::fly() {
         body->SetTransform(body->GetPosition(), 0.0f);
     }
     body->SetAngularVelocity(0.0f);
-    if (_screenTouching) {
+    if (_screenTouching || _keyHolding) {
         if (v.y > 0.0f) {
             v.y -= static_cast<float>(60.0 * _multipliers.lift1);
         } else {
@@ -720,6 +758,7 @@ void RunState::onCancerHit(PhysicsObject& hazard) {
         s.fadeOut("flySound", 300.0);
     }
     _screenTouching = false;
+    _keyHolding = false;
     _hit->start();
     camera.setTarget(nullptr);
 }

@@ -61,6 +61,8 @@ class RunState : public State, public IGamePlayState, private HitSequence::Run {
     void showMissionCompleted(int mission) override;
     void rescale() override;
     void pauseIfRunning() override;
+    void keyHold(bool down) override;
+    void enterPressed() override;
 
     [[nodiscard]] float visibleWidth() const override { return _visibleWidth; }
     [[nodiscard]] int heroSpeed() const { return _heroSpeed; }
@@ -104,6 +106,8 @@ class RunState : public State, public IGamePlayState, private HitSequence::Run {
     void makeWarmUpObjects();
     // Touches and flight.
     void onHiderTouch(const Touch& t);
+    /// The lift's sound, started or brought back to full volume.
+    void startFlySound();
     void launchFromFirstTouch();
     void fly();
     /// Whether a rocket or a shown warning line lies under the score bar (the top lane), or a
@@ -154,6 +158,8 @@ class RunState : public State, public IGamePlayState, private HitSequence::Run {
     int _framesCountToAddMusicNote = 0;
     bool _gameStarted = false;
     bool _screenTouching = false;
+    /// A key holds like a finger; the hero lifts while either holds.
+    bool _keyHolding = false;
     std::int32_t _cloudMinYPos = 0;
     std::int32_t _cloudMaxYPos = 320;
     double _targetHeroRotation = 0.0;

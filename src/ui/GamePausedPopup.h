@@ -86,6 +86,10 @@ class GamePausedPopup : public PanelPopup {
     static constexpr float BUTTON_MARGIN = 15.0f;
     static constexpr int MISSION_COUNT = 4;
 
+    /// Enter: resume on the pause panel, replay on the game-over panel (button 2), once the
+    /// panel answers.
+    void pressPrimary() { _btn2->trigger(); }
+
   private:
     enum class Mode { None, Paused, GameOver };
 

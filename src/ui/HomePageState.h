@@ -28,6 +28,8 @@ class HomePageState : public State {
     void disableButtons();
     void setDailyFightPercentage();
     void refreshBoobsNr();
+    /// Enter: the play button, when it can be pressed.
+    void pressPlay() { _playBtn->trigger(); }
 
     /// Run when the play button's fade-out ends.
     Signal<> playClicked;

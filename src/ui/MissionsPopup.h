@@ -40,6 +40,9 @@ class MissionsPopup : public PanelPopup {
     /// Called while open or sliding out, it refills and slides in again from above.
     void showPopup(float availableHT = -1);
 
+    /// Enter: the close button, once the popup answers.
+    void pressPrimary() { _closeBtn->trigger(); }
+
     /// The texts of a mission's row for the record as it is now.
     [[nodiscard]] static std::string descriptionText(int missionIndex);
     [[nodiscard]] static std::string rewardText(int missionIndex);

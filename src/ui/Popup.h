@@ -37,6 +37,9 @@ class Popup : public PanelPopup {
                    std::function<void()> btn1Function = nullptr,
                    std::function<void()> btn2Function = nullptr);
 
+    /// Enter: presses button 1 when it shows, else button 2, once the popup answers.
+    void pressPrimary() { (_btn1->visible ? _btn1 : _btn2)->trigger(); }
+
     /// Alpha of the dimming layer while the popup shows.
     static constexpr float BLACK_BG_ALPHA = 0.7f;
     /// Height in points of the message block below the title bar.

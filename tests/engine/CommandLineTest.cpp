@@ -59,6 +59,9 @@ TEST(ScriptEventTest, RecordedLinesParseBackToTheSameEvents) {
         {20, ScriptEvent::Kind::Deactivate, 0, 0},
         {30, ScriptEvent::Kind::Activate, 0, 0},
         {40, ScriptEvent::Kind::Resize, 1920.0f, 640.0f},
+        {50, ScriptEvent::Kind::Key, 0, 0, GameKey::Space, true},
+        {51, ScriptEvent::Kind::Key, 0, 0, GameKey::Enter, false},
+        {52, ScriptEvent::Kind::Key, 0, 0, GameKey::P, true},
     };
     std::string text = "# a comment\n\n";
     for (const auto& e : events) {
@@ -73,16 +76,21 @@ TEST(ScriptEventTest, RecordedLinesParseBackToTheSameEvents) {
         EXPECT_EQ(parsed[i].kind, events[i].kind);
         EXPECT_FLOAT_EQ(parsed[i].x, events[i].x);
         EXPECT_FLOAT_EQ(parsed[i].y, events[i].y);
+        EXPECT_EQ(parsed[i].key, events[i].key);
+        EXPECT_EQ(parsed[i].pressed, events[i].pressed);
     }
     EXPECT_EQ(events[0].format(), "3 down 120.5 80");
     EXPECT_EQ(events[6].format(), "40 resize 1920 640");
+    EXPECT_EQ(events[7].format(), "50 key space down");
+    EXPECT_EQ(events[8].format(), "51 key enter up");
 }
 
 TEST(ScriptEventTest, MalformedLinesNameTheirLine) {
-    const char* bad[] = {"x down 1 2",        "5 down 1",          "5 jump",
-                         "5 key home",        "5 down a b",        "5 up 3",
-                         "5 resize 640",      "5 resize 0 480",    "5 resize 640.5 480",
-                         "5 resize -640 480", "5 resize 20000 480"};
+    const char* bad[] = {"x down 1 2",        "5 down 1",           "5 jump",
+                         "5 key home",        "5 down a b",         "5 up 3",
+                         "5 resize 640",      "5 resize 0 480",     "5 resize 640.5 480",
+                         "5 resize -640 480", "5 resize 20000 480", "5 key space",
+                         "5 key space held",  "5 key enter down 2", "5 key back up"};
     for (const char* line : bad) {
         std::vector<ScriptEvent> parsed;
         std::string error;

@@ -140,6 +140,8 @@ TEST_F(InputRouterTest, EventsThatAreNotTouchesComeBackAsRequests) {
         const char* what;
         SDL_Event event;
         R request;
+        GameKey key = GameKey::Space;  ///< of a Key request, with `pressed`
+        bool pressed = false;
     };
     const Case cases[] = {
         {"Escape let go", key(SDL_KEYUP, SDLK_ESCAPE), R::Back},
@@ -148,7 +150,16 @@ TEST_F(InputRouterTest, EventsThatAreNotTouchesComeBackAsRequests) {
         {"Escape pressed: the back key acts when let go", key(SDL_KEYDOWN, SDLK_ESCAPE), R::None},
         {"F11", key(SDL_KEYDOWN, SDLK_F11), R::ToggleFullscreen},
         {"Alt+Enter", key(SDL_KEYDOWN, SDLK_RETURN, KMOD_LALT), R::ToggleFullscreen},
-        {"Enter alone", key(SDL_KEYDOWN, SDLK_RETURN), R::None},
+        {"Enter alone", key(SDL_KEYDOWN, SDLK_RETURN), R::Key, GameKey::Enter, true},
+        {"the keypad's Enter let go", key(SDL_KEYUP, SDLK_KP_ENTER), R::Key, GameKey::Enter},
+        {"Space pressed", key(SDL_KEYDOWN, SDLK_SPACE), R::Key, GameKey::Space, true},
+        {"Space let go", key(SDL_KEYUP, SDLK_SPACE), R::Key, GameKey::Space, false},
+        {"a held Space repeating", key(SDL_KEYDOWN, SDLK_SPACE, KMOD_NONE, 1), R::None},
+        {"the Up arrow", key(SDL_KEYDOWN, SDLK_UP), R::Key, GameKey::Up, true},
+        {"a held Right arrow repeating", key(SDL_KEYDOWN, SDLK_RIGHT, KMOD_NONE, 1), R::Key,
+         GameKey::Right, true},
+        {"P", key(SDL_KEYDOWN, SDLK_p), R::Key, GameKey::P, true},
+        {"a key the game does not use", key(SDL_KEYDOWN, SDLK_a), R::None},
         {"a held F11 repeating", key(SDL_KEYDOWN, SDLK_F11, KMOD_NONE, 1), R::None},
         {"the focus lost", window(SDL_WINDOWEVENT_FOCUS_LOST), R::Deactivate},
         {"the focus back", window(SDL_WINDOWEVENT_FOCUS_GAINED), R::Activate},
@@ -163,6 +174,10 @@ TEST_F(InputRouterTest, EventsThatAreNotTouchesComeBackAsRequests) {
     };
     for (const Case& c : cases) {
         EXPECT_EQ(router.route(c.event), c.request) << c.what;
+        if (c.request == R::Key) {
+            EXPECT_EQ(router.lastKey(), c.key) << c.what;
+            EXPECT_EQ(router.lastKeyPressed(), c.pressed) << c.what;
+        }
     }
 }
 

@@ -47,6 +47,8 @@ class FakeRun : public IGamePlayState {
     }
     void rescale() override { note("rescale"); }
     void pauseIfRunning() override { note("pauseIfRunning"); }
+    void keyHold(bool down) override { note(down ? "keyHold down" : "keyHold up"); }
+    void enterPressed() override { note("enterPressed"); }
 
     [[nodiscard]] std::vector<std::string> names() const {
         std::vector<std::string> out;

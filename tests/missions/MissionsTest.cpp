@@ -287,6 +287,8 @@ class BannerRun : public State, public IGamePlayState {
     void showMissionCompleted(int mission) override { banners.push_back(mission); }
     void rescale() override {}
     void pauseIfRunning() override {}
+    void keyHold(bool) override {}
+    void enterPressed() override {}
     std::vector<int> banners;
 };
 
