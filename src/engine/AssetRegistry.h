@@ -93,6 +93,7 @@ class AssetRegistry {
 
   private:
     struct Load;
+    struct PendingPage;
 
     void noteMissing(const std::string& kind, const std::string& name);
     SDL_Texture* makeTexture(SDL_Surface* surface);
@@ -106,6 +107,9 @@ class AssetRegistry {
     /// The texture format pages are decoded into: the renderer's first with alpha.
     [[nodiscard]] Uint32 pageFormat() const;
     void loadSound(const std::filesystem::path& file);
+    /// Lays an atlas page's pictures out again whole and upright and makes the textures of
+    /// the pages they go on; on failure the page counts as not decoded.
+    void restorePage(PendingPage& p, SDL_Surface* page);
     /// Gives the frame names and fonts of the pages uploaded so far, in the files' order.
     void registerUploaded();
     /// Links a font just registered with its cuts: the cut NAME@SIZE to the font NAME, or a
