@@ -8,6 +8,7 @@
 #include <cctype>
 #include <csetjmp>
 #include <cstdio>
+#include <cstring>
 #include <utility>
 
 #include "AtlasDescription.h"
@@ -630,8 +631,24 @@ void AssetRegistry::restorePage(PendingPage& p, SDL_Surface* page) {
         p.error = "its trimmed or turned pictures could not be laid out: " + error;
         return;
     }
+    // Made as the page itself would have been, so that what reads textures back (the
+    // software renderer's uniform rows) treats them alike.
     for (SDL_Surface* s : restorer.pages()) {
-        p.restored.push_back(makeTexture(s));
+        SDL_Texture* texture = nullptr;
+        SDL_Surface* into =
+            decodesIntoTextures(s->format->format) ? prepareTexture(s->w, s->h, texture) : nullptr;
+        if (into == nullptr) {
+            p.restored.push_back(makeTexture(s));
+            continue;
+        }
+        for (int y = 0; y < s->h; ++y) {
+            std::memcpy(
+                static_cast<Uint8*>(into->pixels) + static_cast<std::ptrdiff_t>(y) * into->pitch,
+                static_cast<const Uint8*>(s->pixels) + static_cast<std::ptrdiff_t>(y) * s->pitch,
+                static_cast<std::size_t>(s->w) * 4);
+        }
+        SDL_FreeSurface(into);
+        p.restored.push_back(adoptTexture(texture, true));
     }
     p.places = restorer.places();
 }
