@@ -20,8 +20,9 @@ namespace pf {
 
 /// Every picture, font and sound of the game, by name.
 ///
-/// loadFolder() registers what a folder holds: atlases (PNG pages with TexturePacker
-/// JSON-hash files), AngelCode BMFont fonts (.fnt with a PNG page), effects (.wav) and music
+/// loadFolder() registers what a folder holds: atlases (PNG pages with TexturePacker JSON
+/// files, hash or array, pictures stored plain, trimmed or turned: AtlasDescription),
+/// AngelCode BMFont fonts (.fnt, text or XML, with a PNG page), effects (.wav) and music
 /// (.ogg), each under its file or frame name without folder and extension; a font file
 /// NAME@SIZE is also a cut of the font NAME (Font::cutFor). A name asked for
 /// but not registered is logged once, remembered (missingNames) and answered with a
