@@ -22,16 +22,18 @@ ln -s "$(cd "$BUILD" && pwd)/assets/loading" "$copy/assets/loading"
 for scale in 1 2; do
   "$ASSETGEN" --scale "$scale" --trim --rotate --out "$copy/assets/${scale}x" "$@" >/dev/null
   # Guard against comparing plain with plain.
-  cat "$copy/assets/${scale}x"/atlas*.json | grep -q '"rotated": true' ||
+  grep -q '"rotated": true' "$copy/assets/${scale}x"/atlas*.json ||
     { echo "the ${scale}x atlases hold no turned picture" >&2; exit 1; }
-  cat "$copy/assets/${scale}x"/atlas*.json | grep -q '"trimmed": true' ||
+  grep -q '"trimmed": true' "$copy/assets/${scale}x"/atlas*.json ||
     { echo "the ${scale}x atlases hold no trimmed picture" >&2; exit 1; }
 done
 
 SCREENS_JOBS=2 "$HERE/../../scripts/screens.sh" "$BUILD" "$work/plain" "$SIZES" >/dev/null &
+plain=$!
 SCREENS_JOBS=2 "$HERE/../../scripts/screens.sh" "$copy" "$work/trimmed" "$SIZES" >/dev/null &
-wait %1
-wait %2
+trimmed=$!
+wait "$plain"
+wait "$trimmed"
 
 count=0
 differ=0
