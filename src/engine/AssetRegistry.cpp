@@ -8,8 +8,11 @@
 #include <cctype>
 #include <csetjmp>
 #include <cstdio>
+#include <cstring>
 #include <utility>
 
+#include "AtlasDescription.h"
+#include "AtlasRestorer.h"
 #include "Log.h"
 
 namespace pf {
@@ -195,21 +198,25 @@ long frameNumber(const std::string& name, const std::string& prefix) {
     return n;
 }
 
-struct PendingPage {
+}  // namespace
+
+struct AssetRegistry::PendingPage {
     fs::path png;
     PngHeader header;
     /// The texture being decoded into, from the moment its decoding begins until it is
     /// uploaded (then `texture`); null when the page is decoded into a surface of its own.
     SDL_Texture* prepared = nullptr;
-    std::string atlasJson;  ///< for atlases; empty for a font page
+    std::unique_ptr<AtlasDescription> atlas;  ///< null for a font page
     std::unique_ptr<Font> font;
     bool uploaded = false;
     SDL_Texture* texture = nullptr;
+    /// For an atlas that stores pictures trimmed or turned: the pages they were laid out
+    /// on again, whole and upright (`texture` is then null), and where each entry lies.
+    std::vector<SDL_Texture*> restored;
+    std::vector<AtlasRestorer::Place> places;
     std::string error;  ///< why the page could not be decoded
     bool decoded = false;
 };
-
-}  // namespace
 
 /// A load under way: its pages (in the files' order), the sounds still to load, the decoder.
 struct AssetRegistry::Load {
@@ -355,13 +362,25 @@ void AssetRegistry::startLoading(const std::vector<fs::path>& files) {
         const std::string ext = file.extension().string();
         if (ext == ".json") {
             PendingPage p;
-            if (!readText(file, p.atlasJson)) {
+            std::string text;
+            if (!readText(file, text)) {
                 Log::error("Could not read " + file.string());
                 ++_report.failures;
                 continue;
             }
-            p.png = file;
-            p.png.replace_extension(".png");
+            p.atlas = std::make_unique<AtlasDescription>();
+            std::string error;
+            if (!p.atlas->parse(text, error)) {
+                Log::error("Atlas " + file.string() + " has no readable frame list: " + error);
+                ++_report.failures;
+                continue;
+            }
+            if (p.atlas->image().empty()) {
+                p.png = file;
+                p.png.replace_extension(".png");
+            } else {
+                p.png = file.parent_path() / p.atlas->image();
+            }
             load->pages.push_back(std::move(p));
         } else if (ext == ".fnt") {
             std::string text;
@@ -387,6 +406,16 @@ void AssetRegistry::startLoading(const std::vector<fs::path>& files) {
     for (PendingPage& p : load->pages) {
         p.header = pngHeader(p.png);
         requests.push_back({p.png, p.header.bytes()});
+        if (p.atlas) {
+            if (p.header.width > 0) {
+                p.atlas->checkPage(p.header.width, p.header.height);
+            }
+            for (const std::string& problem : p.atlas->problems()) {
+                Log::error("Atlas " + p.png.string() + ": " + problem +
+                           "; the picture counts as missing");
+                ++_report.failures;
+            }
+        }
     }
     PageLoader::Codec codec = _codec;
     if (!codec.decode) {
@@ -397,7 +426,8 @@ void AssetRegistry::startLoading(const std::vector<fs::path>& files) {
             Load* pending = load.get();
             codec.prepare = [this, pending](std::size_t page) -> SDL_Surface* {
                 PendingPage& p = pending->pages[page];
-                if (!p.header.plainRgba) {
+                // A page laid out again is read, not drawn from.
+                if (!p.header.plainRgba || (p.atlas && !p.atlas->allPlain())) {
                     return nullptr;
                 }
                 return prepareTexture(p.header.width, p.header.height, p.prepared);
@@ -481,12 +511,20 @@ bool AssetRegistry::continueLoading(std::chrono::nanoseconds budget) {
         PendingPage& p = _load->pages[page.index];
         p.decoded = page.surface != nullptr;
         p.error = std::move(page.error);
-        if (p.prepared != nullptr) {
-            p.texture = adoptTexture(std::exchange(p.prepared, nullptr), p.decoded);
+        if (p.decoded && p.atlas && !p.atlas->allPlain()) {
+            restorePage(p, page.surface);
+            loader.release(page);
+            if (p.prepared != nullptr) {
+                SDL_DestroyTexture(std::exchange(p.prepared, nullptr));  // decoded into, unused
+            }
         } else {
-            p.texture = makeTexture(page.surface);
+            if (p.prepared != nullptr) {
+                p.texture = adoptTexture(std::exchange(p.prepared, nullptr), p.decoded);
+            } else {
+                p.texture = makeTexture(page.surface);
+            }
+            loader.release(page);  // the surface goes as soon as its texture exists
         }
-        loader.release(page);  // the surface goes as soon as its texture exists
         p.uploaded = true;
     };
     const auto finish = [&] {
@@ -552,35 +590,67 @@ void AssetRegistry::registerUploaded() {
             ++_report.fonts;
             continue;
         }
-        const auto json = nlohmann::json::parse(p.atlasJson, nullptr, false);
-        p.atlasJson.clear();
-        p.atlasJson.shrink_to_fit();
-        if (json.is_discarded() || !json.contains("frames") || !json["frames"].is_object()) {
-            Log::error("Atlas " + p.png.string() + " has no readable frame list");
-            ++_report.failures;
-            continue;
-        }
-        for (const auto& [name, entry] : json["frames"].items()) {
-            const auto& f = entry.value("frame", nlohmann::json::object());
-            if (!f.is_object() || !f.value("w", nlohmann::json()).is_number()) {
-                Log::error("Atlas " + p.png.string() + ": frame \"" + name + "\" is malformed");
-                ++_report.failures;
-                continue;
-            }
+        const std::vector<AtlasEntry>& entries = p.atlas->entries();
+        const bool restored = !p.places.empty();
+        for (std::size_t i = 0; i < entries.size(); ++i) {
+            const AtlasEntry& e = entries[i];
             Frame frame;
-            frame.name = name;
-            frame.texture = texture;
-            frame.source =
-                SDL_Rect{f.value("x", 0), f.value("y", 0), f.value("w", 0), f.value("h", 0)};
-            frame.width = static_cast<float>(frame.source.w) / _scale;
-            frame.height = static_cast<float>(frame.source.h) / _scale;
-            _frames[name] = frame;
+            frame.name = e.name;
+            if (restored) {
+                frame.texture = p.restored[p.places[i].page];
+                frame.source = p.places[i].rect;
+            } else {
+                frame.texture = texture;
+                frame.source = e.stored;
+            }
+            frame.width = static_cast<float>(e.sourceW) / _scale;
+            frame.height = static_cast<float>(e.sourceH) / _scale;
+            _frames[e.name] = frame;
             ++_report.frames;
         }
+        p.atlas.reset();
     }
     if (_frames.size() != before) {
         _animations.clear();  // new frames may join an animation worked out before
     }
+}
+
+void AssetRegistry::restorePage(PendingPage& p, SDL_Surface* page) {
+    // The pictures' new pages take no more than the largest page we support, and no more than
+    // the renderer takes.
+    int maxSide = 4096;
+    SDL_RendererInfo info;
+    if (_renderer != nullptr && SDL_GetRendererInfo(_renderer, &info) == 0 &&
+        info.max_texture_width > 0 && info.max_texture_height > 0) {
+        maxSide = std::min({maxSide, info.max_texture_width, info.max_texture_height});
+    }
+    AtlasRestorer restorer;
+    std::string error;
+    if (!restorer.restore(page, p.atlas->entries(), maxSide, error)) {
+        p.decoded = false;
+        p.error = "its trimmed or turned pictures could not be laid out: " + error;
+        return;
+    }
+    // Made as the page itself would have been, so that what reads textures back (the
+    // software renderer's uniform rows) treats them alike.
+    for (SDL_Surface* s : restorer.pages()) {
+        SDL_Texture* texture = nullptr;
+        SDL_Surface* into =
+            decodesIntoTextures(s->format->format) ? prepareTexture(s->w, s->h, texture) : nullptr;
+        if (into == nullptr) {
+            p.restored.push_back(makeTexture(s));
+            continue;
+        }
+        for (int y = 0; y < s->h; ++y) {
+            std::memcpy(
+                static_cast<Uint8*>(into->pixels) + static_cast<std::ptrdiff_t>(y) * into->pitch,
+                static_cast<const Uint8*>(s->pixels) + static_cast<std::ptrdiff_t>(y) * s->pitch,
+                static_cast<std::size_t>(s->w) * 4);
+        }
+        SDL_FreeSurface(into);
+        p.restored.push_back(adoptTexture(texture, true));
+    }
+    p.places = restorer.places();
 }
 
 void AssetRegistry::noteMissing(const std::string& kind, const std::string& name) {

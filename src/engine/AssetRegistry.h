@@ -20,8 +20,9 @@ namespace pf {
 
 /// Every picture, font and sound of the game, by name.
 ///
-/// loadFolder() registers what a folder holds: atlases (PNG pages with TexturePacker
-/// JSON-hash files), AngelCode BMFont fonts (.fnt with a PNG page), effects (.wav) and music
+/// loadFolder() registers what a folder holds: atlases (PNG pages with TexturePacker JSON
+/// files, hash or array, pictures stored plain, trimmed or turned: AtlasDescription),
+/// AngelCode BMFont fonts (.fnt, text or XML, with a PNG page), effects (.wav) and music
 /// (.ogg), each under its file or frame name without folder and extension; a font file
 /// NAME@SIZE is also a cut of the font NAME (Font::cutFor). A name asked for
 /// but not registered is logged once, remembered (missingNames) and answered with a
@@ -93,6 +94,7 @@ class AssetRegistry {
 
   private:
     struct Load;
+    struct PendingPage;
 
     void noteMissing(const std::string& kind, const std::string& name);
     SDL_Texture* makeTexture(SDL_Surface* surface);
@@ -106,6 +108,9 @@ class AssetRegistry {
     /// The texture format pages are decoded into: the renderer's first with alpha.
     [[nodiscard]] Uint32 pageFormat() const;
     void loadSound(const std::filesystem::path& file);
+    /// Lays an atlas page's pictures out again whole and upright and makes the textures of
+    /// the pages they go on; on failure the page counts as not decoded.
+    void restorePage(PendingPage& p, SDL_Surface* page);
     /// Gives the frame names and fonts of the pages uploaded so far, in the files' order.
     void registerUploaded();
     /// Links a font just registered with its cuts: the cut NAME@SIZE to the font NAME, or a

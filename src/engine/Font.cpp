@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <sstream>
 
+#include "BmFontXml.h"
 #include "Log.h"
 
 namespace pf {
@@ -64,19 +65,33 @@ bool toInt(const std::map<std::string, std::string>& f, const char* key, int& ou
 }  // namespace
 
 bool Font::parse(const std::string& text, std::string& error) {
-    std::istringstream in(text);
-    std::string line;
+    // Both forms come down to the same tags with the same fields: a text line's first word
+    // and its key=value pairs, or an element and its attributes.
+    std::vector<BmFontXml::Element> tags;
+    if (BmFontXml::looksLikeXml(text)) {
+        if (!BmFontXml::read(text, tags, error)) {
+            error = "not a readable XML font: " + error;
+            return false;
+        }
+    } else {
+        std::istringstream in(text);
+        std::string line;
+        int lineNo = 0;
+        while (std::getline(in, line)) {
+            ++lineNo;
+            if (!line.empty() && line.back() == '\r') {
+                line.pop_back();
+            }
+            tags.push_back({line.substr(0, line.find(' ')), fields(line), lineNo});
+        }
+    }
     bool haveInfo = false;
     bool haveCommon = false;
     bool havePage = false;
-    int lineNo = 0;
-    while (std::getline(in, line)) {
-        ++lineNo;
-        if (!line.empty() && line.back() == '\r') {
-            line.pop_back();
-        }
-        const std::string tag = line.substr(0, line.find(' '));
-        const auto f = fields(line);
+    for (const BmFontXml::Element& element : tags) {
+        const std::string& tag = element.name;
+        const auto& f = element.attributes;
+        const int lineNo = element.line;
         if (tag == "info") {
             haveInfo = toInt(f, "size", _size);
             int smooth = 1;

@@ -13,15 +13,15 @@
 
 namespace pf {
 
-/// An AngelCode BMFont (text format) with one page. Metrics are in page pixels; `scale`
-/// (pixels per point of the artwork set) turns them into points.
+/// An AngelCode BMFont, in its text or its XML form, with one page. Metrics are in page pixels;
+/// `scale` (pixels per point of the artwork set) turns them into points.
 ///
 /// A font may have cuts: fonts of the same face drawn for other sizes (files NAME@SIZE), so
 /// that a small text keeps every stroke. The font itself is its cut at its own size.
 class Font {
   public:
-    /// Parses the .fnt text. False, with `error` set, when a required line is missing or
-    /// malformed.
+    /// Parses the .fnt file, text or XML. False, with `error` set, when the file is damaged or
+    /// a required tag is missing or malformed.
     bool parse(const std::string& text, std::string& error);
 
     [[nodiscard]] const std::string& name() const { return _name; }

@@ -9,23 +9,93 @@
 
 namespace assetgen {
 
-AtlasPacker::AtlasPacker(int maxSide, int padding) : _maxSide(maxSide), _padding(padding) {}
+namespace {
+
+/// The smallest box holding every pixel of `image` that is not wholly transparent; a picture
+/// with none keeps its top-left pixel.
+void visibleBox(const Image& image, int& x0, int& y0, int& x1, int& y1) {
+    x0 = image.width();
+    y0 = image.height();
+    x1 = 0;
+    y1 = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        const std::uint32_t* row = image.row(y);
+        for (int x = 0; x < image.width(); ++x) {
+            if ((row[x] >> 24) != 0) {
+                x0 = std::min(x0, x);
+                y0 = std::min(y0, y);
+                x1 = std::max(x1, x + 1);
+                y1 = std::max(y1, y + 1);
+            }
+        }
+    }
+    if (x1 == 0) {
+        x0 = 0;
+        y0 = 0;
+        x1 = 1;
+        y1 = 1;
+    }
+}
+
+/// `w` × `h` pixels of `image` from (x, y), turned a quarter clockwise when `turn`.
+Image cut(const Image& image, int x, int y, int w, int h, bool turn) {
+    Image out(turn ? h : w, turn ? w : h);
+    for (int sy = 0; sy < h; ++sy) {
+        const std::uint32_t* from = image.row(y + sy) + x;
+        for (int sx = 0; sx < w; ++sx) {
+            if (turn) {
+                out.row(sx)[h - 1 - sy] = from[sx];
+            } else {
+                out.row(sy)[sx] = from[sx];
+            }
+        }
+    }
+    out.markDirty();
+    return out;
+}
+
+}  // namespace
+
+AtlasPacker::AtlasPacker(int maxSide, int padding) : AtlasPacker(maxSide, padding, Options{}) {}
+
+AtlasPacker::AtlasPacker(int maxSide, int padding, Options options)
+    : _maxSide(maxSide), _padding(padding), _options(options) {}
 
 void AtlasPacker::add(std::string name, Image image) {
-    _entries.push_back(Entry{std::move(name), std::move(image)});
+    _entries.push_back(Entry{std::move(name), std::move(image), Image{}});
 }
 
 void AtlasPacker::pack() {
     _placements.assign(_entries.size(), AtlasPlacement{});
     _pageSizes.clear();
+    for (std::size_t i = 0; i < _entries.size(); ++i) {
+        Entry& e = _entries[i];
+        AtlasPlacement& p = _placements[i];
+        p.name = e.name;
+        p.sourceWidth = e.image.width();
+        p.sourceHeight = e.image.height();
+        int x0 = 0;
+        int y0 = 0;
+        int x1 = e.image.width();
+        int y1 = e.image.height();
+        if (_options.trim) {
+            visibleBox(e.image, x0, y0, x1, y1);
+        }
+        p.offsetX = x0;
+        p.offsetY = y0;
+        p.rotated = _options.rotate && y1 - y0 > x1 - x0;
+        const bool whole =
+            !p.rotated && x0 == 0 && y0 == 0 && x1 == e.image.width() && y1 == e.image.height();
+        e.stored = whole ? e.image : cut(e.image, x0, y0, x1 - x0, y1 - y0, p.rotated);
+    }
 
     // Tall pictures first, so each shelf wastes little height; ties by width and name keep
     // the order total.
     std::vector<std::size_t> order(_entries.size());
     std::iota(order.begin(), order.end(), 0);
     std::sort(order.begin(), order.end(), [this](std::size_t a, std::size_t b) {
-        const Image& ia = _entries[a].image;
-        const Image& ib = _entries[b].image;
+        const Image& ia = _entries[a].stored;
+        const Image& ib = _entries[b].stored;
         if (ia.height() != ib.height()) {
             return ia.height() > ib.height();
         }
@@ -50,7 +120,7 @@ void AtlasPacker::pack() {
                                 std::min(_maxSide, (usedH + margin + 3) / 4 * 4));
     };
     for (std::size_t index : order) {
-        const Image& image = _entries[index].image;
+        const Image& image = _entries[index].stored;
         if (image.width() + 2 * margin > _maxSide || image.height() + 2 * margin > _maxSide) {
             throw std::runtime_error("picture '" + _entries[index].name + "' is larger than a " +
                                      std::to_string(_maxSide) + " px atlas page");
@@ -69,8 +139,12 @@ void AtlasPacker::pack() {
             usedW = 0;
             usedH = 0;
         }
-        _placements[index] = AtlasPlacement{_entries[index].name, page,          cursorX, shelfY,
-                                            image.width(),        image.height()};
+        AtlasPlacement& p = _placements[index];
+        p.page = page;
+        p.x = cursorX;
+        p.y = shelfY;
+        p.width = image.width();
+        p.height = image.height();
         usedW = std::max(usedW, cursorX + image.width());
         usedH = std::max(usedH, shelfY + image.height());
         cursorX += image.width() + _padding;
@@ -89,7 +163,7 @@ Image AtlasPacker::composePage(int page) const {
         if (p.page != page) {
             continue;
         }
-        const Image& src = _entries[i].image;
+        const Image& src = _entries[i].stored;
         out.blit(src, p.x, p.y);
         // Repeat the edge pixels one pixel outwards.
         for (int y = 0; y < p.height; ++y) {
@@ -131,12 +205,16 @@ bool AtlasPacker::write(const std::filesystem::path& dir, const std::string& bas
             [](const AtlasPlacement* a, const AtlasPlacement* b) { return a->name < b->name; });
         nlohmann::ordered_json frames = nlohmann::ordered_json::object();
         for (const AtlasPlacement* p : onPage) {
+            // As TexturePacker writes it: a turned picture's frame gives its size upright.
+            const int w = p->rotated ? p->height : p->width;
+            const int h = p->rotated ? p->width : p->height;
+            const bool trimmed = w != p->sourceWidth || h != p->sourceHeight;
             frames[p->name] = {
-                {"frame", {{"x", p->x}, {"y", p->y}, {"w", p->width}, {"h", p->height}}},
-                {"rotated", false},
-                {"trimmed", false},
-                {"spriteSourceSize", {{"x", 0}, {"y", 0}, {"w", p->width}, {"h", p->height}}},
-                {"sourceSize", {{"w", p->width}, {"h", p->height}}},
+                {"frame", {{"x", p->x}, {"y", p->y}, {"w", w}, {"h", h}}},
+                {"rotated", p->rotated},
+                {"trimmed", trimmed},
+                {"spriteSourceSize", {{"x", p->offsetX}, {"y", p->offsetY}, {"w", w}, {"h", h}}},
+                {"sourceSize", {{"w", p->sourceWidth}, {"h", p->sourceHeight}}},
             };
         }
         const auto [w, h] = _pageSizes[page];

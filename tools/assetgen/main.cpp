@@ -1,11 +1,14 @@
 // assetgen: draws, renders and synthesises every asset of the game.
 //
 //   assetgen --scale N --out DIR --pixel-font TTF --bold-font OTF [--contact PNG] [--only A,B,...]
+//            [--trim] [--rotate]
 //   assetgen --loading --out DIR --pixel-font TTF --bold-font OTF
 //   assetgen --sounds --out DIR
 //
 // Every mode first removes the files it writes from DIR, so a renamed asset never lingers.
 // --stamp FILE is touched after a complete run (the build's record that the output is fresh).
+// --trim and --rotate pack the pictures as artists' tools do, trimmed and turned; the game's
+// own set is packed without them.
 
 #include <algorithm>
 #include <atomic>
@@ -44,13 +47,14 @@ struct Options {
     fs::path stamp;
     std::string only;
     FontFiles fonts;
+    AtlasPacker::Options packing;
 };
 
 [[noreturn]] void usage(const std::string& problem) {
     std::fprintf(stderr, "assetgen: %s\n", problem.c_str());
     std::fprintf(stderr,
                  "usage: assetgen --scale 1|2|4 --out DIR --pixel-font TTF --bold-font OTF "
-                 "[--contact PNG] [--only TEXT] [--stamp FILE]\n"
+                 "[--contact PNG] [--only TEXT] [--stamp FILE] [--trim] [--rotate]\n"
                  "       assetgen --loading --out DIR --pixel-font TTF --bold-font OTF\n"
                  "       assetgen --sounds --out DIR\n");
     std::exit(2);
@@ -85,6 +89,10 @@ Options parse(int argc, char** argv) {
             o.stamp = value();
         } else if (arg == "--only") {
             o.only = value();
+        } else if (arg == "--trim") {
+            o.packing.trim = true;
+        } else if (arg == "--rotate") {
+            o.packing.rotate = true;
         } else if (arg == "--pixel-font") {
             o.fonts.pixel = value();
         } else if (arg == "--bold-font") {
@@ -149,7 +157,7 @@ int generateScale(const Options& o) {
     for (const PictureDef& def : m.pictures) {
         largest = std::max({largest, def.width * o.scale, def.height * o.scale});
     }
-    AtlasPacker packer(std::max(512 * o.scale, largest + 8));
+    AtlasPacker packer(std::max(512 * o.scale, largest + 8), 2, o.packing);
     ContactSheet sheet(o.scale);
     int frames = 0;
     for (const PictureDef& def : m.pictures) {
