@@ -173,6 +173,8 @@ void Main::assetsLoaded(const AssetRegistry::LoadReport& loaded) {
         _engine.sound().setMute(true);
     }
     _engine.sound().setMasterVolume(0.7f);
+    record.settings = DeviceSettings::load(record);
+    applySoundLevels();
 
     // 4.-5. Music, then effects.
     bgMusicVolumes = SoundCatalogue::musicVolumes();
@@ -442,6 +444,14 @@ void Main::onBackKey() {
     if (IGamePlayState* run = currentRun()) {
         run->pauseIfRunning();
     }
+}
+
+void Main::applySoundLevels() {
+    const DeviceSettings& s = UserDataManager::getInstance().settings;
+    _engine.sound().setGroupVolume(
+        SoundGroup::Music, static_cast<float>(s.musicVolume()) / DeviceSettings::MAX_VOLUME);
+    _engine.sound().setGroupVolume(
+        SoundGroup::Effects, static_cast<float>(s.effectsVolume()) / DeviceSettings::MAX_VOLUME);
 }
 
 void Main::onKey(GameKey key, bool pressed) {

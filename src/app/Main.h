@@ -102,6 +102,8 @@ class Main : public RunHost {
     /// What the daily fight is, over the home screen.
     void showDailyFightPopup();
     void onBackKey();
+    /// The player's music and effects levels on the sound manager.
+    void applySoundLevels();
     /// The keyboard's game keys, to whatever is in front: a popup, the home screen, a run.
     void onKey(GameKey key, bool pressed);
     void onDeactivate();

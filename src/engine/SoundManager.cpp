@@ -133,7 +133,8 @@ const SoundDef* SoundManager::def(std::string_view id) const {
 
 int SoundManager::levelOf(const Playing& p) const {
     const SoundDef* d = p.def != nullptr ? p.def : def(p.id);
-    const float v = (d ? d->volume / d->recordedGain : 1.0f) * p.fade;
+    const float group = d ? groupVolume(d->group) : 1.0f;
+    const float v = (d ? d->volume / d->recordedGain : 1.0f) * p.fade * group;
     return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME));
 }
 
@@ -428,6 +429,14 @@ void SoundManager::setMasterVolume(float v) {
                 apply(it->second);
             }
         }
+    }
+}
+
+void SoundManager::setGroupVolume(SoundGroup group, float v) {
+    (group == SoundGroup::Music ? _musicLevel : _effectsLevel) =
+        std::isfinite(v) ? std::clamp(v, 0.0f, 1.0f) : 1.0f;
+    for (const auto& [instance, p] : _playing) {
+        apply(p);
     }
 }
 

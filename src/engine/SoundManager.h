@@ -77,6 +77,12 @@ class SoundManager {
     [[nodiscard]] bool pausedAll() const { return _paused; }
 
     void setMasterVolume(float v);
+    /// A factor, 0..1, on the volume of every sound of `group` (the player's music and
+    /// effects levels), applied at once to what plays; 1 leaves every level as it is.
+    void setGroupVolume(SoundGroup group, float v);
+    [[nodiscard]] float groupVolume(SoundGroup group) const {
+        return group == SoundGroup::Music ? _musicLevel : _effectsLevel;
+    }
     [[nodiscard]] float masterVolume() const { return _master; }
     void setMute(bool mute);
     [[nodiscard]] bool muted() const { return _muted; }
@@ -128,6 +134,8 @@ class SoundManager {
     Instance _musicOwner = 0;
     Instance _lastInstance = 0;
     float _master = 1.0f;
+    float _musicLevel = 1.0f;
+    float _effectsLevel = 1.0f;
     bool _muted = false;
     bool _paused = false;
     double _pausedAt = 0.0;  ///< game time of pauseAll(), while paused

@@ -12,6 +12,7 @@
 
 #include "engine/LocalStore.h"
 #include "progress/DailyBoobsCollectData.h"
+#include "progress/DeviceSettings.h"
 
 namespace pf {
 
@@ -97,6 +98,8 @@ class UserDataManager {
     /// "missionNStage" (0-based stage index) and "missionNProgress", N = 1..4.
     std::map<std::string, double> missionsData;
     DailyBoobsCollectData dailyBoobsCollectData;
+    /// The device's comfort settings; never part of a save (see DeviceSettings).
+    DeviceSettings settings;
 
     /// Called after every completed load; the application root starts the music and enables
     /// the home screen's buttons from it.

@@ -90,7 +90,11 @@ void HitSequence::reset() {
 void HitSequence::start() {
     _step = 0;
     _shakeCount = 0;
-    _whiteFlash->alpha = 1.0f;
+    // Without the flash (the player's comfort setting) the screen only dims a little, as
+    // briefly.
+    const bool flash = UserDataManager::getInstance().settings.whiteFlash();
+    _whiteFlash->color = Color::hex(flash ? 0xFFFFFF : 0x000000);
+    _whiteFlash->alpha = flash ? 1.0f : DIM_ALPHA;
     _run.bringToTop(*_whiteFlash);
     _sequence.tweenTo(_whiteFlash.get(), {alphaTo(_whiteFlash.get(), 0.0)}, 0.3, Ease::Linear,
                       [this] { _whiteFlash->removeFromParent(); });
@@ -109,7 +113,12 @@ void HitSequence::step() {
             Random& r = _engine.random();
             const auto dx = static_cast<float>(r.next() * 10.0 - 5.0);
             const auto dy = static_cast<float>(r.next() * 10.0 - 5.0);
-            _run.shakeTo(dx, dy);
+            // Without the shake the steps and their draws go on alike; the screen stays.
+            if (UserDataManager::getInstance().settings.screenShake()) {
+                _run.shakeTo(dx, dy);
+            } else {
+                _run.shakeTo(0.0f, 0.0f);
+            }
         }
     }
     if (step == HERO_DOWN_STEP) {

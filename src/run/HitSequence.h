@@ -48,6 +48,8 @@ class HitSequence {
     };
 
     static constexpr std::uint32_t SHAKE_STEPS = 30;
+    /// Opacity the dimming starts at that stands in for the white flash when it is off.
+    static constexpr float DIM_ALPHA = 0.35f;
     static constexpr std::uint32_t HERO_DOWN_STEP = 20;
     static constexpr double REVIVE_COST = 1000.0;
     /// What the dump shows as the step while no hit sequence runs.
