@@ -69,6 +69,8 @@ void fitText(TextField& tf, const std::vector<std::string>& texts, float width, 
 
 /// Kept, in design points (times s), between an element moved off another and that other.
 constexpr float kClearance = 2.0f;
+/// Points between the sound switch and the settings button beside it, at layout scale 1.
+constexpr float kSettingsGap = 6.0f;
 
 // The decorations' idle motion: offsets in design points, half-periods and delays in seconds.
 constexpr Point kSheep1Motion{-3.0f, -3.0f};
@@ -237,6 +239,7 @@ void HomePageState::initialize() {
     _logo->smoothing = false;
     _soundOnBtn = button("soundOnBtn");
     _soundOffBtn = button("soundOffBtn");
+    _settingsBtn = button("settingsBtn");
     _missionsCaption = text("munroSmall_pinkBorder", 10.0f, "MISSIONS", "missionsCaption");
     _storeCaption = text("munroSmall_pinkBorder", 10.0f, "STORE", "storeCaption");
     _highScoresCaption = text("munroSmall_pinkBorder", 10.0f, "HIGH SCORES", "highScoresCaption");
@@ -339,6 +342,8 @@ void HomePageState::layout() {
 
     _soundOnBtn->x = _soundOffBtn->x = _iconBg->x;
     _soundOnBtn->y = _soundOffBtn->y = 8.0f * s;
+    _settingsBtn->x = roundHalfUp(_soundOnBtn->x + _soundOnBtn->width() + kSettingsGap * s);
+    _settingsBtn->y = _soundOnBtn->y;
 
     auto over = [s](TextField& tf, float left, float width, float top) {
         tf.x = roundHalfUp(left + width / 2.0f - tf.width() / 2.0f);
@@ -460,6 +465,8 @@ void HomePageState::separate() {
     shift(*_soundOnBtn, sound);
     shift(*_soundOffBtn, sound);
     placed.emplace_back(_soundOnBtn.get(), _soundOnBtn->bounds());
+    shift(*_settingsBtn, leastShift(_settingsBtn->bounds(), except({}), gap, W, H));
+    placed.emplace_back(_settingsBtn.get(), _settingsBtn->bounds());
     shift(*_dailyCaption, leastShift(ink(*_dailyCaption), except({}), gap, W, H));
     placed.emplace_back(_dailyCaption.get(), ink(*_dailyCaption));
 
@@ -507,7 +514,8 @@ void HomePageState::startIdleMotion() {
 }
 
 void HomePageState::enableButtons() {
-    for (auto* b : {&_playBtn, &_missionsBtn, &_storeBtn, &_highScore1Btn, &_highScore2Btn}) {
+    for (auto* b :
+         {&_playBtn, &_missionsBtn, &_storeBtn, &_highScore1Btn, &_highScore2Btn, &_settingsBtn}) {
         (*b)->setEnabled(true);
     }
     _progressArea->touchable = true;
@@ -517,7 +525,8 @@ void HomePageState::enableButtons() {
 }
 
 void HomePageState::disableButtons() {
-    for (auto* b : {&_playBtn, &_missionsBtn, &_storeBtn, &_highScore1Btn, &_highScore2Btn}) {
+    for (auto* b :
+         {&_playBtn, &_missionsBtn, &_storeBtn, &_highScore1Btn, &_highScore2Btn, &_settingsBtn}) {
         (*b)->setEnabled(false);
     }
     _progressArea->touchable = false;
@@ -576,6 +585,10 @@ void HomePageState::attachHandlers() {
         click();
         setMuted(false);
     });
+    _settingsBtn->triggered.add([this, click] {
+        click();
+        settingsClicked.notify();
+    });
     _closeBtn->triggered.add([this, click] {
         click();
         engine().quit();
@@ -625,12 +638,12 @@ void HomePageState::destroy() {
         engine().tweens().stopTarget(o);
     }
     for (auto* b : {&_playBtn, &_highScore2Btn, &_highScore1Btn, &_storeBtn, &_missionsBtn,
-                    &_soundOnBtn, &_soundOffBtn, &_closeBtn}) {
+                    &_soundOnBtn, &_soundOffBtn, &_closeBtn, &_settingsBtn}) {
         (*b)->triggered.removeAll();
     }
     _progressArea->touched.removeAll();
     for (Signal<>* s : {&playClicked, &missionsClicked, &storeClicked, &distanceScoresClicked,
-                        &fightScoresClicked, &dailyFightTouched}) {
+                        &fightScoresClicked, &dailyFightTouched, &settingsClicked}) {
         s->removeAll();
     }
     removeChildren();
@@ -647,7 +660,8 @@ void HomePageState::dump(nlohmann::json& out) const {
                       {"highScoreBtn2", state(_highScore2Btn)},
                       {"soundOnBtn", state(_soundOnBtn)},
                       {"soundOffBtn", state(_soundOffBtn)},
-                      {"closeBtn", state(_closeBtn)}};
+                      {"closeBtn", state(_closeBtn)},
+                      {"settingsBtn", state(_settingsBtn)}};
     out["progressAreaTouchable"] = _progressArea->touchable;
     out["handlersAttached"] = _handlersAttached;
     out["balanceText"] = _boobsTf->text();
@@ -667,7 +681,8 @@ void HomePageState::dump(nlohmann::json& out) const {
                      {"storeBtn", {_storeBtn->x, _storeBtn->y}},
                      {"highScoreBtn1", {_highScore1Btn->x, _highScore1Btn->y}},
                      {"highScoreBtn2", {_highScore2Btn->x, _highScore2Btn->y}},
-                     {"logo", {_logo->x, _logo->y}}};
+                     {"logo", {_logo->x, _logo->y}},
+                     {"settingsBtn", {_settingsBtn->x, _settingsBtn->y}}};
 }
 
 }  // namespace pf

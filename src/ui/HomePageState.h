@@ -36,6 +36,8 @@ class HomePageState : public State {
     // The other controls, each after its click sound; the application acts on them.
     Signal<> missionsClicked;
     Signal<> storeClicked;
+    /// The settings button was pressed.
+    Signal<> settingsClicked;
     /// The distance and the fight leaderboards' buttons.
     Signal<> distanceScoresClicked;
     Signal<> fightScoresClicked;
@@ -78,6 +80,7 @@ class HomePageState : public State {
     std::shared_ptr<TextField> _dailyCaption;
     std::shared_ptr<Image> _logo;
     std::shared_ptr<Button> _soundOnBtn, _soundOffBtn;
+    std::shared_ptr<Button> _settingsBtn;
     std::shared_ptr<TextField> _missionsCaption, _storeCaption, _highScoresCaption;
     std::shared_ptr<TextField> _distanceCaption, _beatdownCaption;
     std::shared_ptr<Image> _closeBg;

@@ -185,6 +185,7 @@ void addPictures(Builder& b) {
     b.button("soundOffBtn", 30, 30, paintHomeArt);
     b.still("closeBg", 52, 42, paintHomeArt);
     b.button("closeBtn", 30, 30, paintHomeArt);
+    b.button("settingsBtn", 30, 30, paintHomeArt);
 
     // The run: backdrop, score bar, heroes, pause.
     b.still("bg1_1", 568, 320, paintRunArt);
@@ -292,6 +293,11 @@ void addPictures(Builder& b) {
     b.button("minusBtn", 23, 23, paintUiArt);
     b.button("plusBtn", 23, 23, paintUiArt);
     b.still("pageIndicatorItem", 8, 8, paintUiArt);
+    b.still("settingsTitle", 150, 28, paintUiArt);
+    b.still("sliderTrack", 180, 12, paintUiArt);
+    b.button("sliderKnob", 24, 24, paintUiArt);
+    b.button("switchOn", 64, 28, paintUiArt);
+    b.button("switchOff", 64, 28, paintUiArt);
     b.still("pageIndicatorSelectedItem", 8, 8, paintUiArt);
 
     // Animations, with the frame rates the game plays them at.

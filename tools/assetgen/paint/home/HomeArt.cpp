@@ -58,6 +58,7 @@ const std::vector<std::pair<std::string, Painter>>& painters() {
         addButton(t, "soundOffBtn",
                   [](Canvas& c, bool down) { home::paintSoundButton(c, false, down); });
         addButton(t, "closeBtn", home::paintCloseButton);
+        addButton(t, "settingsBtn", home::paintSettingsButton);
         return t;
     }();
     return table;

@@ -323,6 +323,37 @@ void paintSoundButton(Canvas& c, bool on, bool down) {
     c.stroke(warning, 2.2 * s);
 }
 
+void paintSettingsButton(Canvas& c, bool down) {
+    const kit::Rect f = kit::buttonBody(c, down, pinkStrong, 8.0);
+    const double s = f.w / 28.0;
+    const double cx = f.cx();
+    const double cy = f.cy();
+    cairo_t* cr = c.cr();
+    // Eight teeth round a wheel, a hole in the middle: drawn as one path, inked like the
+    // other home buttons' white signs.
+    const auto cog = [&] {
+        cairo_new_path(cr);
+        const double outer = 8.6 * s;
+        const double inner = 6.4 * s;
+        for (int i = 0; i < 16; ++i) {
+            const double a0 = (i - 0.5) * kPi / 8.0;
+            const double a1 = (i + 0.5) * kPi / 8.0;
+            const double r = i % 2 == 0 ? outer : inner;
+            cairo_arc(cr, cx, cy, r, a0, a1);
+        }
+        cairo_close_path(cr);
+        cairo_new_sub_path(cr);
+        cairo_arc_negative(cr, cx, cy, 2.8 * s, 2.0 * kPi, 0.0);
+        cairo_close_path(cr);
+    };
+    cog();
+    c.stroke(plum, 3.0);
+    cog();
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+    c.fill(white);
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+}
+
 void paintCloseButton(Canvas& c, bool down) {
     const kit::Rect f = kit::buttonBody(c, down, pinkStrong, 8.0);
     const double d = f.w * 0.2;

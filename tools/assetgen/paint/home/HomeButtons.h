@@ -18,6 +18,8 @@ void paintStoreButton(Canvas& c, bool down);
 void paintMissionsButton(Canvas& c, bool down);
 /// A speaker with sound waves, or crossed out when `on` is false.
 void paintSoundButton(Canvas& c, bool on, bool down);
+/// The round settings button beside the sound switch: a white cog on the pink body.
+void paintSettingsButton(Canvas& c, bool down);
 /// A white X that quits the app.
 void paintCloseButton(Canvas& c, bool down);
 

@@ -86,6 +86,26 @@ void paintStepButton(Canvas& c, bool down, bool plus) {
     }
 }
 
+void paintSliderTrack(Canvas& c) {
+    const double h = c.height();
+    c.roundedRect(1.0, 1.0, c.width() - 2.0, h - 2.0, (h - 2.0) / 2.0);
+    c.fillLinear(0, 1, 0, h - 1, {{0.0, pinkMid.darker(0.25)}, {1.0, pinkLight}}, true);
+    c.stroke(plum, 1.5);
+}
+
+void paintSliderKnob(Canvas& c, bool down) {
+    const double cx = c.width() / 2;
+    const double cy = c.height() / 2 + (down ? 1.0 : 0.0);
+    const double r = c.width() / 2 - 1.5;
+    c.circle(cx, cy, r);
+    const Color top = down ? pinkStrong : pinkMid;
+    c.fillRadial(cx - r * 0.3, cy - r * 0.3, r * 0.1, cx, cy, r, {{0.0, top}, {1.0, pinkStrong}},
+                 true);
+    c.stroke(plum, 1.5);
+    c.circle(cx - r * 0.35, cy - r * 0.35, r * 0.22);
+    c.fill(white.withAlpha(down ? 0.5 : 0.85));
+}
+
 void paintPageDot(Canvas& c, bool selected) {
     const double cx = c.width() / 2;
     const double cy = c.height() / 2;

@@ -94,6 +94,13 @@ Catalogue makeCatalogue() {
     button(all, "plusBtn", [](Canvas& c, bool down) { paintStepButton(c, down, true); });
     still(all, "pageIndicatorItem", [](Canvas& c) { paintPageDot(c, false); });
     still(all, "pageIndicatorSelectedItem", [](Canvas& c) { paintPageDot(c, true); });
+
+    // Settings panel.
+    still(all, "settingsTitle", title("SETTINGS"));
+    still(all, "sliderTrack", paintSliderTrack);
+    button(all, "sliderKnob", paintSliderKnob);
+    button(all, "switchOn", words(tone::leaf, "ON", 14));
+    button(all, "switchOff", words(tone::mauve, "OFF", 14));
     return all;
 }
 

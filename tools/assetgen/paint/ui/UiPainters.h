@@ -43,6 +43,12 @@ void paintMaxedMark(Canvas& c);
 void paintStepButton(Canvas& c, bool down, bool plus);
 void paintPageDot(Canvas& c, bool selected);
 
+// Settings panel.
+/// The groove a level slider's knob runs in, the picture's full size.
+void paintSliderTrack(Canvas& c);
+/// The slider's round knob; pressed, it sinks a little and darkens.
+void paintSliderKnob(Canvas& c, bool down);
+
 // Missions (MissionArt.cpp).
 /// Badge of mission `number` (1 to 4); `done` gives the completed, golden look.
 void paintMissionIcon(Canvas& c, int number, bool done);
