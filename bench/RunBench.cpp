@@ -329,7 +329,8 @@ void BM_RunFrameUpdate(benchmark::State& state) {
     const int wanted = flightFrames();
     // PINKFLIGHT_BENCH_NO_DRAWING leaves the drawing out: the update alone, without what
     // the drawing does to the caches between two updates.
-    fr.drawing = std::getenv("PINKFLIGHT_BENCH_NO_DRAWING") == nullptr;
+    const char* noDrawing = std::getenv("PINKFLIGHT_BENCH_NO_DRAWING");
+    fr.drawing = noDrawing == nullptr || *noDrawing == '\0';
     fr.engine->setDrawing(fr.drawing);
     std::vector<double> whole;
     std::vector<double> physics;

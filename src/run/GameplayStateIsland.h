@@ -13,8 +13,7 @@ class GameplayStateIsland : public RunState {
         : RunState("GameplayStateIsland", islandTheme(), host) {}
 
   protected:
-    std::unique_ptr<RunScenery> makeScenery(float visibleWidth, std::size_t stripPieces) override {
-        (void)visibleWidth;
+    std::unique_ptr<RunScenery> makeScenery(std::size_t stripPieces) override {
         (void)stripPieces;
         return std::make_unique<IslandScenery>(*this, theme().cloud);
     }

@@ -14,8 +14,7 @@ class GameplayStateStage : public RunState {
         : RunState("GameplayStateStage", stageTheme(), host) {}
 
   protected:
-    std::unique_ptr<RunScenery> makeScenery(float visibleWidth, std::size_t stripPieces) override {
-        (void)visibleWidth;
+    std::unique_ptr<RunScenery> makeScenery(std::size_t stripPieces) override {
         return std::make_unique<StageScenery>(*this, stripPieces);
     }
 

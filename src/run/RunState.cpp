@@ -97,7 +97,7 @@ void RunState::initialize() {
     _hero->cancerHit.add([this](PhysicsObject& o) { onCancerHit(o); });
     add(_hero);
 
-    _scenery = makeScenery(V, RunStrips::piecesFor(V, kShakeMargin));
+    _scenery = makeScenery(RunStrips::piecesFor(V, kShakeMargin));
     _strips = std::make_unique<RunStrips>(*this, _theme);
     _strips->build(V, kShakeMargin);
     const float band =
@@ -508,8 +508,7 @@ void RunState::runCycle() {
     }
 }
 
-std::unique_ptr<RunScenery> RunState::makeScenery(float visibleWidth, std::size_t stripPieces) {
-    (void)visibleWidth;
+std::unique_ptr<RunScenery> RunState::makeScenery(std::size_t stripPieces) {
     (void)stripPieces;
     return std::make_unique<CloudScenery>(*this, _theme.cloud);
 }

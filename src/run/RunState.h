@@ -87,10 +87,10 @@ class RunState : public State, public IGamePlayState, private HitSequence::Run {
 
   protected:
     [[nodiscard]] const RunTheme& theme() const { return _theme; }
-    /// The scenery the theme generates, made once at set-up with the world's visible width
-    /// (before the strips, so that what it lays on layer 0 lies behind the floor) and with
-    /// `stripPieces` pieces in each row of strips. The default sky has its clouds.
-    virtual std::unique_ptr<RunScenery> makeScenery(float visibleWidth, std::size_t stripPieces);
+    /// The scenery the theme generates, made once at set-up, before the strips (so that what
+    /// it lays on layer 0 lies behind the floor), which have `stripPieces` pieces in each row.
+    /// The default sky has its clouds.
+    virtual std::unique_ptr<RunScenery> makeScenery(std::size_t stripPieces);
 
   private:
     /// Playing flag on, pause button above the hider.
