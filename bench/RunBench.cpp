@@ -1,14 +1,14 @@
 // A flying run on the autopilot, headless on the virtual clock.
 //
-// BM_RunFrameUpdate: 36,000 frames of flight with formations, cells, acid and rockets in
-// play, each drawn (software renderer, offscreen, as --headless) and presented after its
-// update. Per frame the whole update (the run's own update, the physics step with the
-// game's contact handlers, timers, tweens, animations, end-of-frame removal and placing the
-// views) beside b2World::Step alone (the steady clock around the same step of the same world:
-// the game's contact handlers run after it returns and count on the game's side), and the
-// drawing. Median and 99th percentile in microseconds are the counters. The frames between
-// flights (the hit, the heart, the fight, the game-over panel and the replay) run whole, as
-// the engine steps them, and are timed on their own (between_*).
+// BM_RunFrameUpdate: 36,000 frames of flight (in the theme PINKFLIGHT_BENCH_THEME names, the
+// default sky unless set) with formations, cells, acid and rockets in play, each drawn
+// (software renderer, offscreen, as --headless) and presented after its update. Per frame the whole
+// update (the run's own update, the physics step with the game's contact handlers, timers, tweens,
+// animations, end-of-frame removal and placing the views) beside b2World::Step alone (the steady
+// clock around the same step of the same world: the game's contact handlers run after it returns
+// and count on the game's side), and the drawing. Median and 99th percentile in microseconds are
+// the counters. The frames between flights (the hit, the heart, the fight, the game-over panel and
+// the replay) run whole, as the engine steps them, and are timed on their own (between_*).
 //
 // The bench runs several times faster than real time while the mixer plays at real time on
 // the dummy driver. On the virtual clock the sound manager lets each effect hold its channel
@@ -31,6 +31,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -69,6 +70,12 @@ struct FlyingRun {
             std::filesystem::temp_directory_path() /
             ("pinkflight-runbench-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
         std::filesystem::create_directories(store);
+        // PINKFLIGHT_BENCH_THEME picks the background flown ("bg_island", "bg_stage").
+        if (const char* theme = std::getenv("PINKFLIGHT_BENCH_THEME"); theme != nullptr && *theme) {
+            std::ofstream(store / "QF-Vornhalt.json")
+                << "{\"selectedBg\": \"" << theme << "\", \"bgsData\": {\"bg_normal\": 1, \""
+                << theme << "\": 2}}";
+        }
         SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
         pf::EngineConfig c;
         c.widthPx = w;
@@ -320,8 +327,11 @@ void BM_RunFrameUpdate(benchmark::State& state) {
         return;
     }
     const int wanted = flightFrames();
-    fr.drawing = true;
-    fr.engine->setDrawing(true);
+    // PINKFLIGHT_BENCH_NO_DRAWING leaves the drawing out: the update alone, without what
+    // the drawing does to the caches between two updates.
+    const char* noDrawing = std::getenv("PINKFLIGHT_BENCH_NO_DRAWING");
+    fr.drawing = noDrawing == nullptr || *noDrawing == '\0';
+    fr.engine->setDrawing(fr.drawing);
     std::vector<double> whole;
     std::vector<double> physics;
     std::vector<double> bare;

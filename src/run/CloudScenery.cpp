@@ -27,9 +27,9 @@ CloudScenery::CloudScenery(State& run, std::string picture)
     _clouds.reserve(kCloudsAhead);
 }
 
-void CloudScenery::placeFirst(float visibleWidth, std::int32_t minY, std::int32_t maxY) {
+void CloudScenery::placeFirst(float visibleWidth) {
     Random& r = _run.engine().random();
-    const int y = r.rangeInt(minY, maxY);
+    const int y = r.rangeInt(CLOUD_MIN_Y, CLOUD_MAX_Y);
     const int x = r.rangeInt(50, static_cast<int>(visibleWidth - 100.0f));
     const int n = r.rangeInt(1, 3);
     for (int i = 0; i < n; ++i) {
@@ -51,6 +51,29 @@ void CloudScenery::release() {
         c->kill();
     }
     _clouds.clear();
+}
+
+void CloudScenery::cycleFrame(int frame, float L, float R) {
+    if (frame == 40) {
+        check(L, R);
+    }
+}
+
+void CloudScenery::dump(nlohmann::json& out) const {
+    out["clouds"] = _clouds.size();
+    nlohmann::json list = nlohmann::json::array();
+    for (const auto& c : _clouds) {
+        const Image& p = c->picture();
+        list.push_back({{"x", c->x},
+                        {"y", c->y},
+                        {"shows", _picture},
+                        {"scaleX", p.scaleX},
+                        {"scaleY", p.scaleY},
+                        {"parallax", c->parallax},
+                        {"alpha", p.alpha},
+                        {"width", p.width()}});
+    }
+    out["scenery"]["clouds"] = list;
 }
 
 void CloudScenery::check(float L, float R) {

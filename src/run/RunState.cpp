@@ -70,7 +70,6 @@ void RunState::initialize() {
     _sequence = std::make_unique<RunTimers>(engine().timers(), engine().tweens());
     UserDataManager& record = UserDataManager::getInstance();
     const float V = (layout(), _visibleWidth);
-    _cloudMaxYPos = 320;
 
     _skin = record.selectedSkin.empty() ? "character_normal" : record.selectedSkin;
 
@@ -79,14 +78,16 @@ void RunState::initialize() {
     Physics& world = enablePhysics(static_cast<float>(_multipliers.gravity));
     world.category("Character");
 
-    _bg = picture(_theme.backdrop);
-    _bg->name = "background";
-    _bg->x = -kShakeMargin;
-    _bg->y = -kShakeMargin;
-    _bg->setWidth(V + 2.0f * kShakeMargin);
-    _bg->setHeight(320.0f + 2.0f * kShakeMargin);
     layer(0);  // makes the world's container, which the backdrop lies behind
-    addChildAt(_bg, 0);
+    if (!_theme.backdrop.empty()) {
+        _bg = picture(_theme.backdrop);
+        _bg->name = "background";
+        _bg->x = -kShakeMargin;
+        _bg->y = -kShakeMargin;
+        _bg->setWidth(V + 2.0f * kShakeMargin);
+        _bg->setHeight(320.0f + 2.0f * kShakeMargin);
+        addChildAt(_bg, 0);
+    }
 
     _scoreBar.build(*this, a, record.boobsCollected);
 
@@ -96,6 +97,7 @@ void RunState::initialize() {
     _hero->cancerHit.add([this](PhysicsObject& o) { onCancerHit(o); });
     add(_hero);
 
+    _scenery = makeScenery(RunStrips::piecesFor(V, kShakeMargin));
     _strips = std::make_unique<RunStrips>(*this, _theme);
     _strips->build(V, kShakeMargin);
     const float band =
@@ -106,7 +108,6 @@ void RunState::initialize() {
                          static_cast<std::int32_t>(std::floor(
                              _strips->floor().y - RunStrips::STRIP_HEIGHT / 2.0f - band)));
 
-    _clouds = std::make_unique<CloudScenery>(*this, _theme.cloud);
     _notes = std::make_unique<MusicNoteTrail>(*this, a);
 
     camera.setTarget(_hero.get());
@@ -231,7 +232,7 @@ void RunState::startNewGame() {
     y = 0.0f;
     _strips->setFlying();
 
-    _clouds->release();
+    _scenery->release();
 
     _hero->setPosition(kHeroWaiting);
     _hero->setActiveState();
@@ -253,7 +254,7 @@ void RunState::startNewGame() {
     _scoreBar.showDistance(0.0);
     refreshBoobsText();
 
-    _clouds->placeFirst(_visibleWidth, _cloudMinYPos, _cloudMaxYPos);
+    _scenery->placeFirst(_visibleWidth);
 
     if (_initContactFloor) {
         _initContactFloor->setPosition({_hero->x - 1000.0f, _initContactFloor->y});
@@ -416,6 +417,7 @@ void RunState::update(double seconds) {
     State::update(seconds);
     _notes->update(cameraLeft());
     _strips->recycle(cameraLeft(), kShakeMargin);
+    _scenery->follow(cameraLeft(), kShakeMargin);
     if (_gameStarted) {
         fly();
     } else if (_hit->running()) {
@@ -544,10 +546,13 @@ void RunState::runCycle() {
     }
 }
 
+std::unique_ptr<RunScenery> RunState::makeScenery(std::size_t stripPieces) {
+    (void)stripPieces;
+    return std::make_unique<CloudScenery>(*this, _theme.cloud);
+}
+
 void RunState::sceneryFrame(int frame) {
-    if (frame == 40) {
-        _clouds->check(cameraLeft(), cameraLeft() + _visibleWidth);
-    }
+    _scenery->cycleFrame(frame, cameraLeft(), cameraLeft() + _visibleWidth);
 }
 
 double RunState::updateDistanceTf() {
@@ -619,7 +624,9 @@ void RunState::rescale() {
     layout();
     const float V = _visibleWidth;
     _pauseBtn->x = roundHalfUp(V - _pauseBtn->width() - 10.0f);
-    _bg->setWidth(V + 2.0f * kShakeMargin);
+    if (_bg) {
+        _bg->setWidth(V + 2.0f * kShakeMargin);
+    }
     _hider->w = V + 2.0f * kShakeMargin;
     _hit->rescale(V, kShakeMargin);
     _tapToFly->x = roundHalfUp(V / 2.0f - 20.0f);

@@ -27,7 +27,7 @@ class MissionBanner;
 
 class Boob;
 class Character;
-class CloudScenery;
+class RunScenery;
 class Floor;
 class MusicNoteTrail;
 class PhysicsObject;
@@ -89,9 +89,10 @@ class RunState : public State, public IGamePlayState, private HitSequence::Run {
 
   protected:
     [[nodiscard]] const RunTheme& theme() const { return _theme; }
-    /// The theme's scenery work in the 40-frame cycle, at frames 35 and 40. The default sky
-    /// manages its clouds at 40; a theme with other scenery overrides it.
-    virtual void sceneryFrame(int frame);
+    /// The scenery the theme generates, made once at set-up, before the strips (so that what
+    /// it lays on layer 0 lies behind the floor), which have `stripPieces` pieces in each row.
+    /// The default sky has its clouds.
+    virtual std::unique_ptr<RunScenery> makeScenery(std::size_t stripPieces);
 
   private:
     /// Playing flag on, pause button above the hider.
@@ -114,6 +115,8 @@ class RunState : public State, public IGamePlayState, private HitSequence::Run {
     /// quarter of the hero or more.
     [[nodiscard]] bool somethingUnderTheScoreBar() const;
     void runCycle();
+    /// The theme's scenery work in the 40-frame cycle, at frames 35 and 40.
+    void sceneryFrame(int frame);
     /// Every credit of a run goes through here, so that a reward shows in the balance text
     /// at once.
     void creditMission(Mission mission, double amount);
@@ -160,8 +163,6 @@ class RunState : public State, public IGamePlayState, private HitSequence::Run {
     bool _screenTouching = false;
     /// A key holds like a finger; the hero lifts while either holds.
     bool _keyHolding = false;
-    std::int32_t _cloudMinYPos = 0;
-    std::int32_t _cloudMaxYPos = 320;
     double _targetHeroRotation = 0.0;
     /// The vertical velocity the flight last gave the hero, points per second.
     float _flightVy = 0.0f;
@@ -170,13 +171,13 @@ class RunState : public State, public IGamePlayState, private HitSequence::Run {
     std::uint64_t _lastMoveFrame = 0;
     int _lastMoveFinger = -1;
 
-    std::shared_ptr<Image> _bg;
+    std::shared_ptr<Image> _bg;  ///< the still backdrop, null when the theme has none
     std::shared_ptr<Character> _hero;
     std::shared_ptr<Floor> _initContactFloor;
     std::shared_ptr<Boob> _initBoob;
     /// The timers and tweens of the run's sequences, cancelled when it ends.
     std::unique_ptr<RunTimers> _sequence;
-    std::unique_ptr<CloudScenery> _clouds;
+    std::unique_ptr<RunScenery> _scenery;
     std::unique_ptr<RunStrips> _strips;
     std::unique_ptr<PlacedFormations> _formations;
     std::unique_ptr<HitSequence> _hit;

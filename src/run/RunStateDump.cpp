@@ -2,12 +2,12 @@
 
 #include "engine/Engine.h"
 #include "progress/UserDataManager.h"
-#include "run/CloudScenery.h"
 #include "run/EndGameFight.h"
 #include "run/HitSequence.h"
 #include "run/MissionBanner.h"
 #include "run/MusicNoteTrail.h"
 #include "run/PlacedFormations.h"
+#include "run/RunScenery.h"
 #include "run/RunStrips.h"
 #include "run/items/Boob.h"
 #include "run/items/Cancer.h"
@@ -65,7 +65,7 @@ void RunState::dump(nlohmann::json& out) const {
     _strips->dump(out);
     out["musicNotes"] = _notes->notes().size();
     out["notePoolSize"] = _notes->poolSize();
-    out["clouds"] = _clouds->size();
+    _scenery->dump(out);
     _scoreBar.dump(out);
     out["pauseBtn"] = {{"x", _pauseBtn->x},
                        {"y", _pauseBtn->y},
@@ -73,7 +73,9 @@ void RunState::dump(nlohmann::json& out) const {
                        {"aboveHider", childIndex(_pauseBtn.get()) > childIndex(_hider.get())}};
     out["hiderTouchable"] = _hider->touchable && _hiderListening;
     out["hiderWidth"] = _hider->w;
-    out["backgroundWidth"] = _bg->width();
+    if (_bg) {
+        out["backgroundWidth"] = _bg->width();
+    }
     out["tapToFly"] = {{"shown", _tapToFly->parent() != nullptr},
                        {"x", _tapToFly->x},
                        {"alpha", _tapToFly->alpha}};

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cstddef>
 #include <memory>
 #include <vector>
 
@@ -14,9 +15,10 @@ class SceneObject;
 class State;
 
 /// The three endless rows of a run: the top clouds (drawn only, at parallax 0.85), the
-/// ceilings and the floors (kinematic bodies). Each row is of pieces STRIP_WIDTH wide that
-/// overlap by one unit; a piece that has left the view a shake's reach to the left moves
-/// on to the row's right end. Positions are in run units.
+/// ceilings and the floors (kinematic bodies). Each row is of pieces STRIP_WIDTH wide (the
+/// floors as wide as the theme has them) that overlap by one unit; a piece that has left the
+/// view a shake's reach to the left moves on to the row's right end. Positions are in run
+/// units.
 class RunStrips {
   public:
     static constexpr float STRIP_WIDTH = 480.0f;
@@ -30,6 +32,8 @@ class RunStrips {
     /// Enough pieces per row to cover `visibleWidth` and `shakeMargin` either side, and at
     /// least three, from x = 240.
     void build(float visibleWidth, float shakeMargin);
+    /// Pieces build() makes in each row.
+    [[nodiscard]] static std::size_t piecesFor(float visibleWidth, float shakeMargin);
     /// Every row back to its start, for a new run.
     void placeForNewRun();
     /// Every frame: the pieces past `cameraLeft` less `shakeMargin` move on.

@@ -9,16 +9,27 @@
 namespace pf {
 
 /// What sets one scenery theme's run apart from the others: the pictures of its sky and
-/// strips (anchor y lifts a picture on its body, in points) and the picture of its clouds.
+/// strips (anchor y lifts a picture on its body, in points), the floor's place and size, the
+/// ground acid and the fight's timer. An empty picture name draws nothing there. The scenery
+/// generated while flying belongs to the run state (see RunScenery).
 struct RunTheme {
     std::string backgroundId;  ///< "bg_normal", "bg_island" or "bg_stage"
-    std::string backdrop;      ///< still picture behind every group
+    std::string backdrop;      ///< still picture behind every group; empty: none
     std::string topCloud = "pinksOfSky_topCloud2";
     float topCloudAnchorY = -21.0f;
+    int topCloudGroup = 4;
     std::string ceiling = "pinksOfSky_topCloud1";
     float ceilingAnchorY = -17.0f;
     std::string floor = "pinksOfSky_bottomCloud";
     float floorAnchorY = 20.0f;
+    /// Frames per second of a floor that is an animation (looping); 0: a still picture.
+    double floorFps = 0.0;
+    float floorY = 315.0f;  ///< centre y of the floor segments
+    float floorWidth = 480.0f;
+    int floorGroup = 8;
+    /// A new run lays the segments of each row a whole width apart, from x 240; with this
+    /// set it lays them at their recycling pitch (width − 1), from half their width.
+    bool rowsStartAtPitch = false;
     std::string cloud = "cumulet";
     /// Colour of the fight's countdown (0xRRGGBB).
     std::uint32_t fightTimerColor = 0x061122;

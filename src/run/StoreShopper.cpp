@@ -230,7 +230,11 @@ std::optional<Point> StoreShopper::shop(Container& store, Container& tab) {
     }
 
     const double balance = number(shown(store, "boobsCollectedTf1"));
+    // Of the owned entries on the page, the first after the selected one, else the first:
+    // visit after visit, the selection goes round what is owned.
     DisplayObject* firstSelect = nullptr;
+    DisplayObject* nextSelect = nullptr;
+    bool afterSelected = false;
     for (std::size_t i = 0; i < content->numChildren(); ++i) {
         auto* card = dynamic_cast<Container*>(content->childAt(i).get());
         if (card == nullptr || !onPage(*card)) {
@@ -244,9 +248,20 @@ std::optional<Point> StoreShopper::shop(Container& store, Container& tab) {
                 return centre(*unlock);
             }
         }
-        if (firstSelect == nullptr) {
-            firstSelect = pressable(*card, "selectBtn");
+        if (DisplayObject* select = pressable(*card, "selectBtn")) {
+            if (firstSelect == nullptr) {
+                firstSelect = select;
+            }
+            if (afterSelected && nextSelect == nullptr) {
+                nextSelect = select;
+            }
         }
+        if (shown(*card, "selectedImg") != nullptr) {
+            afterSelected = true;
+        }
+    }
+    if (nextSelect != nullptr) {
+        firstSelect = nextSelect;
     }
     // Nothing affordable here: the next page, if there is one.
     if (auto* indicator = dynamic_cast<Container*>(shown(tab, "pageIndicator"))) {

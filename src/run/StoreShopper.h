@@ -15,10 +15,10 @@ class Engine;
 /// The autopilot's visit to the store, made the way a player makes it: from the home screen
 /// it opens the store, goes through the four tabs in turn and, in each catalogue, unlocks
 /// the first entry it can afford (reading the balance and the prices off the screen, paging
-/// on when the page has nothing for it) and selects it, or else selects an owned entry, so
-/// that the selections change from visit to visit; in the upgrades it dials the lift and
-/// drop levels down and up, buying a level when a press asks and the balance allows. Then
-/// it closes the store.
+/// on when the page has nothing for it) and selects it, or else selects the owned entry after
+/// the selected one on the last page, so that the selections go round from visit to visit; in the
+/// upgrades it dials the lift and drop levels down and up, buying a level when a press asks and the
+/// balance allows. Then it closes the store.
 ///
 /// It acts only through taps: look() says where to tap, and the caller presses there and
 /// lets go at its next look. Every step waits for what it pressed to show; a visit that

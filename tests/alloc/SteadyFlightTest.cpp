@@ -23,7 +23,20 @@ namespace {
 /// stands for the player: it looks between the frames, outside the count, so its own
 /// bookkeeping is not the game's (the touches it makes are delivered at once, and go
 /// uncounted with it).
-class SteadyFlightTest : public GameFixture {
+/// The whole game flies in the default theme. The island and the stage fly their scenery
+/// over the same run: their flights hold the formations, which are alike in every theme, so
+/// the pilot flies one endless run, and are not drawn, since the drawing is alike as well and
+/// the software renderer's stretching of the stage's hall would make them last minutes.
+struct FlownTheme {
+    const char* bg;
+    bool wholeGame;
+};
+
+void PrintTo(const FlownTheme& t, std::ostream* os) {
+    *os << t.bg;
+}
+
+class SteadyFlightTest : public GameFixture, public ::testing::WithParamInterface<FlownTheme> {
   protected:
     /// Flying frames of one run screen before its frames count: the first formations of
     /// every kind have come and gone, and the lists have reached their sizes.
@@ -42,9 +55,15 @@ class SteadyFlightTest : public GameFixture {
     };
 };
 
-TEST_F(SteadyFlightTest, SteadyFlightAllocatesNothing) {
-    start();
+TEST_P(SteadyFlightTest, SteadyFlightAllocatesNothing) {
+    const FlownTheme& theme = GetParam();
+    nlohmann::json store = nullptr;  // the default theme on a new player's record
+    if (std::string(theme.bg) != "bg_normal") {
+        store = {{"selectedBg", theme.bg}, {"bgsData", {{"bg_normal", 1}, {theme.bg, 2}}}};
+    }
+    start(store);
     Engine& engine = harness->engine();
+    engine.setDrawing(theme.wholeGame);
     Autopilot pilot(engine, false);
     const RunState* screen = nullptr;
     int flown = 0;  // flying frames of the current run screen
@@ -56,6 +75,9 @@ TEST_F(SteadyFlightTest, SteadyFlightAllocatesNothing) {
         if (r != screen) {
             screen = r;
             flown = 0;
+            if (r != nullptr && !theme.wholeGame) {
+                r->holdFormations(true);
+            }
         }
         if (!flying(r) || ++flown <= kWarmUp) {
             harness->frames(1);
@@ -86,7 +108,9 @@ TEST_F(SteadyFlightTest, SteadyFlightAllocatesNothing) {
     // A flight long enough to mean something, and more than one run screen's worth; events
     // stay rare (a flood of warnings in flight would be a fault of its own).
     EXPECT_GT(counted, 10000u);
-    EXPECT_GT(pilot.hits(), 0u);
+    if (theme.wholeGame) {
+        EXPECT_GT(pilot.hits(), 0u);
+    }
     EXPECT_LT(told, counted / 100) << told << " flying frames wrote to the log";
     std::ostringstream where;
     std::uint64_t most = 0;
@@ -103,6 +127,12 @@ TEST_F(SteadyFlightTest, SteadyFlightAllocatesNothing) {
     RecordProperty("steady_frames", static_cast<int>(counted));
     RecordProperty("allocating_frames", static_cast<int>(allocating.size()));
 }
+
+INSTANTIATE_TEST_SUITE_P(Themes, SteadyFlightTest,
+                         ::testing::Values(FlownTheme{"bg_normal", true},
+                                           FlownTheme{"bg_island", false},
+                                           FlownTheme{"bg_stage", false}),
+                         [](const auto& info) { return std::string(info.param.bg); });
 
 TEST(SignalAllocationTest, NotifyingAllocatesNothing) {
     Signal<int> s;

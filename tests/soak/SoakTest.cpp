@@ -9,7 +9,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <memory>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -36,8 +38,23 @@ struct SoakCase {
     int width;
     int height;
     int frames;
-    unsigned games;  ///< whole games the autopilot plays at least in that time
+    unsigned games;     ///< whole games the autopilot plays at least in that time
+    std::size_t theme;  ///< index in kThemes of the background flown first
 };
+
+/// The backgrounds the soak flies in turn, the next one each time the home screen shows (the
+/// autopilot goes home every few games); each case starts at its own.
+const char* const kThemes[] = {"bg_normal", "bg_island", "bg_stage"};
+
+/// Selects `bg` in the record, as the store's backgrounds tab would.
+void selectBackground(const std::string& bg) {
+    UserDataManager& record = UserDataManager::getInstance();
+    for (const char* id : kThemes) {
+        record.bgsData[id] = 1;
+    }
+    record.bgsData[bg] = 2;
+    record.selectedBg = bg;
+}
 
 void PrintTo(const SoakCase& c, std::ostream* os) {
     *os << c.width << "x" << c.height << " for " << c.frames << " frames";
@@ -63,11 +80,26 @@ TEST_P(SoakTest, PlayKeepsPoolsBoundedTheHeapFlatAndTheStoreValid) {
     const SoakCase c = GetParam();
     start(nullptr, nullptr, c.width, c.height);
     Autopilot pilot(harness->engine());
+    std::size_t theme = c.theme;
+    selectBackground(kThemes[theme]);
+    std::set<std::string> flown;
+    bool home = true;
     std::vector<std::pair<int, std::size_t>> heap;  // frame, bytes in use
     std::size_t maxNotes = 0;
     std::size_t maxObjects = 0;
     for (int frame = 1; frame <= c.frames; ++frame) {
         harness->frames(1);
+        if (const State* s = harness->engine().state()) {
+            const bool nowHome = s->stateName() == "HomePageState";
+            if (nowHome && !home) {
+                theme = (theme + 1) % std::size(kThemes);
+                selectBackground(kThemes[theme]);
+            }
+            if (!nowHome) {
+                flown.insert(s->stateName());
+            }
+            home = nowHome;
+        }
         if (frame % kSample != 0) {
             continue;
         }
@@ -101,6 +133,13 @@ TEST_P(SoakTest, PlayKeepsPoolsBoundedTheHeapFlatAndTheStoreValid) {
     EXPECT_LT(maxObjects, 2000u) << "scene objects keep piling up";
     EXPECT_GT(pilot.presses(), 100u);
     EXPECT_GE(pilot.games(), c.games) << "whole runs: flight, fight, game over, replay";
+    // Every fifth game the autopilot goes home and through the store.
+    EXPECT_GE(pilot.shopper().visits(), c.games / 5) << "visits to the store";
+    std::string themes;
+    for (const auto& t : flown) {
+        themes += " " + t;
+    }
+    std::printf("run states flown:%s\n", themes.c_str());
 
     ASSERT_GE(heap.size(), 4 * kWindow) << "too few readings of the heap after the warm-up";
     const auto floorOf = [](auto first, auto last) {
@@ -123,8 +162,8 @@ TEST_P(SoakTest, PlayKeepsPoolsBoundedTheHeapFlatAndTheStoreValid) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, SoakTest,
-                         ::testing::Values(SoakCase{480, 320, 216000, 6},
-                                           SoakCase{960, 640, 54000, 3}),
+                         ::testing::Values(SoakCase{480, 320, 216000, 6, 0},
+                                           SoakCase{960, 640, 54000, 3, 2}),
                          [](const auto& info) {
                              return std::to_string(info.param.width) + "x" +
                                     std::to_string(info.param.height);
