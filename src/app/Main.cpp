@@ -17,6 +17,7 @@
 #include "ui/HomePageState.h"
 #include "ui/MissionsPopup.h"
 #include "ui/Popup.h"
+#include "ui/SettingsPopup.h"
 #include "ui/StorePopup.h"
 
 namespace pf {
@@ -67,6 +68,9 @@ Main::~Main() {
     }
     if (storePopup) {
         storePopup->removeFromParent();
+    }
+    if (settingsPopup) {
+        settingsPopup->removeFromParent();
     }
     UserDataManager::getInstance().onLoaded = nullptr;
     gInstance = nullptr;
@@ -174,7 +178,7 @@ void Main::assetsLoaded(const AssetRegistry::LoadReport& loaded) {
     }
     _engine.sound().setMasterVolume(0.7f);
     record.settings = DeviceSettings::load(record);
-    applySoundLevels();
+    applySoundLevels(record.settings.musicVolume(), record.settings.effectsVolume());
 
     // 4.-5. Music, then effects.
     bgMusicVolumes = SoundCatalogue::musicVolumes();
@@ -205,6 +209,10 @@ void Main::assetsLoaded(const AssetRegistry::LoadReport& loaded) {
     storePopup->onMusicStarted = [this](const std::string& id, SoundManager::Instance instance) {
         _playingMusicId = id;
         _musicInstance = instance;
+    };
+    settingsPopup = std::make_shared<SettingsPopup>(_engine);
+    settingsPopup->onLevelsChanged = [this](int music, int effects) {
+        applySoundLevels(music, effects);
     };
 
     // 7.-8. The home screen, then the game service, which loads the record.
@@ -336,6 +344,11 @@ void Main::showHomePage() {
             storePopup->showPopup(availableHeight());
         }
     });
+    home->settingsClicked.add([this] {
+        if (settingsPopup) {
+            settingsPopup->showPopup(availableHeight());
+        }
+    });
     home->distanceScoresClicked.add([this] { showLeaderBoard(_settings.distanceLeaderboardId); });
     home->fightScoresClicked.add([this] { showLeaderBoard(_settings.fightLeaderboardId); });
     home->dailyFightTouched.add([this] { showDailyFightPopup(); });
@@ -433,6 +446,10 @@ void Main::onBackKey() {
         popup->hidePopup();
         return;
     }
+    if (settingsPopup && settingsPopup->isOpen()) {
+        settingsPopup->hidePopup();
+        return;
+    }
     if (missionsPopup && missionsPopup->isOpen()) {
         missionsPopup->hidePopup();
         return;
@@ -446,12 +463,10 @@ void Main::onBackKey() {
     }
 }
 
-void Main::applySoundLevels() {
-    const DeviceSettings& s = UserDataManager::getInstance().settings;
-    _engine.sound().setGroupVolume(
-        SoundGroup::Music, static_cast<float>(s.musicVolume()) / DeviceSettings::MAX_VOLUME);
-    _engine.sound().setGroupVolume(
-        SoundGroup::Effects, static_cast<float>(s.effectsVolume()) / DeviceSettings::MAX_VOLUME);
+void Main::applySoundLevels(int music, int effects) {
+    constexpr auto full = static_cast<float>(DeviceSettings::MAX_VOLUME);
+    _engine.sound().setGroupVolume(SoundGroup::Music, static_cast<float>(music) / full);
+    _engine.sound().setGroupVolume(SoundGroup::Effects, static_cast<float>(effects) / full);
 }
 
 void Main::onKey(GameKey key, bool pressed) {
@@ -461,6 +476,10 @@ void Main::onKey(GameKey key, bool pressed) {
         if (enter) {
             popup->pressPrimary();
         }
+        return;
+    }
+    if (settingsPopup && settingsPopup->isShowing()) {
+        settingsPopup->key(key, pressed);
         return;
     }
     if (missionsPopup && missionsPopup->isShowing()) {
@@ -550,7 +569,10 @@ void Main::dump(nlohmann::json& out) const {
         {"music", _playingMusicId},
         {"musicInstance", _musicInstance},
         {"musicPlaying", !_playingMusicId.empty() && sound.isPlaying(_playingMusicId)},
-        {"musicVolume", _playingMusicId.empty() ? 0.0f : sound.volume(_playingMusicId)}};
+        {"musicVolume", _playingMusicId.empty() ? 0.0f : sound.volume(_playingMusicId)},
+        {"musicLevel", sound.groupVolume(SoundGroup::Music)},
+        {"effectsLevel", sound.groupVolume(SoundGroup::Effects)},
+        {"musicMixerVolume", _musicInstance == 0 ? 0 : sound.mixerVolume(_musicInstance)}};
     nlohmann::json popups = nlohmann::json::array();
     if (popup && popup->isOpen()) {
         popups.push_back("popup");
@@ -563,6 +585,9 @@ void Main::dump(nlohmann::json& out) const {
     }
     if (storePopup && storePopup->isOpen()) {
         popups.push_back("storePopup");
+    }
+    if (settingsPopup && settingsPopup->isOpen()) {
+        popups.push_back("settingsPopup");
     }
     out["popupsOnStage"] = popups;
     if (popup) {
@@ -579,6 +604,11 @@ void Main::dump(nlohmann::json& out) const {
         nlohmann::json p = nlohmann::json::object();
         storePopup->dump(p);
         out["storePopup"] = p;
+    }
+    if (settingsPopup) {
+        nlohmann::json p = nlohmann::json::object();
+        settingsPopup->dump(p);
+        out["settingsPopup"] = p;
     }
     if (gamePausedPopup) {
         nlohmann::json p = nlohmann::json::object();

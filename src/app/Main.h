@@ -21,6 +21,7 @@ class IGamePlayState;
 class GamePausedPopup;
 class MissionsPopup;
 class Popup;
+class SettingsPopup;
 class StorePopup;
 
 /// The application root: start-up, the sound catalogue and music, the switch between the
@@ -50,6 +51,7 @@ class Main : public RunHost {
     std::shared_ptr<GamePausedPopup> gamePausedPopup;
     std::shared_ptr<MissionsPopup> missionsPopup;
     std::shared_ptr<StorePopup> storePopup;
+    std::shared_ptr<SettingsPopup> settingsPopup;
     /// Points kept free at the bottom of the screen for the banner.
     int bannerHeight = 0;
     /// Music id -> volume of each background track.
@@ -102,8 +104,8 @@ class Main : public RunHost {
     /// What the daily fight is, over the home screen.
     void showDailyFightPopup();
     void onBackKey();
-    /// The player's music and effects levels on the sound manager.
-    void applySoundLevels();
+    /// The player's music and effects levels, in per cent, on the sound manager.
+    void applySoundLevels(int music, int effects);
     /// The keyboard's game keys, to whatever is in front: a popup, the home screen, a run.
     void onKey(GameKey key, bool pressed);
     void onDeactivate();
