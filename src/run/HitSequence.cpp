@@ -252,7 +252,8 @@ void HitSequence::dump(nlohmann::json& out) const {
                     {"y", _heart->y},
                     {"_heartBeatNr", _heartBeatNr}};
     out["whiteFlash"] = {{"shown", _whiteFlash->parent() != nullptr},
-                         {"alpha", _whiteFlash->alpha}};
+                         {"alpha", _whiteFlash->alpha},
+                         {"white", _whiteFlash->color.r == 255 && _whiteFlash->color.g == 255}};
     out["whiteFlashWidth"] = _whiteFlash->w;
 }
 

@@ -35,6 +35,8 @@ void RunState::dump(nlohmann::json& out) const {
     }
     out["theme"] = _theme.backgroundId;
     out["skin"] = _skin;
+    out["shakeOffset"] = {x, y};
+    out["keyHolding"] = _keyHolding;
     out["scaleDiff"] = SCALE_DIFF;
     out["visibleWidth"] = _visibleWidth;
     out["hiderAlpha"] = _hider ? _hider->alpha : 0.0f;
