@@ -42,6 +42,7 @@ SCREENS=(
   "store-backgrounds|Store: backgrounds"
   "store-music|Store: music"
   "store-upgrades|Store: upgrades"
+  "settings|Settings panel"
 )
 
 sizes=$("$TOOL" --sizes "$SIZES") || { echo "screens: no screen sizes in $SIZES" >&2; exit 1; }
@@ -197,15 +198,27 @@ capture() {
     tap 520 $((fx + 26)) $((fy + 26))
     tabtap 570 3
   } >>"$dir/store.txt"
+  # The settings panel, after the store has closed; a key chooses its first row.
+  local settingsb
+  settingsb=$(points "$dir/home.json" /home/layout/settingsBtn/0 /home/layout/settingsBtn/1)
+  read -r gx gy <<<"$settingsb"
+  {
+    echo "640 key back"
+    tap 700 $((gx + 10)) $((gy + 10))
+    echo "760 key down down"
+    echo "761 key down up"
+  } >>"$dir/store.txt"
   mapfile -t args < <(shoot 140 store; shoot 210 store-skins; shoot 250 store-confirm
-    shoot 400 store-backgrounds; shoot 510 store-music; shoot 620 store-upgrades)
-  play store "$seed" --frames 621 --script "$dir/store.txt" "${args[@]}"
+    shoot 400 store-backgrounds; shoot 510 store-music; shoot 620 store-upgrades
+    shoot 780 settings)
+  play store "$seed" --frames 781 --script "$dir/store.txt" "${args[@]}"
   expect store '/storePopup/state==chooser' '/storePopup/panelAlpha>=1'
   expect store-skins '/storePopup/state==tabOpen' '/storePopup/tab==StorePopupSkinsCnt'
   expect store-confirm '/popupsOnStage~popup' '/popup/title==UNLOCK SKIN' '/popup/panelAlpha>=1'
   expect store-backgrounds '/storePopup/state==tabOpen' '/storePopup/tab==StorePopupBgsCnt'
   expect store-music '/storePopup/state==tabOpen' '/storePopup/tab==StorePopupMusicCnt'
   expect store-upgrades '/storePopup/state==tabOpen' '/storePopup/tab==StorePopupUpgradesCnt'
+  expect settings '/popupsOnStage~settingsPopup' '/settingsPopup/panelAlpha>=1' '/settingsPopup/focus==0'
 
   # A hit: held at the ceiling until a hazard ends the flight, with orbs enough for the
   # revive offer. It is let to pass; the fight then waits for a tap on its cell.

@@ -12,7 +12,7 @@ trap 'rm -rf "$out"' EXIT
 "$HERE/../../scripts/screens.sh" "$BUILD" "$out" "$HERE/sizes.json"
 
 screens="loading home message missions-home prompt flight pause missions-pause revive fight gameover
-  store store-skins store-confirm store-backgrounds store-music store-upgrades"
+  store store-skins store-confirm store-backgrounds store-music store-upgrades settings"
 pngs=()
 for screen in $screens; do
   pngs+=("$out/$screen.png")
