@@ -81,6 +81,20 @@ TEST_F(FightTapsTest, OnlyATapOnTheOpenHitAreaIsAHit) {
     EXPECT_EQ(state()["phase"], 1);
 }
 
+// The Enter key stands for a finger on the cell: it counts where a tap would, and only there.
+TEST_F(FightTapsTest, AKeyTapCountsLikeAFingersTapWhileTheCellIsOpen) {
+    fight->reset(10.0, 20.0);
+    h->ms(20);
+    fight->tapCell();
+    EXPECT_EQ(state()["hits"], 0) << "before the start the cell is closed to keys too";
+    fight->start();
+    h->ms(20);
+    fight->tapCell();
+    h->frames(1);
+    EXPECT_EQ(state()["hits"], 1);
+    EXPECT_EQ(state()["phase"], 1);
+}
+
 TEST_F(FightTapsTest, TheFirstHitStartsTheCountdownWithEitherFighter) {
     for (const bool brelmFirst : {true, false}) {
         SCOPED_TRACE(brelmFirst ? "Brelm first" : "Gorsk first");
