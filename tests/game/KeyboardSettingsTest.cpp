@@ -207,6 +207,30 @@ TEST_F(SettingsPanelTest, TheBackKeyClosesTheMessagePopupFirstThenThePanel) {
     EXPECT_TRUE(dump()["popupsOnStage"].empty());
 }
 
+TEST_F(SettingsPanelTest, ThePanelLiesWhollyOnEveryScreen) {
+    struct Size {
+        int w;
+        int h;
+    };
+    for (const Size size : {Size{480, 320}, Size{800, 480}, Size{1136, 640}, Size{2400, 1080},
+                            Size{2048, 1536}, Size{2560, 1600}}) {
+        SCOPED_TRACE(std::to_string(size.w) + "x" + std::to_string(size.h));
+        TearDown();
+        SetUp();
+        start(nullptr, nullptr, size.w, size.h);
+        openSettings();
+        const json d = dump();
+        const json p = d["settingsPopup"];
+        const float x = p["panelX"];
+        const float y = p["panelY"];
+        EXPECT_GE(x, 0.0f);
+        EXPECT_GE(y, 0.0f);
+        EXPECT_LE(x + p["panelWidth"].get<float>(), d["realBaseWidth"].get<float>());
+        EXPECT_LE(y + p["panelHeight"].get<float>(), d["realBaseHeight"].get<float>());
+        EXPECT_TRUE(d["missingAssets"].empty()) << d["missingAssets"];
+    }
+}
+
 TEST_F(SettingsPanelTest, StoredSettingsAreReadBackAndBadOnesFallBackWithALogLine) {
     struct Case {
         const char* what;
