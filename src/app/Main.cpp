@@ -1,8 +1,11 @@
 #include "Main.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <stdexcept>
 
+#include "app/CloudSave.h"
 #include "app/SoundCatalogue.h"
 #include "engine/Assets.h"
 #include "engine/Image.h"
@@ -15,6 +18,7 @@
 #include "run/RunStates.h"
 #include "ui/GamePausedPopup.h"
 #include "ui/HomePageState.h"
+#include "ui/LeaderboardPopup.h"
 #include "ui/MissionsPopup.h"
 #include "ui/Popup.h"
 #include "ui/StorePopup.h"
@@ -40,6 +44,9 @@ Main::Main(Engine& engine, std::unique_ptr<GameServices> services,
         throw std::logic_error("Main... there is one application root");
     }
     gInstance = this;
+    if (_services) {
+        _cloud = std::make_unique<CloudSave>(*_services, _settings.savedGameName);
+    }
     // The missions know no screens: a completed stage's banner reaches the run on screen
     // through this notice, for as long as this root exists.
     Missions::setCompletionNotice([this](int missionIndex) {
@@ -68,6 +75,13 @@ Main::~Main() {
     if (storePopup) {
         storePopup->removeFromParent();
     }
+    if (_leaderboardPopup) {
+        _leaderboardPopup->removeFromParent();
+    }
+    _engine.timers().cancel(_serviceStartTimer);
+    if (_advertising) {
+        _advertising->setNotices({});  // they hold `this`
+    }
     UserDataManager::getInstance().onLoaded = nullptr;
     gInstance = nullptr;
 }
@@ -91,6 +105,7 @@ void Main::start() {
     _started = true;
     _loadingScale = loadingScaleFor(_engine.widthPx());
     buildLoadingPicture();
+    setUpAdvertising();
     _engine.backKey.add([this] { onBackKey(); });
     _engine.deactivated.add([this] { onDeactivate(); });
     _engine.activated.add([this] { onActivate(); });
@@ -210,8 +225,7 @@ void Main::assetsLoaded(const AssetRegistry::LoadReport& loaded) {
 
     // 9.-10. The banner, and the screen kept awake.
     if (_advertising && _advertising->supported()) {
-        _advertising->showBanner();
-        bannerHeight = _advertising->bannerHeight();
+        _advertising->showSmartBanner();
     }
     _engine.keepAwake(true);
 }
@@ -226,6 +240,11 @@ void Main::startGameServices() {
         }
         Log::info("Initialising Google Play Game Services");
         const bool ok = _services->initialise([this] {
+            if (_serviceStartTimedOut) {
+                Log::warning("GAME SERVICES initialised too late; the game goes on locally");
+                return;
+            }
+            _engine.timers().cancel(_serviceStartTimer);
             Log::info("GAME SERVICES initialised");
             gameServicesSignIn();
         });
@@ -233,7 +252,16 @@ void Main::startGameServices() {
                   (ok ? "true" : "false"));
         if (!ok) {
             record.loadUserData();
+            return;
         }
+        // A service that never says it is ready must not leave the home screen dead.
+        _serviceStartTimer = _engine.timers().after(_settings.serviceStartTimeoutMs, [this] {
+            _serviceStartTimedOut = true;
+            Log::warning("GAME SERVICES: not initialised after " +
+                         std::to_string(static_cast<long>(_settings.serviceStartTimeoutMs)) +
+                         " ms; loading the local store");
+            UserDataManager::getInstance().loadUserData();
+        });
     } catch (const std::exception& e) {
         Log::error(std::string("ERROR::") + e.what());
         record.loadUserData();
@@ -246,16 +274,22 @@ void Main::gameServicesSignIn() {
     }
     if (_services->signedIn()) {
         Log::info("GAME SERVICES: Already signed in");
-        // The cloud saved game is not connected on this platform yet: the device's store
-        // holds the record.
-        UserDataManager::getInstance().loadUserData();
+        _cloud->start();
         return;
     }
     Log::info("GAME SERVICES: Starting sign in process");
     _services->signIn(
-        [] {
+        [this] {
             Log::info("GAME SERVICES sign in success: signedIn");
-            UserDataManager::getInstance().loadUserData();
+            if (const std::optional<ServicePlayer> player = _services->player()) {
+                Log::info("GAME SERVICES player: " + UserDataManager::printable(player->id) +
+                          " " + UserDataManager::printable(player->displayName) + " " +
+                          UserDataManager::printable(player->alias));
+            } else {
+                Log::info("no player?");
+            }
+            _services->registerPlayer();
+            _cloud->start();
         },
         [this](const std::string& type) {
             Log::info("GAME SERVICES sign in failed: " + type);
@@ -283,6 +317,26 @@ void Main::showLeaderBoard(const std::string& id) {
     }
 }
 
+void Main::showLeaderboardScreen(const std::string& id,
+                                 const std::vector<std::pair<std::string, double>>& best) {
+    if (!_leaderboardPopup) {
+        _leaderboardPopup = std::make_shared<LeaderboardPopup>(_engine);
+    }
+    const bool distance = id == _settings.distanceLeaderboardId;
+    std::vector<LeaderboardPopup::Row> rows;
+    for (const auto& [player, score] : best) {
+        char text[64];
+        if (distance) {
+            std::snprintf(text, sizeof text, "%.0f m", std::floor(score / 100.0));
+        } else {
+            std::snprintf(text, sizeof text, "%.0f", std::floor(score));
+        }
+        rows.push_back({player, text});
+    }
+    _leaderboardPopup->showPopup(availableHeight(), distance ? "DISTANCE" : "CANCER BEATDOWN",
+                                 rows);
+}
+
 void Main::submitScore(double score, const std::string& id) {
     char number[64];
     std::snprintf(number, sizeof number, "%.15g", score);
@@ -296,12 +350,80 @@ void Main::submitScore(double score, const std::string& id) {
     }
 }
 
+void Main::setReachability(std::unique_ptr<Reachability> reachability) {
+    _reachability = std::move(reachability);
+}
+
+void Main::setUpAdvertising() {
+    if (!_advertising || !_advertising->supported()) {
+        return;
+    }
+    AdvertisingNotices n;
+    n.received = [this](bool interstitial) { advertisementReceived(interstitial); };
+    n.failed = [](bool interstitial, const std::string& error) {
+        Log::warning(std::string(interstitial ? "Interstitial" : "Banner") +
+                     " failed to load: " + error);
+    };
+    n.presented = [this] {
+        _fullScreenAd = true;
+        _engine.sound().pauseAll();
+    };
+    n.dismissed = [this] {
+        _fullScreenAd = false;
+        _engine.sound().resumeAll();
+        _advertising->requestInterstitial(_settings.interstitialUnitId);
+    };
+    n.leftApp = [] { Log::info("ADVERTISING: the player left the app through an advertisement"); };
+    _advertising->setNotices(std::move(n));
+    _advertising->initialise(_settings.bannerUnitId);
+    _advertising->requestInterstitial(_settings.interstitialUnitId);
+}
+
+void Main::advertisementReceived(bool interstitial) {
+    if (interstitial) {
+        if (_interstitialRequested) {
+            _interstitialRequested = false;
+            _advertising->showInterstitial();
+        }
+        return;
+    }
+    const int scale = std::max(1, _engine.assetScale());
+    const int h = static_cast<int>(std::ceil(static_cast<double>(_advertising->bannerHeightPx()) /
+                                             static_cast<double>(scale))) -
+                  5;
+    if (h == bannerHeight) {
+        return;
+    }
+    Log::info("BANNER: " + std::to_string(h) + " points kept at the bottom");
+    bannerHeight = h;
+    if (IGamePlayState* run = currentRun()) {
+        run->rescale();
+    }
+}
+
 void Main::showInterstitialAd() {
     if (!_advertising || !_advertising->supported()) {
         return;
     }
-    _engine.sound().pauseAll();
-    _advertising->showInterstitial([this] { _engine.sound().resumeAll(); });
+    if (_advertising->interstitialReady()) {
+        Log::info("Interstitial is already Loaded -> show");
+        _advertising->showInterstitial();
+        return;
+    }
+    Log::info("Interstitial not Loaded -> cache");
+    _interstitialRequested = true;
+    if (!_reachability) {
+        _advertising->requestInterstitial(_settings.interstitialUnitId);
+        return;
+    }
+    if (!_reachabilityWatched) {
+        _reachabilityWatched = true;
+        _reachability->watch(_settings.reachabilityUrl, [this](bool reachable) {
+            if (reachable) {
+                _advertising->requestInterstitial(_settings.interstitialUnitId);
+            }
+        });
+    }
 }
 
 void Main::playBgMusic() {
@@ -430,6 +552,10 @@ void Main::onBackKey() {
         popup->hidePopup();
         return;
     }
+    if (_leaderboardPopup && _leaderboardPopup->isOpen()) {
+        _leaderboardPopup->hidePopup();
+        return;
+    }
     if (missionsPopup && missionsPopup->isOpen()) {
         missionsPopup->hidePopup();
         return;
@@ -497,6 +623,9 @@ void Main::dump(nlohmann::json& out) const {
     if (storePopup && storePopup->isOpen()) {
         popups.push_back("storePopup");
     }
+    if (_leaderboardPopup && _leaderboardPopup->isOpen()) {
+        popups.push_back("leaderboardPopup");
+    }
     out["popupsOnStage"] = popups;
     if (popup) {
         nlohmann::json p = nlohmann::json::object();
@@ -522,6 +651,35 @@ void Main::dump(nlohmann::json& out) const {
         nlohmann::json h = nlohmann::json::object();
         home->dump(h);
         out["home"] = h;
+    }
+    dumpServices(out);
+}
+
+void Main::dumpServices(nlohmann::json& out) const {
+    nlohmann::json services = {
+        {"supported", _services && _services->supported()},
+        {"signedIn", _services && _services->signedIn()},
+        {"startTimedOut", _serviceStartTimedOut},
+    };
+    nlohmann::json cloud = nlohmann::json::object();
+    if (_cloud) {
+        _cloud->dump(cloud);
+    }
+    services["cloud"] = cloud;
+    out["services"] = services;
+    const bool ads = _advertising && _advertising->supported();
+    out["advertising"] = {
+        {"supported", ads},
+        {"bannerHeight", bannerHeight},
+        {"interstitialReady", ads && _advertising->interstitialReady()},
+        {"interstitialRequested", _interstitialRequested},
+        {"fullScreenAdShowing", _fullScreenAd},
+        {"reachabilityWatched", _reachabilityWatched},
+    };
+    if (_leaderboardPopup) {
+        nlohmann::json p = nlohmann::json::object();
+        _leaderboardPopup->dump(p);
+        out["leaderboardPopup"] = p;
     }
 }
 
