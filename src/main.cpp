@@ -88,8 +88,9 @@ int main(int argc, char** argv) {
     }
     if (cl->help) {
         std::fputs(pf::CommandLine::usage(), stdout);
-        std::fputs("  --settings FILE   service settings (default: settings.json beside the game)\n",
-                   stdout);
+        std::fputs(
+            "  --settings FILE   service settings (default: settings.json beside the game)\n",
+            stdout);
         return 0;
     }
     std::vector<pf::ScriptEvent> script;

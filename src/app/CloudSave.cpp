@@ -78,8 +78,8 @@ void CloudSave::listed(const std::vector<SavedGame>& games) {
     }
     if (!games.empty()) {
         // The first listed, whatever its name.
-        _target = games.front();
-        _services.openSavedGame(*_target);
+        _opening = games.front();
+        _services.openSavedGame(*_opening);
         return;
     }
     _services.createSavedGame(_savedGameName);
@@ -98,7 +98,11 @@ void CloudSave::opened(const std::vector<SavedGame>& games) {
         return;
     }
     Log::info("Enyem a regi: " +
-              (_target ? UserDataManager::printable(_target->contents) : std::string()));
+              (_opening ? UserDataManager::printable(_opening->contents) : std::string()));
+    if (_opening) {
+        _target = std::move(_opening);
+        _opening.reset();
+    }
     for (const SavedGame& game : games) {
         logGame(game);
         Log::info(UserDataManager::printable(game.contents));
@@ -129,6 +133,7 @@ void CloudSave::created(const SavedGame& game) {
 void CloudSave::backToLocal(const std::string& why) {
     Log::warning("CLOUD SAVE: " + why + "; the record stays on this device");
     _target.reset();
+    _opening.reset();
     UserDataManager& record = UserDataManager::getInstance();
     record.switchBackToLocal();
     if (!record.isLoaded) {

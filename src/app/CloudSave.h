@@ -45,6 +45,9 @@ class CloudSave {
     GameServices& _services;
     std::string _savedGameName;
     std::optional<SavedGame> _target;
+    /// The listed saved game being opened. Saves wait for the open rather than write over
+    /// a document that has not been read yet.
+    std::optional<SavedGame> _opening;
     bool _subscribed = false;
     bool _started = false;
     bool _savePending = false;

@@ -240,8 +240,10 @@ void Main::startGameServices() {
         }
         Log::info("Initialising Google Play Game Services");
         const bool ok = _services->initialise([this] {
-            if (_serviceStartTimedOut) {
-                Log::warning("GAME SERVICES initialised too late; the game goes on locally");
+            if (_serviceStartGivenUp) {
+                Log::warning(
+                    "GAME SERVICES initialised after the start was given up; the game "
+                    "goes on with the local store");
                 return;
             }
             _engine.timers().cancel(_serviceStartTimer);
@@ -251,12 +253,13 @@ void Main::startGameServices() {
         Log::info(std::string("Google Play Game Services init succeeded: ") +
                   (ok ? "true" : "false"));
         if (!ok) {
+            _serviceStartGivenUp = true;
             record.loadUserData();
             return;
         }
         // A service that never says it is ready must not leave the home screen dead.
         _serviceStartTimer = _engine.timers().after(_settings.serviceStartTimeoutMs, [this] {
-            _serviceStartTimedOut = true;
+            _serviceStartGivenUp = true;
             Log::warning("GAME SERVICES: not initialised after " +
                          std::to_string(static_cast<long>(_settings.serviceStartTimeoutMs)) +
                          " ms; loading the local store");
@@ -264,6 +267,7 @@ void Main::startGameServices() {
         });
     } catch (const std::exception& e) {
         Log::error(std::string("ERROR::") + e.what());
+        _serviceStartGivenUp = true;
         record.loadUserData();
     }
 }
@@ -282,8 +286,8 @@ void Main::gameServicesSignIn() {
         [this] {
             Log::info("GAME SERVICES sign in success: signedIn");
             if (const std::optional<ServicePlayer> player = _services->player()) {
-                Log::info("GAME SERVICES player: " + UserDataManager::printable(player->id) +
-                          " " + UserDataManager::printable(player->displayName) + " " +
+                Log::info("GAME SERVICES player: " + UserDataManager::printable(player->id) + " " +
+                          UserDataManager::printable(player->displayName) + " " +
                           UserDataManager::printable(player->alias));
             } else {
                 Log::info("no player?");
@@ -388,9 +392,11 @@ void Main::advertisementReceived(bool interstitial) {
         return;
     }
     const int scale = std::max(1, _engine.assetScale());
-    const int h = static_cast<int>(std::ceil(static_cast<double>(_advertising->bannerHeightPx()) /
-                                             static_cast<double>(scale))) -
-                  5;
+    // The banner overlaps the bottom 5 points of the run; an empty one takes nothing.
+    const int h =
+        std::max(0, static_cast<int>(std::ceil(static_cast<double>(_advertising->bannerHeightPx()) /
+                                               static_cast<double>(scale))) -
+                        5);
     if (h == bannerHeight) {
         return;
     }
@@ -659,7 +665,7 @@ void Main::dumpServices(nlohmann::json& out) const {
     nlohmann::json services = {
         {"supported", _services && _services->supported()},
         {"signedIn", _services && _services->signedIn()},
-        {"startTimedOut", _serviceStartTimedOut},
+        {"startGivenUp", _serviceStartGivenUp},
     };
     nlohmann::json cloud = nlohmann::json::object();
     if (_cloud) {

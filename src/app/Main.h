@@ -114,7 +114,7 @@ class Main : public RunHost {
     /// The advertising's notices and first interstitial request, when the root is on stage.
     void setUpAdvertising();
     void advertisementReceived(bool interstitial);
-    /// The services' part of a dump: "services" {supported, signedIn, startTimedOut,
+    /// The services' part of a dump: "services" {supported, signedIn, startGivenUp,
     /// cloud {...}}, "advertising" {supported, bannerHeight, interstitialReady,
     /// interstitialRequested, fullScreenAdShowing, reachabilityWatched}.
     void dumpServices(nlohmann::json& out) const;
@@ -137,7 +137,8 @@ class Main : public RunHost {
     std::shared_ptr<LeaderboardPopup> _leaderboardPopup;
     /// The start waits this long for the service's initialised notice.
     Timers::Id _serviceStartTimer = 0;
-    bool _serviceStartTimedOut = false;
+    /// The start failed or timed out: a late initialised notice is ignored.
+    bool _serviceStartGivenUp = false;
     /// An interstitial was asked for while none was ready: the next one is shown.
     bool _interstitialRequested = false;
     bool _reachabilityWatched = false;

@@ -320,8 +320,7 @@ void UserDataManager::fill(const nlohmann::json& source) {
     }
 
     loadDaily(source, currentDate());
-    loadOwnership(source, "skinsData", "selectedSkin", "character_normal", skinsData,
-                  selectedSkin);
+    loadOwnership(source, "skinsData", "selectedSkin", "character_normal", skinsData, selectedSkin);
     const nlohmann::json* upgrades = mapIn(source, "upgradesData");
     if (upgrades != nullptr || &source == &store.data()) {
         loadNumbers(upgrades, "upgradesData", upgradesData);
@@ -375,10 +374,10 @@ void UserDataManager::loadFromDocument(const std::string& contents) {
     std::string why;
     nlohmann::json document = JsonLimits::parse(text, why);
     if (document.is_discarded() || !document.is_object()) {
-        Log::warning("USER DATA: the cloud saved game is not a JSON object (" +
-                     (document.is_discarded() ? why
-                                              : std::string("it holds a ") + typeName(document)) +
-                     "); read as {}");
+        Log::warning(
+            "USER DATA: the cloud saved game is not a JSON object (" +
+            (document.is_discarded() ? why : std::string("it holds a ") + typeName(document)) +
+            "); read as {}");
         document = nlohmann::json::object();
     }
     fill(document);

@@ -79,8 +79,8 @@ void DeveloperAdvertising::showInterstitial() {
     _ready = false;
     Stage& stage = _engine.stage();
     _interstitial->removeChildren();
-    auto shade = std::make_shared<Quad>(stage.stageWidth(), stage.stageHeight(),
-                                        Color::hex(0x202330));
+    auto shade =
+        std::make_shared<Quad>(stage.stageWidth(), stage.stageHeight(), Color::hex(0x202330));
     shade->name = "developerInterstitialShade";
     _interstitial->addChild(shade);
     AssetRegistry& assets = _engine.assets();

@@ -154,9 +154,10 @@ void LocalGameServices::submitScore(double score, const std::string& id,
         board.push_back({{"player", kLocalPlayer.displayName}, {"score", score}});
         if (board.size() > BOARD_KEPT) {
             // The lowest goes: the file stays small however long the player plays.
-            auto lowest = std::min_element(board.begin(), board.end(), [](const auto& a, const auto& b) {
-                return a["score"].template get<double>() < b["score"].template get<double>();
-            });
+            auto lowest =
+                std::min_element(board.begin(), board.end(), [](const auto& a, const auto& b) {
+                    return a["score"].template get<double>() < b["score"].template get<double>();
+                });
             board.erase(lowest);
         }
         _boards.set("boards", std::move(boards));

@@ -65,8 +65,8 @@ ServiceSettings ServiceSettings::load(const std::filesystem::path& file) {
         if (value == other) {
             into = otherValue;
         } else {
-            Log::warning(std::string("SETTINGS: \"") + key + "\" must be \"none\" or \"" +
-                         other + "\"; kept the default");
+            Log::warning(std::string("SETTINGS: \"") + key + "\" must be \"none\" or \"" + other +
+                         "\"; kept the default");
         }
     };
     choose("gameService", "local", s.gameService, GameServiceKind::Local);
@@ -94,8 +94,8 @@ bool ServiceSettings::safeSavedGameName(const std::string& name) {
         return false;
     }
     for (const char c : name) {
-        const bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
-                        c == '.' || c == '_' || c == '-';
+        const bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
+                        (c >= '0' && c <= '9') || c == '.' || c == '_' || c == '-';
         if (!ok) {
             return false;
         }

@@ -30,7 +30,7 @@ LeaderboardPopup::LeaderboardPopup(Engine& engine)
     const float left = _titleBg->x;
     const float width = _titleBg->width();
     auto text = [&](float x, float w, HAlign align, float y) {
-        auto t = std::make_shared<TextField>(w, ROW_HEIGHT, "", font, 15.0f, Color::hex(0xFBC3C3));
+        auto t = std::make_shared<TextField>(w, ROW_HEIGHT, "", font, 15.0f, Color::hex(0x666B7B));
         t->setAlign(align, VAlign::Center);
         t->x = x;
         t->y = y;
