@@ -238,8 +238,7 @@ void Main::startGameServices() {
             record.loadUserData();
             return;
         }
-        Log::info("Initialising Google Play Game Services");
-        const bool ok = _services->initialise([this] {
+        auto initialised = [this] {
             if (_serviceStartGivenUp) {
                 Log::warning(
                     "GAME SERVICES initialised after the start was given up; the game "
@@ -249,9 +248,23 @@ void Main::startGameServices() {
             _engine.timers().cancel(_serviceStartTimer);
             Log::info("GAME SERVICES initialised");
             gameServicesSignIn();
-        });
-        Log::info(std::string("Google Play Game Services init succeeded: ") +
-                  (ok ? "true" : "false"));
+        };
+        bool ok = false;
+        switch (_services->kind()) {
+            case GameServices::Kind::GameCenter:
+                Log::info("Initialising iOS Game Center");
+                ok = _services->initialise("", initialised);
+                break;
+            case GameServices::Kind::PlayGames:
+                Log::info("Initialising Google Play Game Services");
+                ok = _services->initialise(_settings.playGamesClientId, initialised);
+                Log::info(std::string("Google Play Game Services init succeeded: ") +
+                          (ok ? "true" : "false"));
+                break;
+            case GameServices::Kind::None:
+                Log::info("No game service supported");
+                break;
+        }
         if (!ok) {
             _serviceStartGivenUp = true;
             record.loadUserData();

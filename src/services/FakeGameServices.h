@@ -21,8 +21,12 @@ class FakeGameServices : public GameServices {
     std::optional<ServicePlayer> signedInPlayer =
         ServicePlayer{"player-1", "Test Player", "tester"};
 
+    Kind serviceKind = Kind::PlayGames;
+
     [[nodiscard]] bool supported() const override { return isSupported; }
-    bool initialise(std::function<void()> initialised) override {
+    [[nodiscard]] Kind kind() const override { return serviceKind; }
+    bool initialise(const std::string& clientId, std::function<void()> initialised) override {
+        initialisedWith = clientId;
         if (!initialiseThrows.empty()) {
             throw std::runtime_error(initialiseThrows);
         }
@@ -75,6 +79,7 @@ class FakeGameServices : public GameServices {
     /// The notices the game subscribed to, for the test to send.
     const SavedGamesNotices& notices() const { return _notices; }
 
+    std::string initialisedWith;
     std::function<void()> onInitialised;
     std::function<void()> onSignInSuccess;
     std::function<void(const std::string&)> onSignInFailure;

@@ -23,11 +23,17 @@ class GameServices {
   public:
     virtual ~GameServices() = default;
 
+    /// Which of the platforms' services this one is; None when the facility is there but
+    /// supports neither.
+    enum class Kind { PlayGames, GameCenter, None };
+
     /// Whether this device has any game service at all.
     [[nodiscard]] virtual bool supported() const = 0;
-    /// Starts the service; `initialised` is called once it is ready (never, when it fails).
-    /// False when the start fails at once.
-    virtual bool initialise(std::function<void()> initialised) = 0;
+    [[nodiscard]] virtual Kind kind() const { return Kind::PlayGames; }
+    /// Starts the service (Play Games with the app's `clientId`, in production, with saved
+    /// games; Game Center needs none); `initialised` is called once it is ready (never, when
+    /// it fails). False when the start fails at once.
+    virtual bool initialise(const std::string& clientId, std::function<void()> initialised) = 0;
     [[nodiscard]] virtual bool signedIn() const = 0;
     /// Asks the player to sign in; exactly one of the callbacks follows.
     virtual void signIn(std::function<void()> success,

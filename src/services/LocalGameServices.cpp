@@ -87,7 +87,8 @@ void LocalGameServices::later(std::function<void()> answer) {
     _pending.push_back(_timers.after(ANSWER_MS, std::move(answer)));
 }
 
-bool LocalGameServices::initialise(std::function<void()> initialised) {
+bool LocalGameServices::initialise(const std::string& /*clientId*/,
+                                   std::function<void()> initialised) {
     Log::info("LOCAL GAME SERVICES: files in " + _boards.file().parent_path().string());
     later([cb = std::move(initialised)] {
         if (cb) {

@@ -45,7 +45,7 @@ class LocalGameServices : public GameServices {
     LocalGameServices& operator=(const LocalGameServices&) = delete;
 
     [[nodiscard]] bool supported() const override { return true; }
-    bool initialise(std::function<void()> initialised) override;
+    bool initialise(const std::string& clientId, std::function<void()> initialised) override;
     [[nodiscard]] bool signedIn() const override { return _signedIn; }
     void signIn(std::function<void()> success,
                 std::function<void(const std::string&)> failure) override;

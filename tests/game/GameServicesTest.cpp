@@ -54,6 +54,12 @@ TEST_F(GameServicesTest, TheStartFallsBackToTheDeviceWhenTheServiceIsMissingOrFa
          {"Game Services are not supported"},
          true,
          "local"},
+        {"neither service",
+         [](FakeGameServices& f) { f.serviceKind = GameServices::Kind::None; },
+         0,
+         {"No game service supported"},
+         true,
+         "local"},
         {"the start fails",
          [](FakeGameServices& f) { f.initialiseResult = false; },
          0,
@@ -76,7 +82,14 @@ TEST_F(GameServicesTest, TheStartFallsBackToTheDeviceWhenTheServiceIsMissingOrFa
         {"waiting for the notice",
          nullptr,
          9000,
-         {"Google Play Game Services init succeeded: true"},
+         {"Initialising Google Play Game Services",
+          "Google Play Game Services init succeeded: true"},
+         false,
+         "local"},
+        {"Game Center",
+         [](FakeGameServices& f) { f.serviceKind = GameServices::Kind::GameCenter; },
+         0,
+         {"Initialising iOS Game Center"},
          false,
          "local"},
     };
@@ -96,6 +109,9 @@ TEST_F(GameServicesTest, TheStartFallsBackToTheDeviceWhenTheServiceIsMissingOrFa
         // A notice after the start was given up changes nothing.
         fake.finishInitialising();
         EXPECT_EQ(fake.signInRequests, c.loaded ? 0 : 1);
+        if (fake.serviceKind == GameServices::Kind::PlayGames && fake.isSupported) {
+            EXPECT_EQ(fake.initialisedWith, "pinkflight-desktop");  // the settings' client id
+        }
     }
 }
 

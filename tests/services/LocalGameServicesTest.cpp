@@ -47,7 +47,7 @@ class LocalGameServicesTest : public ::testing::Test {
         auto s = std::make_unique<LocalGameServices>(timers, dir);
         bool initialised = false;
         bool in = false;
-        s->initialise([&initialised] { initialised = true; });
+        s->initialise("", [&initialised] { initialised = true; });
         EXPECT_FALSE(initialised);  // never inside the request
         frames(3);
         EXPECT_TRUE(initialised);
