@@ -15,6 +15,8 @@
 #include "engine/Log.h"
 #include "progress/UserDataManager.h"
 #include "run/Autopilot.h"
+#include "services/DeveloperAdvertising.h"
+#include "services/LocalGameServices.h"
 #include "services/ServiceSettings.h"
 #include "services/UnsupportedAdvertising.h"
 #include "services/UnsupportedGameServices.h"
@@ -31,11 +33,54 @@ std::filesystem::path installDir() {
     return dir;
 }
 
+/// The desktop's reachability check: it says the address is reachable on the next frame (the
+/// desktop's network is the machine's business).
+class DesktopReachability : public pf::Reachability {
+  public:
+    explicit DesktopReachability(pf::Timers& timers) : _timers(timers) {}
+    ~DesktopReachability() override { _timers.cancel(_timer); }
+    DesktopReachability(const DesktopReachability&) = delete;
+    DesktopReachability& operator=(const DesktopReachability&) = delete;
+    void watch(const std::string&, std::function<void(bool)> changed) override {
+        _timers.cancel(_timer);
+        _timer = _timers.after(20.0, [changed = std::move(changed)] { changed(true); });
+    }
+
+  private:
+    pf::Timers& _timers;
+    pf::Timers::Id _timer = 0;
+};
+
+/// Takes the game's own "--settings FILE" out of `args`; false with `error` when it has no
+/// value.
+bool takeSettingsFlag(std::vector<std::string>& args, std::filesystem::path& settings,
+                      std::string& error) {
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        if (args[i] != "--settings") {
+            continue;
+        }
+        if (i + 1 >= args.size()) {
+            error = "--settings wants a file";
+            return false;
+        }
+        settings = args[i + 1];
+        args.erase(args.begin() + static_cast<std::ptrdiff_t>(i),
+                   args.begin() + static_cast<std::ptrdiff_t>(i) + 2);
+        --i;
+    }
+    return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     std::string error;
+    std::filesystem::path settingsFile;
+    if (!takeSettingsFlag(args, settingsFile, error)) {
+        std::fprintf(stderr, "pinkflight: %s\n", error.c_str());
+        return 2;
+    }
     auto cl = pf::CommandLine::parse(args, error);
     if (!cl) {
         std::fprintf(stderr, "pinkflight: %s\n", error.c_str());
@@ -43,6 +88,9 @@ int main(int argc, char** argv) {
     }
     if (cl->help) {
         std::fputs(pf::CommandLine::usage(), stdout);
+        std::fputs(
+            "  --settings FILE   service settings (default: settings.json beside the game)\n",
+            stdout);
         return 0;
     }
     std::vector<pf::ScriptEvent> script;
@@ -82,9 +130,42 @@ int main(int argc, char** argv) {
     }
     engine.automation().exitAt(cl->exitAt);
     {
-        pf::Main main(engine, std::make_unique<pf::UnsupportedGameServices>(),
-                      std::make_unique<pf::UnsupportedAdvertising>(),
-                      pf::ServiceSettings::load(cl->engine.assetRoot / "settings.json"));
+        if (settingsFile.empty()) {
+            settingsFile = cl->engine.assetRoot / "settings.json";
+        }
+        pf::ServiceSettings settings = pf::ServiceSettings::load(settingsFile);
+        std::unique_ptr<pf::GameServices> services;
+        pf::LocalGameServices* local = nullptr;
+        if (settings.gameService == pf::ServiceSettings::GameServiceKind::Local) {
+            auto made = std::make_unique<pf::LocalGameServices>(engine.timers(), engine.storeDir());
+            local = made.get();
+            services = std::move(made);
+        } else {
+            services = std::make_unique<pf::UnsupportedGameServices>();
+        }
+        std::unique_ptr<pf::Advertising> advertising;
+        const bool developerAds =
+            settings.advertising == pf::ServiceSettings::AdvertisingKind::Developer;
+        if (developerAds) {
+            advertising =
+                std::make_unique<pf::DeveloperAdvertising>(engine, settings.developerBannerPx);
+        } else {
+            advertising = std::make_unique<pf::UnsupportedAdvertising>();
+        }
+        pf::Main main(engine, std::move(services), std::move(advertising), std::move(settings));
+        if (developerAds) {
+            main.setReachability(std::make_unique<DesktopReachability>(engine.timers()));
+        }
+        if (local != nullptr) {
+            local->showBoard = [&main](const std::string& id,
+                                       const std::vector<pf::LocalGameServices::Score>& best) {
+                std::vector<std::pair<std::string, double>> rows;
+                for (const auto& s : best) {
+                    rows.emplace_back(s.player, s.score);
+                }
+                main.showLeaderboardScreen(id, rows);
+            };
+        }
         engine.dumpExtra = [&main](nlohmann::json& out) { main.dump(out); };
         main.start();
         std::unique_ptr<pf::Autopilot> autopilot;

@@ -1,8 +1,11 @@
 #include "Main.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <stdexcept>
 
+#include "app/CloudSave.h"
 #include "app/SoundCatalogue.h"
 #include "engine/Assets.h"
 #include "engine/Image.h"
@@ -15,6 +18,7 @@
 #include "run/RunStates.h"
 #include "ui/GamePausedPopup.h"
 #include "ui/HomePageState.h"
+#include "ui/LeaderboardPopup.h"
 #include "ui/MissionsPopup.h"
 #include "ui/Popup.h"
 #include "ui/SettingsPopup.h"
@@ -41,6 +45,9 @@ Main::Main(Engine& engine, std::unique_ptr<GameServices> services,
         throw std::logic_error("Main... there is one application root");
     }
     gInstance = this;
+    if (_services) {
+        _cloud = std::make_unique<CloudSave>(*_services, _settings.savedGameName);
+    }
     // The missions know no screens: a completed stage's banner reaches the run on screen
     // through this notice, for as long as this root exists.
     Missions::setCompletionNotice([this](int missionIndex) {
@@ -72,6 +79,13 @@ Main::~Main() {
     if (settingsPopup) {
         settingsPopup->removeFromParent();
     }
+    if (_leaderboardPopup) {
+        _leaderboardPopup->removeFromParent();
+    }
+    _engine.timers().cancel(_serviceStartTimer);
+    if (_advertising) {
+        _advertising->setNotices({});  // they hold `this`
+    }
     UserDataManager::getInstance().onLoaded = nullptr;
     gInstance = nullptr;
 }
@@ -95,6 +109,7 @@ void Main::start() {
     _started = true;
     _loadingScale = loadingScaleFor(_engine.widthPx());
     buildLoadingPicture();
+    setUpAdvertising();
     _engine.backKey.add([this] { onBackKey(); });
     _engine.keyChanged.add([this](GameKey key, bool pressed) { onKey(key, pressed); });
     _engine.deactivated.add([this] { onDeactivate(); });
@@ -221,8 +236,7 @@ void Main::assetsLoaded(const AssetRegistry::LoadReport& loaded) {
 
     // 9.-10. The banner, and the screen kept awake.
     if (_advertising && _advertising->supported()) {
-        _advertising->showBanner();
-        bannerHeight = _advertising->bannerHeight();
+        _advertising->showSmartBanner();
     }
     _engine.keepAwake(true);
 }
@@ -235,18 +249,49 @@ void Main::startGameServices() {
             record.loadUserData();
             return;
         }
-        Log::info("Initialising Google Play Game Services");
-        const bool ok = _services->initialise([this] {
+        auto initialised = [this] {
+            if (_serviceStartGivenUp) {
+                Log::warning(
+                    "GAME SERVICES initialised after the start was given up; the game "
+                    "goes on with the local store");
+                return;
+            }
+            _engine.timers().cancel(_serviceStartTimer);
             Log::info("GAME SERVICES initialised");
             gameServicesSignIn();
-        });
-        Log::info(std::string("Google Play Game Services init succeeded: ") +
-                  (ok ? "true" : "false"));
-        if (!ok) {
-            record.loadUserData();
+        };
+        bool ok = false;
+        switch (_services->kind()) {
+            case GameServices::Kind::GameCenter:
+                Log::info("Initialising iOS Game Center");
+                ok = _services->initialise("", initialised);
+                break;
+            case GameServices::Kind::PlayGames:
+                Log::info("Initialising Google Play Game Services");
+                ok = _services->initialise(_settings.playGamesClientId, initialised);
+                Log::info(std::string("Google Play Game Services init succeeded: ") +
+                          (ok ? "true" : "false"));
+                break;
+            case GameServices::Kind::None:
+                Log::info("No game service supported");
+                break;
         }
+        if (!ok) {
+            _serviceStartGivenUp = true;
+            record.loadUserData();
+            return;
+        }
+        // A service that never says it is ready must not leave the home screen dead.
+        _serviceStartTimer = _engine.timers().after(_settings.serviceStartTimeoutMs, [this] {
+            _serviceStartGivenUp = true;
+            Log::warning("GAME SERVICES: not initialised after " +
+                         std::to_string(static_cast<long>(_settings.serviceStartTimeoutMs)) +
+                         " ms; loading the local store");
+            UserDataManager::getInstance().loadUserData();
+        });
     } catch (const std::exception& e) {
         Log::error(std::string("ERROR::") + e.what());
+        _serviceStartGivenUp = true;
         record.loadUserData();
     }
 }
@@ -257,16 +302,22 @@ void Main::gameServicesSignIn() {
     }
     if (_services->signedIn()) {
         Log::info("GAME SERVICES: Already signed in");
-        // The cloud saved game is not connected on this platform yet: the device's store
-        // holds the record.
-        UserDataManager::getInstance().loadUserData();
+        _cloud->start();
         return;
     }
     Log::info("GAME SERVICES: Starting sign in process");
     _services->signIn(
-        [] {
+        [this] {
             Log::info("GAME SERVICES sign in success: signedIn");
-            UserDataManager::getInstance().loadUserData();
+            if (const std::optional<ServicePlayer> player = _services->player()) {
+                Log::info("GAME SERVICES player: " + UserDataManager::printable(player->id) + " " +
+                          UserDataManager::printable(player->displayName) + " " +
+                          UserDataManager::printable(player->alias));
+            } else {
+                Log::info("no player?");
+            }
+            _services->registerPlayer();
+            _cloud->start();
         },
         [this](const std::string& type) {
             Log::info("GAME SERVICES sign in failed: " + type);
@@ -294,6 +345,26 @@ void Main::showLeaderBoard(const std::string& id) {
     }
 }
 
+void Main::showLeaderboardScreen(const std::string& id,
+                                 const std::vector<std::pair<std::string, double>>& best) {
+    if (!_leaderboardPopup) {
+        _leaderboardPopup = std::make_shared<LeaderboardPopup>(_engine);
+    }
+    const bool distance = id == _settings.distanceLeaderboardId;
+    std::vector<LeaderboardPopup::Row> rows;
+    for (const auto& [player, score] : best) {
+        char text[64];
+        if (distance) {
+            std::snprintf(text, sizeof text, "%.0f m", std::floor(score / 100.0));
+        } else {
+            std::snprintf(text, sizeof text, "%.0f", std::floor(score));
+        }
+        rows.push_back({player, text});
+    }
+    _leaderboardPopup->showPopup(availableHeight(), distance ? "DISTANCE" : "CANCER BEATDOWN",
+                                 rows);
+}
+
 void Main::submitScore(double score, const std::string& id) {
     char number[64];
     std::snprintf(number, sizeof number, "%.15g", score);
@@ -307,12 +378,82 @@ void Main::submitScore(double score, const std::string& id) {
     }
 }
 
+void Main::setReachability(std::unique_ptr<Reachability> reachability) {
+    _reachability = std::move(reachability);
+}
+
+void Main::setUpAdvertising() {
+    if (!_advertising || !_advertising->supported()) {
+        return;
+    }
+    AdvertisingNotices n;
+    n.received = [this](bool interstitial) { advertisementReceived(interstitial); };
+    n.failed = [](bool interstitial, const std::string& error) {
+        Log::warning(std::string(interstitial ? "Interstitial" : "Banner") +
+                     " failed to load: " + error);
+    };
+    n.presented = [this] {
+        _fullScreenAd = true;
+        _engine.sound().pauseAll();
+    };
+    n.dismissed = [this] {
+        _fullScreenAd = false;
+        _engine.sound().resumeAll();
+        _advertising->requestInterstitial(_settings.interstitialUnitId);
+    };
+    n.leftApp = [] { Log::info("ADVERTISING: the player left the app through an advertisement"); };
+    _advertising->setNotices(std::move(n));
+    _advertising->initialise(_settings.bannerUnitId);
+    _advertising->requestInterstitial(_settings.interstitialUnitId);
+}
+
+void Main::advertisementReceived(bool interstitial) {
+    if (interstitial) {
+        if (_interstitialRequested) {
+            _interstitialRequested = false;
+            _advertising->showInterstitial();
+        }
+        return;
+    }
+    const int scale = std::max(1, _engine.assetScale());
+    // The banner overlaps the bottom 5 points of the run; an empty one takes nothing.
+    const int h =
+        std::max(0, static_cast<int>(std::ceil(static_cast<double>(_advertising->bannerHeightPx()) /
+                                               static_cast<double>(scale))) -
+                        5);
+    if (h == bannerHeight) {
+        return;
+    }
+    Log::info("BANNER: " + std::to_string(h) + " points kept at the bottom");
+    bannerHeight = h;
+    if (IGamePlayState* run = currentRun()) {
+        run->rescale();
+    }
+}
+
 void Main::showInterstitialAd() {
     if (!_advertising || !_advertising->supported()) {
         return;
     }
-    _engine.sound().pauseAll();
-    _advertising->showInterstitial([this] { _engine.sound().resumeAll(); });
+    if (_advertising->interstitialReady()) {
+        Log::info("Interstitial is already Loaded -> show");
+        _advertising->showInterstitial();
+        return;
+    }
+    Log::info("Interstitial not Loaded -> cache");
+    _interstitialRequested = true;
+    if (!_reachability) {
+        _advertising->requestInterstitial(_settings.interstitialUnitId);
+        return;
+    }
+    if (!_reachabilityWatched) {
+        _reachabilityWatched = true;
+        _reachability->watch(_settings.reachabilityUrl, [this](bool reachable) {
+            if (reachable) {
+                _advertising->requestInterstitial(_settings.interstitialUnitId);
+            }
+        });
+    }
 }
 
 void Main::playBgMusic() {
@@ -450,6 +591,10 @@ void Main::onBackKey() {
         settingsPopup->hidePopup();
         return;
     }
+    if (_leaderboardPopup && _leaderboardPopup->isOpen()) {
+        _leaderboardPopup->hidePopup();
+        return;
+    }
     if (missionsPopup && missionsPopup->isOpen()) {
         missionsPopup->hidePopup();
         return;
@@ -481,6 +626,9 @@ void Main::onKey(GameKey key, bool pressed) {
     if (settingsPopup && settingsPopup->isShowing()) {
         settingsPopup->key(key, pressed);
         return;
+    }
+    if (_leaderboardPopup && _leaderboardPopup->isOpen()) {
+        return;  // the board answers its close button and the back key
     }
     if (missionsPopup && missionsPopup->isShowing()) {
         if (enter) {
@@ -589,6 +737,9 @@ void Main::dump(nlohmann::json& out) const {
     if (settingsPopup && settingsPopup->isOpen()) {
         popups.push_back("settingsPopup");
     }
+    if (_leaderboardPopup && _leaderboardPopup->isOpen()) {
+        popups.push_back("leaderboardPopup");
+    }
     out["popupsOnStage"] = popups;
     if (popup) {
         nlohmann::json p = nlohmann::json::object();
@@ -619,6 +770,35 @@ void Main::dump(nlohmann::json& out) const {
         nlohmann::json h = nlohmann::json::object();
         home->dump(h);
         out["home"] = h;
+    }
+    dumpServices(out);
+}
+
+void Main::dumpServices(nlohmann::json& out) const {
+    nlohmann::json services = {
+        {"supported", _services && _services->supported()},
+        {"signedIn", _services && _services->signedIn()},
+        {"startGivenUp", _serviceStartGivenUp},
+    };
+    nlohmann::json cloud = nlohmann::json::object();
+    if (_cloud) {
+        _cloud->dump(cloud);
+    }
+    services["cloud"] = cloud;
+    out["services"] = services;
+    const bool ads = _advertising && _advertising->supported();
+    out["advertising"] = {
+        {"supported", ads},
+        {"bannerHeight", bannerHeight},
+        {"interstitialReady", ads && _advertising->interstitialReady()},
+        {"interstitialRequested", _interstitialRequested},
+        {"fullScreenAdShowing", _fullScreenAd},
+        {"reachabilityWatched", _reachabilityWatched},
+    };
+    if (_leaderboardPopup) {
+        nlohmann::json p = nlohmann::json::object();
+        _leaderboardPopup->dump(p);
+        out["leaderboardPopup"] = p;
     }
 }
 

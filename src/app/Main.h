@@ -5,6 +5,8 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/AssetRegistry.h"
 #include "engine/Container.h"
@@ -12,11 +14,14 @@
 #include "run/RunHost.h"
 #include "services/Advertising.h"
 #include "services/GameServices.h"
+#include "services/Reachability.h"
 #include "services/ServiceSettings.h"
 
 namespace pf {
 
+class CloudSave;
 class HomePageState;
+class LeaderboardPopup;
 class IGamePlayState;
 class GamePausedPopup;
 class MissionsPopup;
@@ -64,8 +69,16 @@ class Main : public RunHost {
     void showHomePage();
     void enableHomePageButtons();
 
+    /// The network monitor that showInterstitialAd() watches with; set before start().
+    /// Without one an interstitial is requested at once.
+    void setReachability(std::unique_ptr<Reachability> reachability);
+
     void gameServicesSignIn();
     void showLeaderBoard(const std::string& id);
+    /// A game service's own leaderboard screen (the desktop's): board `id` with its best
+    /// scores as (player, score), highest first; distances are stored in metres × 100.
+    void showLeaderboardScreen(const std::string& id,
+                               const std::vector<std::pair<std::string, double>>& best);
     void submitScore(double score, const std::string& id);
     void showInterstitialAd();
 
@@ -100,6 +113,13 @@ class Main : public RunHost {
     /// The rest of the start-up, once every asset is in.
     void assetsLoaded(const AssetRegistry::LoadReport& loaded);
     void startGameServices();
+    /// The advertising's notices and first interstitial request, when the root is on stage.
+    void setUpAdvertising();
+    void advertisementReceived(bool interstitial);
+    /// The services' part of a dump: "services" {supported, signedIn, startGivenUp,
+    /// cloud {...}}, "advertising" {supported, bannerHeight, interstitialReady,
+    /// interstitialRequested, fullScreenAdShowing, reachabilityWatched}.
+    void dumpServices(nlohmann::json& out) const;
     void playHandler();
     /// What the daily fight is, over the home screen.
     void showDailyFightPopup();
@@ -117,6 +137,19 @@ class Main : public RunHost {
     std::unique_ptr<GameServices> _services;
     std::unique_ptr<Advertising> _advertising;
     ServiceSettings _settings;
+    /// Declared after _services, which it uses, so that it goes first.
+    std::unique_ptr<CloudSave> _cloud;
+    std::unique_ptr<Reachability> _reachability;
+    std::shared_ptr<LeaderboardPopup> _leaderboardPopup;
+    /// The start waits this long for the service's initialised notice.
+    Timers::Id _serviceStartTimer = 0;
+    /// The start failed or timed out: a late initialised notice is ignored.
+    bool _serviceStartGivenUp = false;
+    /// An interstitial was asked for while none was ready: the next one is shown.
+    bool _interstitialRequested = false;
+    bool _reachabilityWatched = false;
+    /// A full-screen advertisement covers the game; the sounds are paused meanwhile.
+    bool _fullScreenAd = false;
     int _loadingScale = 1;
     std::unique_ptr<AssetRegistry> _loadingAssets;
     std::shared_ptr<Container> _loadingPicture;

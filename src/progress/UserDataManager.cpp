@@ -1,5 +1,6 @@
 #include "progress/UserDataManager.h"
 
+#include <algorithm>
 #include <cmath>
 #include <locale>
 #include <sstream>
@@ -54,6 +55,20 @@ void logSkipped(const std::string& where, const nlohmann::json& value) {
 }
 
 }  // namespace
+
+std::string UserDataManager::printable(const std::string& text) {
+    constexpr std::size_t kShown = 4096;
+    std::string out;
+    out.reserve(std::min(text.size(), kShown));
+    for (std::size_t i = 0; i < text.size() && i < kShown; ++i) {
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        out += (c >= 0x20 && c < 0x7F) ? static_cast<char>(c) : '?';
+    }
+    if (text.size() > kShown) {
+        out += "... (" + std::to_string(text.size()) + " bytes)";
+    }
+    return out;
+}
 
 UserDataManager& UserDataManager::getInstance() {
     if (!_instance) {
@@ -162,22 +177,22 @@ std::tm UserDataManager::currentDate() const {
     return *local;
 }
 
-const nlohmann::json* UserDataManager::storedMap(const char* key) {
-    const nlohmann::json& stored = localStore().get(key);
-    if (stored.is_null()) {
+const nlohmann::json* UserDataManager::mapIn(const nlohmann::json& source, const char* key) {
+    const auto it = source.find(key);
+    if (it == source.end() || it->is_null()) {
         return nullptr;
     }
-    if (!stored.is_object()) {
-        Log::warning(std::string("USER DATA: skipping stored ") + key + " (" + typeName(stored) +
+    if (!it->is_object()) {
+        Log::warning(std::string("USER DATA: skipping stored ") + key + " (" + typeName(*it) +
                      " where a map belongs)");
         return nullptr;
     }
-    return &stored;
+    return &*it;
 }
 
-void UserDataManager::loadDaily(const std::tm& date) {
+void UserDataManager::loadDaily(const nlohmann::json& source, const std::tm& date) {
     const DailyBoobsCollectData fresh = DailyBoobsCollectData::forDay(date, 0);
-    const nlohmann::json* stored = storedMap("dailyBoobsCollectData");
+    const nlohmann::json* stored = mapIn(source, "dailyBoobsCollectData");
     if (stored == nullptr) {
         dailyBoobsCollectData = fresh;
         return;
@@ -198,10 +213,10 @@ void UserDataManager::loadDaily(const std::tm& date) {
     dailyBoobsCollectData = {false, date.tm_mon, date.tm_mday, *count};
 }
 
-void UserDataManager::loadOwnership(const char* mapKey, const char* selectionKey,
-                                    const char* defaultId, std::map<std::string, double>& data,
-                                    std::string& selected) {
-    const nlohmann::json* stored = storedMap(mapKey);
+void UserDataManager::loadOwnership(const nlohmann::json& source, const char* mapKey,
+                                    const char* selectionKey, const char* defaultId,
+                                    std::map<std::string, double>& data, std::string& selected) {
+    const nlohmann::json* stored = mapIn(source, mapKey);
     if (stored == nullptr) {
         return;
     }
@@ -262,8 +277,8 @@ void UserDataManager::loadOwnership(const char* mapKey, const char* selectionKey
     }
 }
 
-void UserDataManager::loadNumbers(const char* mapKey, std::map<std::string, double>& data) {
-    const nlohmann::json* stored = storedMap(mapKey);
+void UserDataManager::loadNumbers(const nlohmann::json* stored, const char* mapKey,
+                                  std::map<std::string, double>& data) {
     if (stored == nullptr) {
         return;
     }
@@ -284,41 +299,94 @@ void UserDataManager::loadUserData() {
     if (loadFrom != LoadFrom::Local) {
         return;  // the cloud saved game loads the record
     }
-    Log::info("LOADING USER DATA FROM LOCAL STORE");
-    LocalStore& store = localStore();
+    fillFromLocalStore();
+}
 
-    if (const nlohmann::json& balance = store.get("boobsCollected"); !balance.is_null()) {
-        if (const std::optional<double> number = usableNumber(balance)) {
+void UserDataManager::fillFromLocalStore() {
+    Log::info("LOADING USER DATA FROM LOCAL STORE");
+    fill(localStore().data());
+    Log::info("USER DATA LOADED FROM LOCAL STORE");
+    finishLoading();
+}
+
+void UserDataManager::fill(const nlohmann::json& source) {
+    const LocalStore& store = localStore();
+    if (const auto it = source.find("boobsCollected"); it != source.end() && !it->is_null()) {
+        if (const std::optional<double> number = usableNumber(*it)) {
             boobsCollected = *number;
         } else {
-            logSkipped("boobsCollected", balance);
+            logSkipped("boobsCollected", *it);
         }
     }
 
-    loadDaily(currentDate());
-    loadOwnership("skinsData", "selectedSkin", "character_normal", skinsData, selectedSkin);
-    loadNumbers("upgradesData", upgradesData);
-    // The upgrades tab writes the levels in use on their own, after the last save.
-    for (const char* key : {"upgrade_2_CURR", "upgrade_3_CURR"}) {
-        const nlohmann::json& level = store.get(key);
-        if (level.is_null()) {
-            continue;
-        }
-        if (const std::optional<double> number = usableNumber(level)) {
-            upgradesData[key] = *number;
-        } else {
-            logSkipped(key, level);
+    loadDaily(source, currentDate());
+    loadOwnership(source, "skinsData", "selectedSkin", "character_normal", skinsData, selectedSkin);
+    const nlohmann::json* upgrades = mapIn(source, "upgradesData");
+    if (upgrades != nullptr || &source == &store.data()) {
+        loadNumbers(upgrades, "upgradesData", upgradesData);
+        // The upgrades tab writes the levels in use on their own, after the last save, and
+        // always to the device: they win over the saved map.
+        for (const char* key : {"upgrade_2_CURR", "upgrade_3_CURR"}) {
+            const nlohmann::json& level = store.get(key);
+            if (level.is_null()) {
+                continue;
+            }
+            if (const std::optional<double> number = usableNumber(level)) {
+                upgradesData[key] = *number;
+            } else {
+                logSkipped(key, level);
+            }
         }
     }
-    loadOwnership("musicData", "selectedMusicId", "rosmelt", musicData, selectedMusicId);
-    loadNumbers("missionsData", missionsData);
-    loadOwnership("bgsData", "selectedBg", "bg_normal", bgsData, selectedBg);
+    loadOwnership(source, "musicData", "selectedMusicId", "rosmelt", musicData, selectedMusicId);
+    loadNumbers(mapIn(source, "missionsData"), "missionsData", missionsData);
+    loadOwnership(source, "bgsData", "selectedBg", "bg_normal", bgsData, selectedBg);
+}
 
+void UserDataManager::finishLoading() {
     isLoaded = true;
-    Log::info("USER DATA LOADED FROM LOCAL STORE");
     if (onLoaded) {
         onLoaded();
     }
+}
+
+void UserDataManager::initSaveEngine() {
+    if (loadFrom == LoadFrom::Cloud) {
+        return;
+    }
+    Log::info("USER DATA: switching to the cloud saved game");
+    loadFrom = LoadFrom::Cloud;
+}
+
+void UserDataManager::switchBackToLocal() {
+    if (loadFrom == LoadFrom::Local) {
+        return;
+    }
+    Log::warning("USER DATA: the cloud saved game is out of reach; back to the local store");
+    loadFrom = LoadFrom::Local;
+}
+
+void UserDataManager::loadFromDocument(const std::string& contents) {
+    const std::string text = contents.empty() ? std::string("{}") : contents;
+    // The document is the player's progress, no secret; it is logged only within the
+    // preview length, like every value from outside.
+    Log::info("POPULATE FROM GAME SERVICES: " + printable(text));
+    std::string why;
+    nlohmann::json document = JsonLimits::parse(text, why);
+    if (document.is_discarded() || !document.is_object()) {
+        Log::warning(
+            "USER DATA: the cloud saved game is not a JSON object (" +
+            (document.is_discarded() ? why : std::string("it holds a ") + typeName(document)) +
+            "); read as {}");
+        document = nlohmann::json::object();
+    }
+    fill(document);
+    Log::info("USER DATA LOADED FROM GAME SERVICES");
+    finishLoading();
+}
+
+void UserDataManager::markLoaded() {
+    finishLoading();
 }
 
 nlohmann::json UserDataManager::toJson() const {

@@ -63,6 +63,23 @@ class UserDataManager {
     /// With loadFrom Local: fills the record from the device's store, sets isLoaded and calls
     /// onLoaded. With loadFrom Cloud: does nothing.
     void loadUserData();
+    /// Fills the record from the device's store whatever loadFrom says (a player without a
+    /// cloud saved game keeps the device's progress), sets isLoaded and calls onLoaded.
+    void fillFromLocalStore();
+    /// Switches the record to the cloud saved game: from now on saves go to cloudSave and
+    /// loadUserData() does nothing. The saved-games flow itself lives with the app.
+    void initSaveEngine();
+    /// Back to the device's store after the cloud saved game could not be listed, opened or
+    /// created, so that the game goes on.
+    void switchBackToLocal();
+    /// Fills the record from the cloud saved game's contents (UTF-8 JSON; empty reads as
+    /// "{}", anything that is not a JSON object as "{}" with a log line) by the local load's
+    /// rules, except that the selections and the two levels in use come from the device's
+    /// store; then sets isLoaded and calls onLoaded.
+    void loadFromDocument(const std::string& contents);
+    /// Sets isLoaded and calls onLoaded without reading anything (a new cloud saved game
+    /// takes the record as it is in memory).
+    void markLoaded();
     /// With loadFrom Local: writes the ten keys of toJson() to the device's store and flushes.
     /// With loadFrom Cloud: hands toJson() to cloudSave (logged when none is connected).
     /// "muteSounds", "upgrade_2_CURR" and "upgrade_3_CURR" are never written by a save.
@@ -109,6 +126,10 @@ class UserDataManager {
     /// Writes a saved record to the cloud saved game while loadFrom is Cloud.
     std::function<void(const nlohmann::json&)> cloudSave;
 
+    /// `text` as a log line may show it: printable ASCII, others as '?', cut after 4096
+    /// characters with its length.
+    [[nodiscard]] static std::string printable(const std::string& text);
+
     /// Today's local date, through `today` when it is set.
     [[nodiscard]] std::tm currentDate() const;
     /// Today's orb count, 0 when the daily map is from another day.
@@ -119,12 +140,18 @@ class UserDataManager {
     }
 
   private:
-    void loadDaily(const std::tm& date);
-    void loadOwnership(const char* mapKey, const char* selectionKey, const char* defaultId,
-                       std::map<std::string, double>& data, std::string& selected);
-    void loadNumbers(const char* mapKey, std::map<std::string, double>& data);
-    /// The stored map under `key`; null when it is missing or (logged) not a map.
-    const nlohmann::json* storedMap(const char* key);
+    /// Fills the fields from `source` (the device's store or a cloud document); the
+    /// selections and the levels in use always come from the device's store.
+    void fill(const nlohmann::json& source);
+    void finishLoading();
+    void loadDaily(const nlohmann::json& source, const std::tm& date);
+    void loadOwnership(const nlohmann::json& source, const char* mapKey, const char* selectionKey,
+                       const char* defaultId, std::map<std::string, double>& data,
+                       std::string& selected);
+    void loadNumbers(const nlohmann::json* stored, const char* mapKey,
+                     std::map<std::string, double>& data);
+    /// The map under `key` of `source`; null when it is missing or (logged) not a map.
+    static const nlohmann::json* mapIn(const nlohmann::json& source, const char* key);
 
     std::filesystem::path _storeDir;
     bool _storeDirSet = false;

@@ -115,6 +115,9 @@ void Autopilot::release() {
 }
 
 void Autopilot::look() {
+    if (_handsOff) {
+        return;
+    }
     ++_looks;
     if (_tapping) {
         _tapping = false;

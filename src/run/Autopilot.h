@@ -44,6 +44,15 @@ class Autopilot {
     /// Hearts offered so far, one per hit.
     [[nodiscard]] std::uint64_t hits() const { return _hearts; }
     [[nodiscard]] const StoreShopper& shopper() const { return _shopper; }
+    /// While set, it looks at nothing and touches nothing (lifting a finger it holds): a
+    /// person has taken over for a moment.
+    void handsOff(bool off) {
+        _handsOff = off;
+        if (off) {
+            release();
+            _tapping = false;
+        }
+    }
 
   private:
     /// What one look at the screen found: the topmost shown object of each name.
@@ -105,6 +114,7 @@ class Autopilot {
     };
     std::vector<Lane> _lanes;
     StoreShopper _shopper;
+    bool _handsOff = false;
 };
 
 }  // namespace pf

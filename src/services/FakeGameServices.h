@@ -1,6 +1,8 @@
 #pragma once
 
 #include <functional>
+#include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -14,9 +16,20 @@ class FakeGameServices : public GameServices {
     bool isSupported = true;
     bool initialiseResult = true;
     bool isSignedIn = false;
+    /// Thrown from initialise() when not empty, as a platform's facility may.
+    std::string initialiseThrows;
+    std::optional<ServicePlayer> signedInPlayer =
+        ServicePlayer{"player-1", "Test Player", "tester"};
+
+    Kind serviceKind = Kind::PlayGames;
 
     [[nodiscard]] bool supported() const override { return isSupported; }
-    bool initialise(std::function<void()> initialised) override {
+    [[nodiscard]] Kind kind() const override { return serviceKind; }
+    bool initialise(const std::string& clientId, std::function<void()> initialised) override {
+        initialisedWith = clientId;
+        if (!initialiseThrows.empty()) {
+            throw std::runtime_error(initialiseThrows);
+        }
         onInitialised = std::move(initialised);
         return initialiseResult;
     }
@@ -27,6 +40,10 @@ class FakeGameServices : public GameServices {
         onSignInSuccess = std::move(success);
         onSignInFailure = std::move(failure);
     }
+    [[nodiscard]] std::optional<ServicePlayer> player() const override {
+        return isSignedIn ? signedInPlayer : std::nullopt;
+    }
+    void registerPlayer() override { ++registrations; }
     void showLeaderboard(const std::string& id) override { shownLeaderboards.push_back(id); }
     void submitScore(double score, const std::string& id,
                      std::function<void(bool, const std::string&)> done) override {
@@ -35,6 +52,10 @@ class FakeGameServices : public GameServices {
             done(true, "");
         }
     }
+    void listSavedGames() override { ++listRequests; }
+    void openSavedGame(const SavedGame& game) override { openRequests.push_back(game); }
+    void createSavedGame(const std::string& name) override { createRequests.push_back(name); }
+    void saveSavedGame(const SavedGame& game) override { saveRequests.push_back(game); }
 
     // What the test answers with.
     void finishInitialising() {
@@ -48,11 +69,26 @@ class FakeGameServices : public GameServices {
             cb(type);
         }
     }
+    void succeedSignIn() {
+        isSignedIn = true;
+        onSignInFailure = nullptr;
+        if (auto cb = std::move(onSignInSuccess)) {
+            cb();
+        }
+    }
+    /// The notices the game subscribed to, for the test to send.
+    const SavedGamesNotices& notices() const { return _notices; }
 
+    std::string initialisedWith;
     std::function<void()> onInitialised;
     std::function<void()> onSignInSuccess;
     std::function<void(const std::string&)> onSignInFailure;
     int signInRequests = 0;
+    int registrations = 0;
+    int listRequests = 0;
+    std::vector<SavedGame> openRequests;
+    std::vector<std::string> createRequests;
+    std::vector<SavedGame> saveRequests;
     std::vector<std::string> shownLeaderboards;
     std::vector<std::pair<double, std::string>> submitted;
 };

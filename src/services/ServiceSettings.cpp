@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <type_traits>
+
 #include "engine/JsonLimits.h"
 #include "engine/Log.h"
 
@@ -48,7 +50,57 @@ ServiceSettings ServiceSettings::load(const std::filesystem::path& file) {
     take("bannerUnitId", s.bannerUnitId);
     take("interstitialUnitId", s.interstitialUnitId);
     take("reachabilityUrl", s.reachabilityUrl);
+
+    if (!safeSavedGameName(s.savedGameName)) {
+        Log::warning("SETTINGS: \"savedGameName\" (" + JsonLimits::describe(s.savedGameName) +
+                     ") may hold only letters, digits, '.', '_' and '-'; kept the default");
+        s.savedGameName = ServiceSettings{}.savedGameName;
+    }
+    auto choose = [&](const char* key, const char* other, auto& into, auto otherValue) {
+        std::string value;
+        take(key, value);
+        if (value.empty() || value == "none") {
+            return;
+        }
+        if (value == other) {
+            into = otherValue;
+        } else {
+            Log::warning(std::string("SETTINGS: \"") + key + "\" must be \"none\" or \"" + other +
+                         "\"; kept the default");
+        }
+    };
+    choose("gameService", "local", s.gameService, GameServiceKind::Local);
+    choose("advertising", "developer", s.advertising, AdvertisingKind::Developer);
+    auto number = [&](const char* key, double low, double high, auto& into) {
+        const auto it = json.find(key);
+        if (it == json.end()) {
+            return;
+        }
+        if (!it->is_number() || it->get<double>() < low || it->get<double>() > high) {
+            Log::warning(std::string("SETTINGS: \"") + key + "\" must be a number from " +
+                         std::to_string(static_cast<long>(low)) + " to " +
+                         std::to_string(static_cast<long>(high)) + "; kept the default");
+            return;
+        }
+        into = static_cast<std::remove_reference_t<decltype(into)>>(it->get<double>());
+    };
+    number("developerBannerPx", 1, 1000, s.developerBannerPx);
+    number("serviceStartTimeoutMs", 100, 600000, s.serviceStartTimeoutMs);
     return s;
+}
+
+bool ServiceSettings::safeSavedGameName(const std::string& name) {
+    if (name.empty() || name.size() > 64 || name.front() == '.') {
+        return false;
+    }
+    for (const char c : name) {
+        const bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
+                        (c >= '0' && c <= '9') || c == '.' || c == '_' || c == '-';
+        if (!ok) {
+            return false;
+        }
+    }
+    return true;
 }
 
 }  // namespace pf

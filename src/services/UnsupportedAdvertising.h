@@ -8,9 +8,6 @@ namespace pf {
 class UnsupportedAdvertising : public Advertising {
   public:
     [[nodiscard]] bool supported() const override { return false; }
-    [[nodiscard]] int bannerHeight() const override { return 0; }
-    void showBanner() override {}
-    void showInterstitial(std::function<void()>) override {}
 };
 
 }  // namespace pf

@@ -9,7 +9,7 @@ namespace pf {
 class UnsupportedGameServices : public GameServices {
   public:
     [[nodiscard]] bool supported() const override { return false; }
-    bool initialise(std::function<void()>) override { return false; }
+    bool initialise(const std::string&, std::function<void()>) override { return false; }
     [[nodiscard]] bool signedIn() const override { return false; }
     void signIn(std::function<void()>, std::function<void(const std::string&)> failure) override {
         if (failure) {

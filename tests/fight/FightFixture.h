@@ -81,23 +81,24 @@ class BareHost : public RunHost {
     void goHome() override {}
 };
 
-/// Advertising that is there: a banner of a chosen height and a count of interstitials.
+/// Advertising that is there, with an interstitial always ready: a count of interstitials.
+/// The banner's height is set on the root by startGame().
 class CountingAdvertising : public Advertising {
   public:
-    CountingAdvertising(int banner, int& interstitials)
-        : _banner(banner), _interstitials(interstitials) {}
+    explicit CountingAdvertising(int& interstitials) : _interstitials(interstitials) {}
     [[nodiscard]] bool supported() const override { return true; }
-    [[nodiscard]] int bannerHeight() const override { return _banner; }
-    void showBanner() override {}
-    void showInterstitial(std::function<void()> closed) override {
+    [[nodiscard]] bool interstitialReady() const override { return true; }
+    void showInterstitial() override {
         ++_interstitials;
-        if (closed) {
-            closed();
+        if (_notices.presented) {
+            _notices.presented();
+        }
+        if (_notices.dismissed) {
+            _notices.dismissed();
         }
     }
 
   private:
-    int _banner;
     int& _interstitials;
 };
 
@@ -164,11 +165,12 @@ class FightFixture : public ::testing::Test {
         h = std::make_unique<Harness>(PINKFLIGHT_ASSET_ROOT);
         ASSERT_TRUE(h->started());
         main = std::make_unique<Main>(h->engine(), std::make_unique<UnsupportedGameServices>(),
-                                      std::make_unique<CountingAdvertising>(banner, interstitials),
+                                      std::make_unique<CountingAdvertising>(interstitials),
                                       ServiceSettings{});
         main->start();
         h->frames(1);  // the start-up runs once the loading picture has shown
         h->ms(400);
+        main->bannerHeight = banner;
         ASSERT_TRUE(UserDataManager::getInstance().isLoaded);
         makeFight();
     }

@@ -58,12 +58,20 @@ class GameFixture : public ::testing::Test {
         harness = std::make_unique<Harness>(PINKFLIGHT_ASSET_ROOT, config);
         ASSERT_TRUE(harness->started());
         makeStore(storeFile());
+        if (!services && makeServices) {
+            services = makeServices(*harness);
+        }
         if (!services) {
             services = std::make_unique<UnsupportedGameServices>();
         }
-        main =
-            std::make_unique<Main>(harness->engine(), std::move(services),
-                                   std::make_unique<UnsupportedAdvertising>(), ServiceSettings{});
+        if (!advertising) {
+            advertising = std::make_unique<UnsupportedAdvertising>();
+        }
+        main = std::make_unique<Main>(harness->engine(), std::move(services),
+                                      std::move(advertising), settings);
+        if (reachability) {
+            main->setReachability(std::move(reachability));
+        }
         harness->engine().dumpExtra = [this](nlohmann::json& out) { main->dump(out); };
         main->start();
         harness->frames(1);  // the loading picture shows; the start-up runs after it
@@ -106,6 +114,12 @@ class GameFixture : public ::testing::Test {
 
     std::unique_ptr<Harness> harness;
     std::unique_ptr<Main> main;
+    /// What the next start() hands to the game besides the game service (taken by it).
+    std::unique_ptr<Advertising> advertising;
+    std::unique_ptr<Reachability> reachability;
+    ServiceSettings settings;
+    /// Makes the game service of a start that is given none, once the harness exists.
+    std::function<std::unique_ptr<GameServices>(Harness&)> makeServices;
     std::vector<std::string> log;
 
     /// The first shown object called `name`, depth first, or null.

@@ -64,5 +64,48 @@ TEST(ServiceSettingsTest, AFileThatCannotBeUsedGivesTheDefaultsWithALogLine) {
     fs::remove_all(dir);
 }
 
+TEST(ServiceSettingsTest, TheBackendsAndLimitsAreChosenByNameAndRange) {
+    const fs::path file =
+        fs::temp_directory_path() / ("pf-settings-" + std::to_string(::getpid()) + "-choices");
+    std::string logged;
+    const Log::Sink previous =
+        Log::setSink([&logged](LogLevel, const std::string& line) { logged += line + "\n"; });
+    struct Case {
+        const char* text;
+        ServiceSettings::GameServiceKind service;
+        ServiceSettings::AdvertisingKind ads;
+        int bannerPx;
+        double timeoutMs;
+        bool warned;
+    };
+    using G = ServiceSettings::GameServiceKind;
+    using A = ServiceSettings::AdvertisingKind;
+    const Case cases[] = {
+        {"{}", G::None, A::None, 100, 10000, false},
+        {R"({"gameService": "local", "advertising": "developer", "developerBannerPx": 64,
+             "serviceStartTimeoutMs": 2500})",
+         G::Local, A::Developer, 64, 2500, false},
+        {R"({"gameService": "none", "advertising": "none"})", G::None, A::None, 100, 10000, false},
+        {R"({"gameService": "cloud"})", G::None, A::None, 100, 10000, true},
+        {R"({"advertising": 1})", G::None, A::None, 100, 10000, true},
+        {R"({"developerBannerPx": 0})", G::None, A::None, 100, 10000, true},
+        {R"({"developerBannerPx": "64"})", G::None, A::None, 100, 10000, true},
+        {R"({"serviceStartTimeoutMs": 1e12})", G::None, A::None, 100, 10000, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        std::ofstream(file, std::ios::binary) << c.text;
+        logged.clear();
+        const ServiceSettings s = ServiceSettings::load(file);
+        EXPECT_EQ(s.gameService, c.service);
+        EXPECT_EQ(s.advertising, c.ads);
+        EXPECT_EQ(s.developerBannerPx, c.bannerPx);
+        EXPECT_EQ(s.serviceStartTimeoutMs, c.timeoutMs);
+        EXPECT_EQ(!logged.empty(), c.warned) << logged;
+    }
+    Log::setSink(previous);
+    fs::remove(file);
+}
+
 }  // namespace
 }  // namespace pf

@@ -6,6 +6,7 @@
 #endif
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -17,6 +18,8 @@
 #include <vector>
 
 #include "../game/GameFixture.h"
+#include "engine/GameKey.h"
+#include "progress/Missions.h"
 #include "run/Autopilot.h"
 
 namespace pf::test {
@@ -60,7 +63,96 @@ void PrintTo(const SoakCase& c, std::ostream* os) {
     *os << c.width << "x" << c.height << " for " << c.frames << " frames";
 }
 
-class SoakTest : public GameFixture, public ::testing::WithParamInterface<SoakCase> {};
+class SoakTest : public GameFixture, public ::testing::WithParamInterface<SoakCase> {
+  protected:
+    /// Frames between two interruptions a person makes while the autopilot plays.
+    static constexpr int kInterruptEvery = 3001;
+
+    /// What a person does now and then besides flying: the back key in whatever state the
+    /// game is (it pauses a flight), and then, on the pause panel, one of: resume with Enter;
+    /// the missions popup over it, closed with the back key, then resume; the app sent to
+    /// the background and back, then resume; home from the pause panel.
+    void interrupt(int frame, Autopilot& pilot) {
+        if (frame % kInterruptEvery != 0) {
+            return;
+        }
+        pilot.handsOff(true);
+        struct Back {
+            Autopilot& pilot;
+            ~Back() { pilot.handsOff(false); }
+        } back{pilot};
+        harness->backKey();
+        harness->frames(60);
+        const nlohmann::json d = dump();
+        if (d["popupsOnStage"] != nlohmann::json::array({"gamePausedPopup"}) ||
+            d["gamePausedPopup"]["mode"] != "paused") {
+            return;  // the back key closed a popup, or did nothing where nothing flies
+        }
+        ++_pauses;
+        const nlohmann::json& panel = d["gamePausedPopup"];
+        switch (_pauses % 4) {
+            case 0:
+                break;
+            case 1: {
+                const nlohmann::json& row = panel["missions"][0];
+                harness->tap(panel["panelX"].get<float>() + row["x"].get<float>() + 12.0f,
+                             panel["panelY"].get<float>() + row["y"].get<float>() + 12.0f);
+                harness->frames(60);
+                harness->backKey();  // closes the missions popup, the pause panel stays
+                harness->frames(60);
+                break;
+            }
+            case 2:
+                harness->deactivate();
+                harness->frames(30);
+                harness->activate();
+                harness->frames(30);
+                break;
+            case 3: {
+                const nlohmann::json& home = panel["btn1"];
+                harness->tap(panel["panelX"].get<float>() + home["x"].get<float>() + 10.0f,
+                             panel["panelY"].get<float>() + home["y"].get<float>() + 10.0f);
+                ++_homesFromPause;
+                return;
+            }
+        }
+        settleThePause();
+    }
+    /// Resumes a pause the interruption left, with the keyboard's Enter.
+    void settleThePause() {
+        const nlohmann::json d = dump();
+        if (d.contains("gamePausedPopup") && d["gamePausedPopup"]["mode"] == "paused" &&
+            d["gamePausedPopup"]["open"] == true) {
+            harness->key(GameKey::Enter, true);
+            harness->frames(1);
+            harness->key(GameKey::Enter, false);
+            ++_resumes;
+        }
+    }
+    /// What must hold of the record after every game.
+    static void checkRecord(int frame) {
+        const UserDataManager& record = UserDataManager::getInstance();
+        ASSERT_TRUE(std::isfinite(record.boobsCollected)) << "frame " << frame;
+        ASSERT_GE(record.boobsCollected, 0.0) << "frame " << frame;
+        for (int m = 0; m < Missions::COUNT; ++m) {
+            const int stage = Missions::stage(m);
+            ASSERT_GE(stage, 0) << "mission " << m + 1 << ", frame " << frame;
+            ASSERT_LT(static_cast<std::size_t>(stage), Missions::LADDERS[m].count)
+                << "mission " << m + 1 << ", frame " << frame;
+            ASSERT_LT(Missions::progress(m), Missions::currentStage(m).target)
+                << "mission " << m + 1 << " past its target, frame " << frame;
+        }
+        int selected = 0;
+        for (const auto& [id, v] : record.bgsData) {
+            selected += v == 2.0 ? 1 : 0;
+        }
+        ASSERT_EQ(selected, 1) << "one background selected, frame " << frame;
+    }
+
+    int _pauses = 0;
+    int _resumes = 0;
+    int _homesFromPause = 0;
+};
 
 /// Frames at least before the heap is first read; the first game must be over as well (its
 /// game-over panel and fight keep what they made for the next ones).
@@ -87,8 +179,14 @@ TEST_P(SoakTest, PlayKeepsPoolsBoundedTheHeapFlatAndTheStoreValid) {
     std::vector<std::pair<int, std::size_t>> heap;  // frame, bytes in use
     std::size_t maxNotes = 0;
     std::size_t maxObjects = 0;
+    std::uint64_t gamesChecked = 0;
     for (int frame = 1; frame <= c.frames; ++frame) {
         harness->frames(1);
+        interrupt(frame, pilot);
+        if (pilot.games() != gamesChecked) {
+            gamesChecked = pilot.games();
+            checkRecord(frame);
+        }
         if (const State* s = harness->engine().state()) {
             const bool nowHome = s->stateName() == "HomePageState";
             if (nowHome && !home) {
@@ -135,6 +233,10 @@ TEST_P(SoakTest, PlayKeepsPoolsBoundedTheHeapFlatAndTheStoreValid) {
     EXPECT_GE(pilot.games(), c.games) << "whole runs: flight, fight, game over, replay";
     // Every fifth game the autopilot goes home and through the store.
     EXPECT_GE(pilot.shopper().visits(), c.games / 5) << "visits to the store";
+    std::printf("pauses %d, resumed %d, home from the pause panel %d, store visits %llu\n", _pauses,
+                _resumes, _homesFromPause,
+                static_cast<unsigned long long>(pilot.shopper().visits()));
+    EXPECT_GE(_pauses, 1) << "the back key never paused a flight";
     std::string themes;
     for (const auto& t : flown) {
         themes += " " + t;
