@@ -21,6 +21,11 @@
 #include "engine/GameKey.h"
 #include "progress/Missions.h"
 #include "run/Autopilot.h"
+#include "ui/GamePausedPopup.h"
+#include "ui/MissionsPopup.h"
+#include "ui/Popup.h"
+#include "ui/SettingsPopup.h"
+#include "ui/StorePopup.h"
 
 namespace pf::test {
 namespace {
@@ -149,6 +154,25 @@ class SoakTest : public GameFixture, public ::testing::WithParamInterface<SoakCa
         ASSERT_EQ(selected, 1) << "one background selected, frame " << frame;
     }
 
+    /// A run flying, under no popup.
+    bool inFlight() const {
+        const State* s = harness->engine().state();
+        if (s == nullptr || s->stateName().rfind("Gameplay", 0) != 0 ||
+            !harness->engine().playing()) {
+            return false;
+        }
+        for (const auto& panel : {std::static_pointer_cast<PanelPopup>(main->popup),
+                                  std::static_pointer_cast<PanelPopup>(main->gamePausedPopup),
+                                  std::static_pointer_cast<PanelPopup>(main->missionsPopup),
+                                  std::static_pointer_cast<PanelPopup>(main->storePopup),
+                                  std::static_pointer_cast<PanelPopup>(main->settingsPopup)}) {
+            if (panel && panel->isOpen()) {
+                return false;
+            }
+        }
+        return true;
+    }
+
     int _pauses = 0;
     int _resumes = 0;
     int _homesFromPause = 0;
@@ -204,8 +228,10 @@ TEST_P(SoakTest, PlayKeepsPoolsBoundedTheHeapFlatAndTheStoreValid) {
         // The fixture keeps every log line; the soak reads none, and they would grow the heap.
         log.clear();
         log.shrink_to_fit();
-        // Read before the checks below, which allocate.
-        if (!heap.empty() || (frame >= kWarmUp && pilot.games() >= 1)) {
+        // Read before the checks below, which allocate; and only in flight, with no panel
+        // up: the heap holds some hundreds of kilobytes more on some screens than on others,
+        // and the interruptions change which screens the readings fall on.
+        if (inFlight() && (!heap.empty() || (frame >= kWarmUp && pilot.games() >= 1))) {
             // The renderer's store of turned pictures is bounded but fills slowly, as rare
             // turns of the tumbling hero come up: it is not a leak.
             heap.emplace_back(frame, heapInUse() - harness->engine().keptPictureBytes());

@@ -49,6 +49,21 @@ bool hasSmoothEdges(const Image& page) {
     return false;
 }
 
+/// Places the glyphs' pictures (one per glyph, in order; empty for none) on the font's page.
+void packGlyphs(BitmapFont& font, const std::vector<Image>& pictures,
+                const std::vector<std::pair<int, int>>& sizes) {
+    const PagePlacement placement = packPage(sizes, kSpacing, kMaxPageSide);
+    font.page = Image(placement.width, placement.height);
+    for (std::size_t i = 0; i < font.glyphs.size(); ++i) {
+        BitmapGlyph& glyph = font.glyphs[i];
+        if (glyph.width > 0) {
+            glyph.x = placement.positions[i].first;
+            glyph.y = placement.positions[i].second;
+            font.page.blit(pictures[i], glyph.x, glyph.y);
+        }
+    }
+}
+
 /// `image`, whose top left lies at (x, y) pixels from the pen on the baseline, drawn
 /// `ratio` times as large: each new pixel the average of the area it covers (premultiplied,
 /// so edges keep their colour). The new image's top left is written to (x, y).
@@ -130,16 +145,7 @@ BitmapFont renderFont(const FontDef& def, int scale, const FontFiles& files) {
             sizes.emplace_back(glyph.width, glyph.height);
             pictures.push_back(std::move(picture));
         }
-        const PagePlacement placement = packPage(sizes, kSpacing, kMaxPageSide);
-        font.page = Image(placement.width, placement.height);
-        for (std::size_t i = 0; i < font.glyphs.size(); ++i) {
-            BitmapGlyph& glyph = font.glyphs[i];
-            if (glyph.width > 0) {
-                glyph.x = placement.positions[i].first;
-                glyph.y = placement.positions[i].second;
-                font.page.blit(pictures[i], glyph.x, glyph.y);
-            }
-        }
+        packGlyphs(font, pictures, sizes);
         for (BitmapKerning& k : font.kernings) {
             k.amount = static_cast<int>(std::lround(k.amount * ratio));
         }
@@ -201,16 +207,7 @@ BitmapFont renderFont(const FontDef& def, int scale, const FontFiles& files) {
         pictures.push_back(std::move(picture.image));
     }
 
-    const PagePlacement placement = packPage(sizes, kSpacing, kMaxPageSide);
-    font.page = Image(placement.width, placement.height);
-    for (std::size_t i = 0; i < font.glyphs.size(); ++i) {
-        BitmapGlyph& glyph = font.glyphs[i];
-        if (glyph.width > 0) {
-            glyph.x = placement.positions[i].first;
-            glyph.y = placement.positions[i].second;
-            font.page.blit(pictures[i], glyph.x, glyph.y);
-        }
-    }
+    packGlyphs(font, pictures, sizes);
 
     for (const char32_t first : codes) {
         for (const char32_t second : codes) {
