@@ -36,7 +36,7 @@ bool parseFramePath(const std::string& s, std::pair<std::uint64_t, std::filesyst
 const char* CommandLine::usage() {
     return "usage: pinkflight [options]\n"
            "  --size WxH        window or screen size in device pixels (default 960x640);\n"
-           "                    landscape, 4:3 to 21:9, sides 240 to 7680\n"
+           "                    landscape, 4:3 to 21:9, sides 240 to 3840\n"
            "  --fullscreen      fill the screen\n"
            "  --scale 1|2|4     force the artwork set (default: chosen from the screen)\n"
            "  --headless        no window: offscreen video, software renderer, no sound\n"

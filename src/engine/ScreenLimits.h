@@ -7,12 +7,13 @@
 namespace pf {
 
 /// The picture sizes the game lays out and draws within its frame budget, in device pixels:
-/// landscape from 4:3 to 21:9, each side from 240 to 7680 pixels. The narrowest and widest
+/// landscape from 4:3 to 21:9, each side from 240 to 3840 pixels. The narrowest and widest
 /// shapes are those the layouts are made for (a 4:3 tablet, a 21:9 phone); 240 is half the
-/// smallest phone's width, and 7680 an 8K screen's.
+/// smallest phone's width, and 3840 a 4K screen's: beyond it the software renderer falls
+/// far behind 60 frames a second.
 struct ScreenLimits {
     static constexpr int kMinSide = 240;
-    static constexpr int kMaxSide = 7680;
+    static constexpr int kMaxSide = 3840;
 
     /// Whether a picture of `w`×`h` pixels is one the game accepts.
     static constexpr bool accepts(long long w, long long h) {

@@ -54,10 +54,10 @@ TEST(CommandLineTest, RefusesUnknownFlagsAndBadValuesWithOneLine) {
 TEST(CommandLineTest, TakesTheScreenShapesTheGameLaysOutAndRefusesOthers) {
     const std::pair<const char*, bool> sizes[] = {
         {"480x320", true},           {"640x480", true},    {"2400x1080", true},
-        {"2048x1536", true},         {"2520x1080", true},  {"7680x4320", true},
+        {"2048x1536", true},         {"2520x1080", true},  {"3840x2160", true},
         {"320x240", true},           {"319x240", false},   {"2521x1080", false},
         {"480x480", false},          {"320x480", false},   {"64x16384", false},
-        {"16384x16384", false},      {"7681x4320", false}, {"10240x4320", false},
+        {"16384x16384", false},      {"3841x2160", false}, {"7680x4320", false},
         {"99999999999999x7", false},
     };
     for (const auto& [size, accepted] : sizes) {
