@@ -95,14 +95,22 @@ int main(int argc, char** argv) {
     }
     std::vector<pf::ScriptEvent> script;
     if (!cl->script.empty()) {
+        std::error_code ec;
+        if (std::filesystem::is_directory(cl->script, ec)) {
+            std::fprintf(stderr, "pinkflight: the script %s is a folder, not a file\n",
+                         cl->script.string().c_str());
+            return 2;
+        }
         std::ifstream in(cl->script, std::ios::binary);
-        if (!in) {
+        std::stringstream text;
+        if (in) {
+            text << in.rdbuf();
+        }
+        if (!in || in.bad()) {
             std::fprintf(stderr, "pinkflight: cannot read the script %s\n",
                          cl->script.string().c_str());
             return 2;
         }
-        std::stringstream text;
-        text << in.rdbuf();
         if (!pf::ScriptEvent::parseAll(text.str(), script, error)) {
             std::fprintf(stderr, "pinkflight: %s: %s\n", cl->script.string().c_str(),
                          error.c_str());
@@ -174,6 +182,11 @@ int main(int argc, char** argv) {
         }
         engine.run();
         engine.dumpExtra = nullptr;
+    }
+    if (const int failed = engine.automation().failedWrites(); failed != 0) {
+        std::fprintf(stderr, "pinkflight: %d of the files asked for could not be written\n",
+                     failed);
+        return 1;
     }
     return 0;
 }

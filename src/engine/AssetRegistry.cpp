@@ -6,9 +6,12 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <csetjmp>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <sstream>
 #include <utility>
 
 #include "AtlasDescription.h"
@@ -184,6 +187,16 @@ bool decodePngInto(const fs::path& path, SDL_Surface* into) {
 }
 
 /// Frame number of `name` after `prefix`, or -1 when the rest is not all digits.
+/// `text` as a plain decimal number; NaN for anything else.
+double number(const std::string& text) {
+    if (text.empty() || text.find_first_not_of("0123456789.") != std::string::npos) {
+        return std::nan("");
+    }
+    char* end = nullptr;
+    const double v = std::strtod(text.c_str(), &end);
+    return end != nullptr && *end == '\0' ? v : std::nan("");
+}
+
 long frameNumber(const std::string& name, const std::string& prefix) {
     if (name.size() <= prefix.size() || name.compare(0, prefix.size(), prefix) != 0) {
         return -1;
@@ -398,6 +411,8 @@ void AssetRegistry::startLoading(const std::vector<fs::path>& files) {
             load->pages.push_back(std::move(p));
         } else if (ext == ".wav" || ext == ".ogg") {
             load->sounds.push_back(file);
+        } else if (ext == ".sizes") {
+            loadSizes(file);
         }
     }
 
@@ -653,6 +668,68 @@ void AssetRegistry::restorePage(PendingPage& p, SDL_Surface* page) {
     p.places = restorer.places();
 }
 
+void AssetRegistry::loadSizes(const fs::path& file) {
+    std::string text;
+    if (!readText(file, text)) {
+        Log::error("Could not read " + file.string() + "; missing pictures take 32x32 points");
+        ++_report.failures;
+        return;
+    }
+    std::istringstream in(text);
+    std::string line;
+    int lineNo = 0;
+    int bad = 0;
+    while (std::getline(in, line)) {
+        ++lineNo;
+        if (!line.empty() && line.back() == '\r') {
+            line.pop_back();
+        }
+        if (line.find_first_not_of(' ') == std::string::npos) {
+            continue;  // a blank line
+        }
+        // Names may hold spaces: the sizes are the last two fields.
+        const std::size_t hAt = line.rfind(' ');
+        const std::size_t wAt =
+            hAt == std::string::npos || hAt == 0 ? std::string::npos : line.rfind(' ', hAt - 1);
+        double w = 0.0;
+        double h = 0.0;
+        std::string name;
+        if (wAt != std::string::npos && wAt > 0) {
+            name = line.substr(0, wAt);
+            w = number(line.substr(wAt + 1, hAt - wAt - 1));
+            h = number(line.substr(hAt + 1));
+        }
+        // No picture is anywhere near this many points a side.
+        constexpr double kLargest = 1 << 16;
+        if (name.empty() || !(w > 0.0 && w <= kLargest) || !(h > 0.0 && h <= kLargest)) {
+            if (bad++ == 0) {
+                Log::error(file.string() + ":" + std::to_string(lineNo) +
+                           " is not NAME WIDTH HEIGHT with sizes in points; skipped");
+            }
+            continue;
+        }
+        _expectedSizes[name] = SDL_FPoint{static_cast<float>(w), static_cast<float>(h)};
+    }
+    if (bad != 0) {
+        ++_report.failures;
+    }
+}
+
+const Frame& AssetRegistry::placeholderFor(const std::string& name) {
+    const auto size = _expectedSizes.find(name);
+    if (size == _expectedSizes.end()) {
+        return _placeholder;
+    }
+    const auto made = _sizedPlaceholders.find(name);
+    if (made != _sizedPlaceholders.end()) {
+        return made->second;
+    }
+    Frame f = _placeholder;
+    f.width = size->second.x;
+    f.height = size->second.y;
+    return _sizedPlaceholders.emplace(name, f).first->second;
+}
+
 void AssetRegistry::noteMissing(const std::string& kind, const std::string& name) {
     if (_missing.insert(name).second) {
         Log::warning("Missing " + kind + " \"" + name + "\"");
@@ -665,7 +742,7 @@ const Frame& AssetRegistry::frame(const std::string& name) {
         return it->second;
     }
     noteMissing("picture", name);
-    return _placeholder;
+    return placeholderFor(name);
 }
 
 const std::vector<const Frame*>& AssetRegistry::animation(std::string_view name) {
@@ -684,7 +761,9 @@ const std::vector<const Frame*>& AssetRegistry::animation(std::string_view name)
     std::vector<const Frame*> out;
     if (found.empty()) {
         noteMissing("animation", prefix);
-        out.push_back(&_placeholder);
+        const auto first = _expectedSizes.lower_bound(prefix);
+        const bool known = first != _expectedSizes.end() && frameNumber(first->first, prefix) >= 0;
+        out.push_back(&(known ? placeholderFor(first->first) : _placeholder));
     } else {
         std::sort(found.begin(), found.end(),
                   [](const auto& a, const auto& b) { return a.first < b.first; });

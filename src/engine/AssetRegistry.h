@@ -26,7 +26,10 @@ namespace pf {
 /// (.ogg), each under its file or frame name without folder and extension; a font file
 /// NAME@SIZE is also a cut of the font NAME (Font::cutFor). A name asked for
 /// but not registered is logged once, remembered (missingNames) and answered with a
-/// visible placeholder, so the game goes on and tests can assert nothing was missing.
+/// visible placeholder, so the game goes on and tests can assert nothing was missing. A
+/// `.sizes` file ("NAME WIDTH HEIGHT" lines, points) gives the sizes the pictures should
+/// have: a missing one's placeholder takes its size, so that layouts built on it hold;
+/// other names get 32×32 points.
 class AssetRegistry {
   public:
     /// `renderer` may be null (then pages are decoded but no textures made). `scale` is the
@@ -97,6 +100,10 @@ class AssetRegistry {
     struct PendingPage;
 
     void noteMissing(const std::string& kind, const std::string& name);
+    /// Reads the pictures' expected sizes from a `.sizes` file; bad lines are logged.
+    void loadSizes(const std::filesystem::path& file);
+    /// The placeholder of a missing picture: of its expected size where one is known.
+    const Frame& placeholderFor(const std::string& name);
     SDL_Texture* makeTexture(SDL_Surface* surface);
     /// Takes a texture a page was decoded into (destroyed when it was not); null then.
     SDL_Texture* adoptTexture(SDL_Texture* texture, bool decoded);
@@ -127,6 +134,8 @@ class AssetRegistry {
     std::set<std::string> _missing;
     std::map<std::string, std::vector<const Frame*>, std::less<>> _animations;
     Frame _placeholder;
+    std::map<std::string, SDL_FPoint, std::less<>> _expectedSizes;
+    std::map<std::string, Frame> _sizedPlaceholders;  ///< made on first use, kept
     std::unique_ptr<Load> _load;
     LoadReport _report;
     PageLoader::Codec _codec;  ///< empty: the default

@@ -1,6 +1,8 @@
 #include "Automation.h"
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include "Log.h"
@@ -34,7 +36,7 @@ void Automation::reached(Moment moment) const {
     }
     std::printf("%s\n", name(moment));
     std::fflush(stdout);
-    std::_Exit(0);
+    std::_Exit(_failedWrites == 0 ? 0 : 1);
 }
 
 Automation::~Automation() {
@@ -56,9 +58,12 @@ bool Automation::record(const std::filesystem::path& path) {
     if (_recordFile != nullptr) {
         std::fclose(_recordFile);
     }
+    _recordPath = path;
+    _recordFailed = false;
     _recordFile = std::fopen(path.string().c_str(), "w");
     if (_recordFile == nullptr) {
-        Log::error("Cannot write the record file " + path.string());
+        Log::error("Cannot write the record file " + path.string() + ": " + std::strerror(errno));
+        ++_failedWrites;
         return false;
     }
     return true;
@@ -77,26 +82,43 @@ void Automation::note(std::uint64_t frame, ScriptEvent e) {
         return;
     }
     e.frame = frame;
-    std::fprintf(_recordFile, "%s\n", e.format().c_str());
-    std::fflush(_recordFile);
+    const bool ok =
+        std::fprintf(_recordFile, "%s\n", e.format().c_str()) >= 0 && std::fflush(_recordFile) == 0;
+    if (!ok && !_recordFailed) {
+        _recordFailed = true;
+        ++_failedWrites;
+        Log::error("Could not write to the record file " + _recordPath.string() + ": " +
+                   std::strerror(errno) + "; the record is incomplete");
+    }
 }
 
 void Automation::capture(std::uint64_t frame,
                          const std::function<bool(const std::filesystem::path&)>& shoot,
-                         const std::function<nlohmann::json()>& dump) const {
+                         const std::function<nlohmann::json()>& dump) {
     for (auto [it, end] = _shots.equal_range(frame); it != end; ++it) {
-        shoot(it->second);
+        if (!shoot(it->second)) {
+            ++_failedWrites;
+        }
     }
     for (auto [it, end] = _dumps.equal_range(frame); it != end; ++it) {
         std::FILE* f = std::fopen(it->second.string().c_str(), "w");
         if (f == nullptr) {
-            Log::error("Cannot write the dump " + it->second.string());
+            Log::error("Cannot write the dump " + it->second.string() + ": " +
+                       std::strerror(errno));
+            ++_failedWrites;
             continue;
         }
         const std::string text = dump().dump(2);
-        std::fwrite(text.data(), 1, text.size(), f);
-        std::fputc('\n', f);
-        std::fclose(f);
+        bool ok = std::fwrite(text.data(), 1, text.size(), f) == text.size();
+        ok = std::fputc('\n', f) != EOF && ok;
+        ok = std::fflush(f) == 0 && ok;
+        const int err = errno;
+        ok = std::fclose(f) == 0 && ok;
+        if (!ok) {
+            Log::error("Could not write the dump " + it->second.string() + ": " +
+                       std::strerror(err != 0 ? err : errno));
+            ++_failedWrites;
+        }
     }
 }
 

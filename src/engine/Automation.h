@@ -49,7 +49,8 @@ class Automation {
     std::optional<ScriptEvent> nextDue(std::uint64_t frame);
 
     /// Writes every event noted from here on to `path`, one script line each, flushed at
-    /// once. False (logged) when the file cannot be written.
+    /// once. False (logged) when the file cannot be written; a line that cannot be written
+    /// later (a full disk) is logged once and counted in failedWrites().
     bool record(const std::filesystem::path& path);
     /// An input event of `frame`, for the record; nothing without one.
     void note(std::uint64_t frame, ScriptEvent::Kind kind, float x = 0.0f, float y = 0.0f);
@@ -63,10 +64,14 @@ class Automation {
         _dumps.emplace(frame, std::move(path));
     }
     /// Takes the screenshots due at `frame` with `shoot`, then writes the dumps due then
-    /// with what `dump` returns, as indented JSON. A dump that cannot be written is logged.
+    /// with what `dump` returns, as indented JSON. A screenshot or dump that cannot be
+    /// written is logged and counted in failedWrites().
     void capture(std::uint64_t frame,
                  const std::function<bool(const std::filesystem::path&)>& shoot,
-                 const std::function<nlohmann::json()>& dump) const;
+                 const std::function<nlohmann::json()>& dump);
+
+    /// Screenshots, dumps and record files asked for that could not be written in full.
+    [[nodiscard]] int failedWrites() const { return _failedWrites; }
 
     /// Ends the session after `frames` frames; 0 never ends it.
     void stopAfter(std::uint64_t frames) { _frameLimit = frames; }
@@ -80,16 +85,20 @@ class Automation {
     /// The game says that `moment` has come; it may say so more than once. When the session
     /// was asked to end there, this writes the moment's name and a newline to standard output
     /// and ends the process at once with status 0: nothing is saved or torn down, so that
-    /// what a fresh process is timed to is the moment itself.
+    /// what a fresh process is timed to is the moment itself. The status is 1 instead when a
+    /// file asked for could not be written.
     void reached(Moment moment) const;
 
   private:
     std::deque<ScriptEvent> _script;
     std::FILE* _recordFile = nullptr;
+    std::filesystem::path _recordPath;
     std::multimap<std::uint64_t, std::filesystem::path> _shots;
     std::multimap<std::uint64_t, std::filesystem::path> _dumps;
     std::uint64_t _frameLimit = 0;
     Moment _exitAt = Moment::None;
+    int _failedWrites = 0;
+    bool _recordFailed = false;  ///< the record file's failure is counted once
 };
 
 }  // namespace pf

@@ -3,6 +3,8 @@
 #include <cerrno>
 #include <cstdlib>
 
+#include "ScreenLimits.h"
+
 namespace pf {
 
 namespace {
@@ -33,7 +35,8 @@ bool parseFramePath(const std::string& s, std::pair<std::uint64_t, std::filesyst
 
 const char* CommandLine::usage() {
     return "usage: pinkflight [options]\n"
-           "  --size WxH        window or screen size in device pixels (default 960x640)\n"
+           "  --size WxH        window or screen size in device pixels (default 960x640);\n"
+           "                    landscape, 4:3 to 21:9, sides 240 to 3840\n"
            "  --fullscreen      fill the screen\n"
            "  --scale 1|2|4     force the artwork set (default: chosen from the screen)\n"
            "  --headless        no window: offscreen video, software renderer, no sound\n"
@@ -83,8 +86,13 @@ std::optional<CommandLine> CommandLine::parse(const std::vector<std::string>& ar
             std::uint64_t w = 0;
             std::uint64_t h = 0;
             if (x == std::string::npos || !parseUint(v.substr(0, x), w) ||
-                !parseUint(v.substr(x + 1), h) || w < 64 || h < 64 || w > 16384 || h > 16384) {
-                error = "--size wants WxH between 64x64 and 16384x16384, not '" + v + "'";
+                !parseUint(v.substr(x + 1), h) ||
+                !ScreenLimits::accepts(
+                    static_cast<long long>(std::min<std::uint64_t>(w, 1u << 20)),
+                    static_cast<long long>(std::min<std::uint64_t>(h, 1u << 20)))) {
+                error = "--size wants a landscape screen WxH from 4:3 to 21:9, each side " +
+                        std::to_string(ScreenLimits::kMinSide) + " to " +
+                        std::to_string(ScreenLimits::kMaxSide) + " pixels, not '" + v + "'";
                 return std::nullopt;
             }
             cl.engine.widthPx = static_cast<int>(w);

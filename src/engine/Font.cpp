@@ -1,6 +1,7 @@
 #include "Font.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -48,14 +49,21 @@ std::map<std::string, std::string> fields(const std::string& line) {
     return out;
 }
 
+/// Largest figure a field may give either way: no page, glyph or character code of a font
+/// comes near it, and sums of a few of them stay far from overflowing an int.
+constexpr long kLargestField = 1 << 21;
+
+/// The field `key` as a whole number within ±kLargestField; false when it is missing, is not
+/// a number or is out of that range.
 bool toInt(const std::map<std::string, std::string>& f, const char* key, int& out) {
     const auto it = f.find(key);
     if (it == f.end() || it->second.empty()) {
         return false;
     }
     char* end = nullptr;
+    errno = 0;
     const long v = std::strtol(it->second.c_str(), &end, 10);
-    if (end == nullptr || *end != '\0') {
+    if (end == nullptr || *end != '\0' || errno != 0 || v > kLargestField || v < -kLargestField) {
         return false;
     }
     out = static_cast<int>(v);
@@ -130,11 +138,14 @@ bool Font::parse(const std::string& text, std::string& error) {
             int first = 0;
             int second = 0;
             int amount = 0;
-            if (toInt(f, "first", first) && toInt(f, "second", second) &&
-                toInt(f, "amount", amount)) {
-                _kernings[{static_cast<std::uint32_t>(first), static_cast<std::uint32_t>(second)}] =
-                    amount;
+            if (!(toInt(f, "first", first) && toInt(f, "second", second) &&
+                  toInt(f, "amount", amount)) ||
+                first < 0 || second < 0) {
+                error = "malformed kerning on line " + std::to_string(lineNo);
+                return false;
             }
+            _kernings[{static_cast<std::uint32_t>(first), static_cast<std::uint32_t>(second)}] =
+                amount;
         }
     }
     if (!haveInfo || !haveCommon || !havePage) {

@@ -183,7 +183,20 @@ bool LocalStore::flush() {
                    " failed: " + std::strerror(errno));
         return false;
     };
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0 && errno == EISDIR) {
+        // Something else made a folder where the save is written first: set it aside once,
+        // or every save would fail the same way.
+        const fs::path aside = moveAside(temp, ec);
+        if (aside.empty()) {
+            Log::error("Local store \"" + _name + "\" not saved: " + temp.string() +
+                       " is a folder and could not be set aside (" + ec.message() + ")");
+            return false;
+        }
+        Log::warning("Local store \"" + _name + "\": the folder " + temp.string() +
+                     " stood where saves are written; set aside as " + aside.string());
+        fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    }
     if (fd < 0) {
         return fail("open");
     }

@@ -8,6 +8,7 @@
 #include "Affine.h"
 #include "Log.h"
 #include "RenderContext.h"
+#include "ScreenLimits.h"
 #include "Stage.h"
 
 namespace pf {
@@ -91,8 +92,16 @@ bool Platform::start() {
     int w = 0;
     int h = 0;
     SDL_GetRendererOutputSize(_renderer, &w, &h);
-    // The picture is fixed from here on; later outputs show it letterboxed.
-    adoptPicture(w, h);
+    // The picture is fixed from here on; later outputs show it letterboxed. A full screen of
+    // a shape or size the game does not lay out shows the nearest picture it does.
+    const SDL_Point picture = _config.fullScreen ? ScreenLimits::fit(w, h) : SDL_Point{w, h};
+    adoptPicture(picture.x, picture.y);
+    if (picture.x != w || picture.y != h) {
+        Log::info("The screen is " + std::to_string(w) + "x" + std::to_string(h) +
+                  "; the game shows " + std::to_string(picture.x) + "x" +
+                  std::to_string(picture.y) + " in it");
+        _letterbox = Letterbox(picture.x, picture.y, std::max(1, w), std::max(1, h));
+    }
     return true;
 }
 
@@ -255,7 +264,13 @@ bool Platform::screenshot(const std::filesystem::path& path) {
     const SDL_Rect whole{0, 0, s->w, s->h};
     bool ok =
         SDL_RenderReadPixels(_renderer, &whole, SDL_PIXELFORMAT_RGBA32, s->pixels, s->pitch) == 0;
-    ok = ok && IMG_SavePNG(s, path.string().c_str()) == 0;
+    if (ok) {
+        // Closed here, not by the encoder: a full disk may show only when the file's last
+        // buffer is written out at the close.
+        SDL_RWops* out = SDL_RWFromFile(path.string().c_str(), "wb");
+        ok = out != nullptr && IMG_SavePNG_RW(s, out, 0) == 0;
+        ok = (out == nullptr || SDL_RWclose(out) == 0) && ok;
+    }
     SDL_FreeSurface(s);
     if (!ok) {
         Log::error("Could not save the screenshot " + path.string() + ": " + SDL_GetError());

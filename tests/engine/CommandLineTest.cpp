@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/CommandLine.h"
@@ -47,6 +48,25 @@ TEST(CommandLineTest, RefusesUnknownFlagsAndBadValuesWithOneLine) {
         EXPECT_FALSE(CommandLine::parse(args, error).has_value()) << args[0];
         EXPECT_FALSE(error.empty());
         EXPECT_EQ(error.find('\n'), std::string::npos) << error;
+    }
+}
+
+TEST(CommandLineTest, TakesTheScreenShapesTheGameLaysOutAndRefusesOthers) {
+    const std::pair<const char*, bool> sizes[] = {
+        {"480x320", true},           {"640x480", true},    {"2400x1080", true},
+        {"2048x1536", true},         {"2520x1080", true},  {"3840x2160", true},
+        {"320x240", true},           {"319x240", false},   {"2521x1080", false},
+        {"480x480", false},          {"320x480", false},   {"64x16384", false},
+        {"16384x16384", false},      {"3841x2160", false}, {"7680x4320", false},
+        {"99999999999999x7", false},
+    };
+    for (const auto& [size, accepted] : sizes) {
+        std::string error;
+        const auto cl = CommandLine::parse({"--size", size}, error);
+        EXPECT_EQ(cl.has_value(), accepted) << size << ": " << error;
+        if (!accepted) {
+            EXPECT_NE(error.find("4:3 to 21:9"), std::string::npos) << error;
+        }
     }
 }
 

@@ -281,3 +281,43 @@ TEST(FontFormatTest, ADamagedXmlFontIsLoggedAndCountsAsMissing) {
 
 }  // namespace
 }  // namespace pf
+
+namespace pf {
+namespace {
+
+TEST(FontFormatTest, FiguresBeyondAnyFontAreRefusedWithTheirLine) {
+    const std::string head =
+        "info face=\"f\" size=12\n"
+        "common lineHeight=14 base=11 scaleW=64 scaleH=64 pages=1\n"
+        "page id=0 file=\"f.png\"\n";
+    const std::string glyph =
+        "char id=65 x=0 y=0 width=4 height=4 xoffset=0 yoffset=0 xadvance=5 page=0\n";
+    {
+        Font f;
+        std::string error;
+        ASSERT_TRUE(f.parse(head + glyph + "kerning first=65 second=65 amount=-1\n", error))
+            << error;  // the cases below are this one damaged
+        EXPECT_EQ(f.kerning(65, 65), -1);
+    }
+    const std::pair<std::string, std::string> cases[] = {
+        {glyph + "kerning first=65 second=65 amount=2147483647\n", "malformed kerning on line 5"},
+        {glyph + "kerning first=65 second=65 amount=-99999999999999999999\n",
+         "malformed kerning on line 5"},
+        {glyph + "kerning first=-1 second=65 amount=1\n", "malformed kerning on line 5"},
+        {glyph + "kerning first=65 amount=1\n", "malformed kerning on line 5"},
+        {"char id=65 x=0 y=0 width=4 height=4 xoffset=0 yoffset=0 xadvance=2147483647\n",
+         "malformed char on line 4"},
+        {"char id=65 x=0 y=0 width=99999999999 height=4 xoffset=0 yoffset=0 xadvance=5\n",
+         "malformed char on line 4"},
+    };
+    for (const auto& [tail, because] : cases) {
+        Font f;
+        std::string error;
+        EXPECT_FALSE(f.parse(head + tail, error)) << tail;
+        EXPECT_NE(error.find(because), std::string::npos)
+            << tail << "\n  said: " << error << "\n  want: " << because;
+    }
+}
+
+}  // namespace
+}  // namespace pf

@@ -143,12 +143,31 @@ TEST_F(LocalStoreTest, AFlushThatCannotWriteFailsAndKeepsTheOldFile) {
     }
     LocalStore store(dir, "save");
     store.set("balance", 6);
-    // A folder where the temporary file would go makes the write impossible.
-    fs::create_directory(dir / "save.json.tmp");
+    // A link to a folder that does not exist where the temporary file would go makes the
+    // write impossible.
+    fs::create_symlink(dir / "missing" / "save.json.tmp", dir / "save.json.tmp");
     EXPECT_FALSE(store.flush());
     EXPECT_NE(logged.find("not saved"), std::string::npos);
     fs::remove(dir / "save.json.tmp");
     EXPECT_EQ(LocalStore(dir, "save").get("balance"), 5);
+}
+
+TEST_F(LocalStoreTest, AFolderWhereSavesAreWrittenFirstIsSetAsideOnce) {
+    fs::create_directory(dir / "save.json.tmp");
+    std::ofstream(dir / "save.json.tmp" / "notes.txt") << "kept";
+    {
+        LocalStore store(dir, "save");
+        store.set("balance", 7);
+        ASSERT_TRUE(store.flush()) << logged;
+        store.set("balance", 8);
+        ASSERT_TRUE(store.flush()) << logged;
+    }
+    EXPECT_NE(logged.find("set aside as " + (dir / "save.json.tmp.damaged").string()),
+              std::string::npos)
+        << logged;
+    EXPECT_EQ(contents(dir / "save.json.tmp.damaged" / "notes.txt"), "kept");
+    EXPECT_FALSE(fs::exists(dir / "save.json.tmp"));
+    EXPECT_EQ(LocalStore(dir, "save").get("balance"), 8);
 }
 
 TEST_F(LocalStoreTest, AFileNestedDeeperThanTheLimitIsDamaged) {

@@ -146,8 +146,22 @@ void check(bool ok, const std::string& what) {
     }
 }
 
+/// Every picture's name and size in points, one "NAME WIDTH HEIGHT" line each, whichever
+/// were drawn: the game gives a picture it cannot load a placeholder of that size, so that
+/// what is laid out around it stays in place.
+bool writePictureSizes(const Manifest& m, const fs::path& file) {
+    std::ofstream out(file, std::ios::binary);
+    for (const PictureDef& def : m.pictures) {
+        for (const std::string& name : def.frameNames()) {
+            out << name << ' ' << def.width << ' ' << def.height << '\n';
+        }
+    }
+    out.flush();
+    return static_cast<bool>(out);
+}
+
 int generateScale(const Options& o) {
-    prepare(o.out, {".png", ".json", ".fnt"});
+    prepare(o.out, {".png", ".json", ".fnt", ".sizes"});
     setBakedFonts(o.fonts);
     const Manifest& m = manifest();
     // Pages of 512 points a side unless a picture needs more: the game decodes its pages side
@@ -174,6 +188,7 @@ int generateScale(const Options& o) {
     }
     packer.pack();
     check(packer.write(o.out, "atlas", o.scale), "the atlas pages in " + o.out.string());
+    check(writePictureSizes(m, o.out / "pictures.sizes"), "pictures.sizes");
     int fonts = 0;
     for (const FontDef& def : m.fonts) {
         if (!selected(o, def.name)) {
