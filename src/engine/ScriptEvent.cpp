@@ -37,13 +37,18 @@ bool parseSide(const std::string& s, float& out) {
     return true;
 }
 
+/// Screen points no screen reaches: a coordinate beyond them is a mistake, and too large a
+/// number would not come back the same from the line it is recorded as.
+constexpr float kFarthestPoint = 100000.0f;
+
 bool parseFloat(const std::string& s, float& out) {
     if (s.empty()) {
         return false;
     }
     char* end = nullptr;
     const float v = std::strtof(s.c_str(), &end);
-    if (end == nullptr || *end != '\0' || !std::isfinite(v)) {
+    // The whole word, a NUL inside it included, must be the number.
+    if (end != s.c_str() + s.size() || !std::isfinite(v) || std::fabs(v) > kFarthestPoint) {
         return false;
     }
     out = v;

@@ -106,11 +106,23 @@ TEST(ScriptEventTest, RecordedLinesParseBackToTheSameEvents) {
 }
 
 TEST(ScriptEventTest, MalformedLinesNameTheirLine) {
-    const char* bad[] = {"x down 1 2",        "5 down 1",           "5 jump",
-                         "5 key home",        "5 down a b",         "5 up 3",
-                         "5 resize 640",      "5 resize 0 480",     "5 resize 640.5 480",
-                         "5 resize -640 480", "5 resize 20000 480", "5 key space",
-                         "5 key space held",  "5 key enter down 2", "5 key back up"};
+    const char* bad[] = {"x down 1 2",
+                         "5 down 1",
+                         "5 jump",
+                         "5 key home",
+                         "5 down a b",
+                         "5 up 3",
+                         "5 resize 640",
+                         "5 resize 0 480",
+                         "5 resize 640.5 480",
+                         "5 resize -640 480",
+                         "5 resize 20000 480",
+                         "5 key space",
+                         "5 key space held",
+                         "5 key enter down 2",
+                         "5 key back up",
+                         "5 down 3588888888888888888888888888888 23",
+                         "5 move 1e9 0"};
     for (const char* line : bad) {
         std::vector<ScriptEvent> parsed;
         std::string error;
