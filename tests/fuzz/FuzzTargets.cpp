@@ -14,6 +14,7 @@
 #include "engine/LocalStore.h"
 #include "engine/Log.h"
 #include "engine/ScriptEvent.h"
+#include "progress/UserDataManager.h"
 
 namespace pf::fuzz {
 
@@ -119,6 +120,36 @@ int commandLine(const std::uint8_t* data, std::size_t size) {
     args.push_back(current);
     std::string error;
     (void)CommandLine::parse(args, error);
+    return 0;
+}
+
+int savedGame(const std::uint8_t* data, std::size_t size) {
+    quiet();
+    namespace fs = std::filesystem;
+    static const fs::path dir =
+        fs::temp_directory_path() / ("pinkflight-fuzz-doc-" + std::to_string(::getpid()));
+    const auto load = [](const std::string& contents) {
+        UserDataManager::resetInstance();
+        UserDataManager& record = UserDataManager::getInstance();
+        record.setStoreDir(dir);
+        record.loadFromDocument(contents);
+        nlohmann::json out = record.toJson();
+        // "" stands for the first entry of each catalogue, as every reader takes it.
+        for (const auto& [key, first] :
+             {std::pair{"selectedSkin", "character_normal"}, std::pair{"selectedBg", "bg_normal"},
+              std::pair{"selectedMusicId", "rosmelt"}}) {
+            if (out.value(key, std::string()).empty()) {
+                out[key] = first;
+            }
+        }
+        return out;
+    };
+    const nlohmann::json once = load(text(data, size));
+    const nlohmann::json twice = load(once.dump());
+    UserDataManager::resetInstance();
+    if (twice != once) {
+        fail("a record did not read back the same from its own document");
+    }
     return 0;
 }
 

@@ -23,11 +23,15 @@ int bmfont(const std::uint8_t* data, std::size_t size);
 int script(const std::uint8_t* data, std::size_t size);
 /// The command line, its arguments split at NUL bytes.
 int commandLine(const std::uint8_t* data, std::size_t size);
+/// The cloud saved game's document: the record it gives reads back the same from its own
+/// document.
+int savedGame(const std::uint8_t* data, std::size_t size);
 
-inline constexpr std::array<Target, 5> kTargets{{{"local_store", localStore},
+inline constexpr std::array<Target, 6> kTargets{{{"local_store", localStore},
                                                  {"atlas", atlas},
                                                  {"bmfont", bmfont},
                                                  {"script", script},
-                                                 {"command_line", commandLine}}};
+                                                 {"command_line", commandLine},
+                                                 {"saved_game", savedGame}}};
 
 }  // namespace pf::fuzz
