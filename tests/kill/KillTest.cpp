@@ -101,6 +101,10 @@ TEST(KillTest, AStoreKilledAtAnyInstantReadsBackWholeAndTheNextStartLoadsIt) {
     std::uniform_int_distribution<int> delayMs(40, 400);
     constexpr int kKills = 120;
     int killedWithAStore = 0;
+    // The saves of this session differ only in the sound switch: every store a kill leaves
+    // must be the first one seen with its switch one way or the other, never a mix or a
+    // part of one.
+    json reference;
     for (int i = 0; i < kKills; ++i) {
         const pid_t pid = launch(saving, dir / "saving.log");
         std::this_thread::sleep_for(std::chrono::milliseconds(delayMs(random)));
@@ -116,6 +120,13 @@ TEST(KillTest, AStoreKilledAtAnyInstantReadsBackWholeAndTheNextStartLoadsIt) {
         ASSERT_TRUE(stored.is_object()) << "kill " << i;
         if (stored.contains("muteSounds")) {
             ASSERT_TRUE(stored["muteSounds"].is_boolean()) << "kill " << i;
+        }
+        json withoutSwitch = stored;
+        withoutSwitch.erase("muteSounds");
+        if (reference.is_null() && withoutSwitch.contains("boobsCollected")) {
+            reference = withoutSwitch;
+        } else if (!reference.is_null()) {
+            ASSERT_EQ(withoutSwitch, reference) << "kill " << i << " left another record";
         }
     }
     EXPECT_GT(killedWithAStore, kKills / 2) << "most kills should come after the first save";
