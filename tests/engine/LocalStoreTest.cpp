@@ -13,26 +13,16 @@
 #include "engine/LocalStore.h"
 #include "engine/Log.h"
 
+#include "../support/FolderAndLog.h"
+
 namespace pf {
 namespace {
 
 namespace fs = std::filesystem;
 
-class LocalStoreTest : public ::testing::Test {
+class LocalStoreTest : public test::FolderAndLog {
   protected:
-    void SetUp() override {
-        dir = fs::temp_directory_path() /
-              ("pf-store-" + std::to_string(::getpid()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-        previous =
-            Log::setSink([this](LogLevel, const std::string& line) { logged += line + "\n"; });
-    }
-    void TearDown() override {
-        Log::setSink(previous);
-        fs::remove_all(dir);
-    }
+    LocalStoreTest() : FolderAndLog("pf-store") {}
     void writeRaw(const std::string& text) {
         std::ofstream(dir / "save.json", std::ios::binary) << text;
     }
@@ -40,10 +30,6 @@ class LocalStoreTest : public ::testing::Test {
         std::ifstream in(p, std::ios::binary);
         return std::string((std::istreambuf_iterator<char>(in)), {});
     }
-
-    fs::path dir;
-    std::string logged;
-    Log::Sink previous;
 };
 
 TEST_F(LocalStoreTest, KeepsNumbersTextsBooleansAndNestedMapsAcrossReopening) {

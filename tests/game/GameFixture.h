@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "../support/FindShown.h"
 #include "app/Main.h"
 #include "engine/Harness.h"
 #include "engine/Log.h"
@@ -123,20 +124,7 @@ class GameFixture : public ::testing::Test {
     std::vector<std::string> log;
 
     /// The first shown object called `name`, depth first, or null.
-    static DisplayObject* find(Container& c, const std::string& name) {
-        for (std::size_t i = 0; i < c.numChildren(); ++i) {
-            DisplayObject* child = c.childAt(i).get();
-            if (child->name == name && child->visible) {
-                return child;
-            }
-            if (auto* sub = dynamic_cast<Container*>(child)) {
-                if (DisplayObject* hit = find(*sub, name)) {
-                    return hit;
-                }
-            }
-        }
-        return nullptr;
-    }
+    static DisplayObject* find(Container& c, const std::string& name) { return findShown(c, name); }
 
   private:
     Log::Sink _previousSink;

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "../support/FindShown.h"
 #include "app/Main.h"
 #include "engine/Harness.h"
 #include "engine/Log.h"
@@ -111,18 +112,7 @@ class DamagedAssetsTest : public ::testing::Test {
         return true;
     }
     static DisplayObject* find(Container& c, const std::string& name) {
-        for (std::size_t i = 0; i < c.numChildren(); ++i) {
-            DisplayObject* child = c.childAt(i).get();
-            if (child->name == name && child->visible) {
-                return child;
-            }
-            if (auto* sub = dynamic_cast<Container*>(child)) {
-                if (DisplayObject* hit = find(*sub, name)) {
-                    return hit;
-                }
-            }
-        }
-        return nullptr;
+        return test::findShown(c, name);
     }
     /// Runs until `s` is the state, for at most `frames` frames.
     bool reach(const std::string& s, int frames) {

@@ -8,6 +8,8 @@
 
 #include "engine/Clock.h"
 #include "engine/Log.h"
+
+#include "../support/FolderAndLog.h"
 #include "engine/Timers.h"
 #include "services/LocalGameServices.h"
 #include "services/ServiceSettings.h"
@@ -17,21 +19,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class LocalGameServicesTest : public ::testing::Test {
+class LocalGameServicesTest : public test::FolderAndLog {
   protected:
-    void SetUp() override {
-        dir = fs::temp_directory_path() /
-              ("pf-local-services-" + std::to_string(::getpid()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-        previous =
-            Log::setSink([this](LogLevel, const std::string& line) { logged += line + "\n"; });
-    }
-    void TearDown() override {
-        Log::setSink(previous);
-        fs::remove_all(dir);
-    }
+    LocalGameServicesTest() : FolderAndLog("pf-local-services") {}
     /// One frame of the game's clock.
     void frame() {
         clock.advance(1000.0 / 60.0);
@@ -65,9 +55,6 @@ class LocalGameServicesTest : public ::testing::Test {
 
     Clock clock{Clock::Mode::Virtual};
     Timers timers{clock};
-    fs::path dir;
-    std::string logged;
-    Log::Sink previous;
 };
 
 TEST_F(LocalGameServicesTest, LeaderboardsAndSavedGamesOutliveTheService) {
