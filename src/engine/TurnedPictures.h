@@ -36,9 +36,9 @@ class TurnedPictures {
 
     [[nodiscard]] std::size_t size() const { return _kept.size(); }
     /// Heap bytes the kept turned pictures hold: measured around each keeping where the C
-    /// library tells (glibc), so the renderer's own records count too; elsewhere their pixel
-    /// bytes. The store fills as new turns and sizes come up, up to kMaxPictures, so memory
-    /// checks of a long run leave it out.
+    /// library tells (glibc, or AddressSanitizer's allocator), so the renderer's own records count
+    /// too; elsewhere their pixel bytes. The store fills as new turns and sizes come up, up to
+    /// kMaxPictures, so memory checks of a long run leave it out.
     [[nodiscard]] std::size_t bytes() const { return _bytes; }
 
   private:

@@ -1,5 +1,6 @@
 #include "HitSequence.h"
 
+#include <string>
 #include <vector>
 
 #include "engine/AssetRegistry.h"
@@ -7,6 +8,7 @@
 #include "engine/Container.h"
 #include "engine/Engine.h"
 #include "engine/Image.h"
+#include "engine/Log.h"
 #include "engine/Quad.h"
 #include "engine/Random.h"
 #include "engine/Rounding.h"
@@ -213,6 +215,7 @@ void HitSequence::revive() {
     _sequence.cancel(_fightTimer);
     _sequence.cancel(_heartBeatTimer);
     UserDataManager::getInstance().boobsCollected -= REVIVE_COST;
+    Log::info("REVIVE BOUGHT FOR " + std::to_string(static_cast<long long>(REVIVE_COST)) + " ORBS");
     hideHeart();
     _run.riseAgain();
 }

@@ -67,6 +67,8 @@ class RunState : public State, public IGamePlayState, private HitSequence::Run {
     [[nodiscard]] float visibleWidth() const override { return _visibleWidth; }
     [[nodiscard]] int heroSpeed() const { return _heroSpeed; }
     [[nodiscard]] bool gameStarted() const { return _gameStarted; }
+    /// Orbs this game has collected so far, as its panels show them (0 again at a replay).
+    [[nodiscard]] double thisGameOrbs() const { return _score.thisGame(); }
 
     /// Places the objects of a built formation and moves the next formation's x on: orbs from
     /// the orb pool with a fresh picture and their bobbing, cells with the plan's animation,

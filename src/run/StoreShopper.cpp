@@ -82,6 +82,25 @@ double StoreShopper::number(const DisplayObject* label) {
     return digits ? value : -1.0;
 }
 
+double StoreShopper::priceAsked(Container& popup) {
+    const auto* message = dynamic_cast<const TextField*>(shown(popup, "popupText"));
+    if (message == nullptr) {
+        return 0.0;
+    }
+    const std::string& text = message->text();
+    const std::size_t at = text.rfind(" FOR ");
+    if (at == std::string::npos) {
+        return 0.0;
+    }
+    double value = 0.0;
+    for (std::size_t i = at + 5; i < text.size() && text[i] != ' '; ++i) {
+        if (text[i] >= '0' && text[i] <= '9') {
+            value = value * 10.0 + (text[i] - '0');
+        }
+    }
+    return value;
+}
+
 void StoreShopper::go(Step step, int wait) {
     _step = step;
     _wait = wait;
@@ -109,15 +128,21 @@ std::optional<Point> StoreShopper::look() {
         case Step::Idle:
             if (DisplayObject* button = pressable(stage, "storeBtn"); button && store == nullptr) {
                 _planned = false;
-                ++_visits;
                 go(Step::Opening, kSettle);
                 return centre(*button);
             }
             return std::nullopt;
         case Step::Opening:
             if (store != nullptr && pressable(*store, "closePopupBtn") != nullptr) {
+                ++_visits;
                 _tab = 0;
                 go(Step::Chooser, kGlance);
+            } else if (store == nullptr && _stuck % kTapAgain == 0) {
+                // Nothing came of the tap (a screen still coming in shows its buttons before
+                // they answer): tap again, as a player would.
+                if (DisplayObject* button = pressable(stage, "storeBtn")) {
+                    return centre(*button);
+                }
             }
             return std::nullopt;
         case Step::Closing:
@@ -137,6 +162,7 @@ std::optional<Point> StoreShopper::look() {
         if (_step == Step::Confirming) {
             if (DisplayObject* ok = pressable(*popup, "popupBtn1")) {
                 ++_unlocks;
+                _spent += priceAsked(*popup);
                 go(Step::Unlocked, kSettle);
                 return centre(*ok);
             }
@@ -144,6 +170,7 @@ std::optional<Point> StoreShopper::look() {
         if (_step == Step::Dialling) {
             if (DisplayObject* ok = pressable(*popup, "popupBtn1")) {
                 ++_levelsBought;
+                _spent += priceAsked(*popup);
                 go(Step::Dialling, kSettle);
                 return centre(*ok);
             }

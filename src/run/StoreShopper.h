@@ -37,13 +37,18 @@ class StoreShopper {
     /// Looks at the screen once; the point to tap, if any. Does nothing unless busy().
     std::optional<Point> look();
 
+    /// Visits that got into the store.
     [[nodiscard]] std::uint64_t visits() const { return _visits; }
     [[nodiscard]] std::uint64_t unlocks() const { return _unlocks; }
     [[nodiscard]] std::uint64_t selects() const { return _selects; }
     [[nodiscard]] std::uint64_t levelsBought() const { return _levelsBought; }
+    /// Orbs asked for by the confirmations it accepted, as their messages read.
+    [[nodiscard]] double spent() const { return _spent; }
 
     /// Looks without progress after which a visit gives up.
     static constexpr int kPatience = 900;
+    /// Looks after which a tap on the store button that opened nothing is made again.
+    static constexpr int kTapAgain = 60;
 
   private:
     enum class Step {
@@ -71,6 +76,8 @@ class StoreShopper {
     [[nodiscard]] static Point centre(const DisplayObject& o);
     /// The whole number a label shows, ignoring its separators; -1 without digits.
     [[nodiscard]] static double number(const DisplayObject* label);
+    /// The price a confirmation's message asks ("... FOR 2,500 ORBS?"); 0 when it names none.
+    [[nodiscard]] static double priceAsked(Container& popup);
 
     Engine& _engine;
     bool _planned = false;
@@ -86,6 +93,7 @@ class StoreShopper {
     std::uint64_t _unlocks = 0;
     std::uint64_t _selects = 0;
     std::uint64_t _levelsBought = 0;
+    double _spent = 0.0;
 };
 
 }  // namespace pf

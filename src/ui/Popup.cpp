@@ -34,6 +34,7 @@ Popup::Popup(Engine& engine)
     _text->setAlign(HAlign::Center, VAlign::Center);
     _text->x = _titleBg->x;
     _text->y = _titleBg->y + barH;
+    _text->name = "popupText";
     _text->touchable = false;
     panel().addChild(_text);
 

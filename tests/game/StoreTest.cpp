@@ -507,6 +507,8 @@ TEST_F(StoreTest, TheAutopilotsVisitBuysWhatItCanAffordInEveryTabThroughTouchesA
     EXPECT_EQ(shopper.visits(), 1u);
     EXPECT_EQ(shopper.unlocks(), 3u);
     EXPECT_EQ(shopper.levelsBought(), 4u);
+    // What the confirmations asked, read off their messages.
+    EXPECT_EQ(shopper.spent(), 250 + 2500 + 2000 + 4 * 10000);
     harness->ms(1000);
     const json d = dump();
     EXPECT_TRUE(d["popupsOnStage"].empty());

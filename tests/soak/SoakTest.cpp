@@ -1,9 +1,4 @@
 #include <gtest/gtest.h>
-#include <malloc.h>
-
-#if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/allocator_interface.h>
-#endif
 
 #include <algorithm>
 #include <cmath>
@@ -18,9 +13,12 @@
 #include <vector>
 
 #include "../game/GameFixture.h"
+#include "../support/HeapInUse.h"
 #include "engine/GameKey.h"
 #include "progress/Missions.h"
 #include "run/Autopilot.h"
+#include "run/HitSequence.h"
+#include "run/RunState.h"
 #include "ui/GamePausedPopup.h"
 #include "ui/MissionsPopup.h"
 #include "ui/Popup.h"
@@ -29,18 +27,6 @@
 
 namespace pf::test {
 namespace {
-
-/// Bytes the process has allocated and not freed, whoever allocated them (the game, SDL,
-/// Box2D): glibc's arenas and its mmapped chunks, or AddressSanitizer's allocator when that
-/// replaces glibc's.
-std::size_t heapInUse() {
-#if defined(__SANITIZE_ADDRESS__)
-    return __sanitizer_get_current_allocated_bytes();
-#else
-    const struct mallinfo2 m = mallinfo2();
-    return m.uordblks + m.hblkhd;
-#endif
-}
 
 struct SoakCase {
     int width;
@@ -63,6 +49,67 @@ void selectBackground(const std::string& bg) {
     record.bgsData[bg] = 2;
     record.selectedBg = bg;
 }
+
+/// The balance as the flows of orbs show themselves, each seen apart from the balance: the
+/// runs' own counts of what they collected, the missions' reward lines and the revives bought
+/// in the log, and the prices the store's confirmations asked (the autopilot's shopper reads
+/// those).
+class Ledger {
+  public:
+    explicit Ledger(double start) : _start(start) {}
+
+    /// Called after every frame with the current state.
+    void watch(const State* state) {
+        const auto* run = dynamic_cast<const RunState*>(state);
+        const double orbs = run != nullptr ? run->thisGameOrbs() : 0.0;
+        // A new run, or a replay in the same one, starts its count again: bank the last.
+        if (run != _run || orbs < _runOrbs) {
+            _earned += _runOrbs;
+            _runOrbs = 0.0;
+        }
+        _run = run;
+        _runOrbs = orbs;
+    }
+    /// Reads the log lines from the last one read on; `log` may only grow until forget().
+    void read(const std::vector<std::string>& log) {
+        static const std::string kReward = "COMPLETED, REWARD ";
+        static const std::string kRevive = "REVIVE BOUGHT FOR ";
+        for (; _logRead < log.size(); ++_logRead) {
+            const std::string& line = log[_logRead];
+            if (const std::size_t at = line.find(kReward); at != std::string::npos) {
+                _rewards += std::strtod(line.c_str() + at + kReward.size(), nullptr);
+                ++_completions;
+            } else if (line.find(kRevive) != std::string::npos) {
+                ++_revives;
+            }
+        }
+    }
+    /// The log is about to be cleared.
+    void forget() { _logRead = 0; }
+
+    [[nodiscard]] double expected(double spent) const {
+        return _start + _earned + _runOrbs + _rewards - _revives * HitSequence::REVIVE_COST - spent;
+    }
+    [[nodiscard]] std::string account(double spent) const {
+        std::ostringstream out;
+        out << _start << " at the start + " << _earned + _runOrbs << " collected + " << _rewards
+            << " rewards of " << _completions << " missions - " << _revives << " revives - "
+            << spent << " spent in the store";
+        return out.str();
+    }
+    [[nodiscard]] int revives() const { return _revives; }
+    [[nodiscard]] int completions() const { return _completions; }
+
+  private:
+    double _start;
+    double _earned = 0.0;
+    double _rewards = 0.0;
+    int _revives = 0;
+    int _completions = 0;
+    const RunState* _run = nullptr;
+    double _runOrbs = 0.0;
+    std::size_t _logRead = 0;
+};
 
 void PrintTo(const SoakCase& c, std::ostream* os) {
     *os << c.width << "x" << c.height << " for " << c.frames << " frames";
@@ -204,12 +251,20 @@ TEST_P(SoakTest, PlayKeepsPoolsBoundedTheHeapFlatAndTheStoreValid) {
     std::size_t maxNotes = 0;
     std::size_t maxObjects = 0;
     std::uint64_t gamesChecked = 0;
+    Ledger ledger(UserDataManager::getInstance().boobsCollected);
     for (int frame = 1; frame <= c.frames; ++frame) {
         harness->frames(1);
         interrupt(frame, pilot);
+        ledger.watch(harness->engine().state());
+        ledger.read(log);
         if (pilot.games() != gamesChecked) {
             gamesChecked = pilot.games();
             checkRecord(frame);
+            // At a game's end no purchase is on its way (the store is far).
+            const double balance = UserDataManager::getInstance().boobsCollected;
+            const double spent = pilot.shopper().spent();
+            ASSERT_NEAR(balance, ledger.expected(spent), 1e-6 * std::max(1.0, std::abs(balance)))
+                << "frame " << frame << ": the balance is not " << ledger.account(spent);
         }
         if (const State* s = harness->engine().state()) {
             const bool nowHome = s->stateName() == "HomePageState";
@@ -225,7 +280,9 @@ TEST_P(SoakTest, PlayKeepsPoolsBoundedTheHeapFlatAndTheStoreValid) {
         if (frame % kSample != 0) {
             continue;
         }
-        // The fixture keeps every log line; the soak reads none, and they would grow the heap.
+        // The fixture keeps every log line; the ledger has read them, and they would grow the
+        // heap.
+        ledger.forget();
         log.clear();
         log.shrink_to_fit();
         // Read before the checks below, which allocate; and only in flight, with no panel
@@ -263,6 +320,11 @@ TEST_P(SoakTest, PlayKeepsPoolsBoundedTheHeapFlatAndTheStoreValid) {
                 _resumes, _homesFromPause,
                 static_cast<unsigned long long>(pilot.shopper().visits()));
     EXPECT_GE(_pauses, 1) << "the back key never paused a flight";
+    std::printf("balance %.2f: %s\n", UserDataManager::getInstance().boobsCollected,
+                ledger.account(pilot.shopper().spent()).c_str());
+    EXPECT_GE(ledger.revives(), 1) << "no revive was bought: the balance check misses them";
+    EXPECT_GE(ledger.completions(), 1) << "no mission was completed: the check misses rewards";
+    EXPECT_GT(pilot.shopper().spent(), 0.0) << "nothing was bought: the check misses the store";
     std::string themes;
     for (const auto& t : flown) {
         themes += " " + t;
