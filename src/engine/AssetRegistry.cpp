@@ -278,8 +278,8 @@ AssetRegistry::~AssetRegistry() {
     for (auto& [name, chunk] : _effects) {
         Mix_FreeChunk(chunk);
     }
-    for (auto& [name, mus] : _music) {
-        Mix_FreeMusic(mus);
+    if (_openMusic != nullptr) {
+        Mix_FreeMusic(_openMusic);
     }
     for (SDL_Texture* t : _textures) {
         SDL_DestroyTexture(t);
@@ -495,21 +495,34 @@ void AssetRegistry::loadSound(const fs::path& file) {
             ++_report.failures;
             return;
         }
+        // The mixer converts the samples in a buffer made for its widest step (four times the
+        // file's mono samples) and keeps all of it: give back what the sound does not use.
+        if (chunk->allocated != 0 && chunk->alen > 0) {
+            if (void* fitted = SDL_realloc(chunk->abuf, chunk->alen); fitted != nullptr) {
+                chunk->abuf = static_cast<Uint8*>(fitted);
+            }
+        }
         if (auto old = _effects.find(stem); old != _effects.end()) {
             Mix_FreeChunk(old->second);
         }
         _effects[stem] = chunk;
     } else {
-        Mix_Music* mus = Mix_LoadMUS(file.string().c_str());
-        if (mus == nullptr) {
-            Log::error("Could not load the music " + file.string() + ": " + Mix_GetError());
+        // Only the track that plays is kept open (its decoder holds a few hundred kilobytes):
+        // here the file need only be an Ogg stream; music() opens it.
+        char magic[4] = {};
+        SDL_RWops* in = SDL_RWFromFile(file.string().c_str(), "rb");
+        const bool read = in != nullptr && SDL_RWread(in, magic, 1, sizeof(magic)) == sizeof(magic);
+        if (in != nullptr) {
+            SDL_RWclose(in);
+        }
+        if (!read || std::memcmp(magic, "OggS", sizeof(magic)) != 0) {
+            Log::error("Could not load the music " + file.string() + ": " +
+                       (in == nullptr ? std::string(SDL_GetError()) : "not an Ogg stream"));
             ++_report.failures;
             return;
         }
-        if (auto old = _music.find(stem); old != _music.end()) {
-            Mix_FreeMusic(old->second);
-        }
-        _music[stem] = mus;
+        _musicFiles[stem] = file;
+        _brokenMusic.erase(stem);
     }
     ++_report.sounds;
 }
@@ -810,12 +823,30 @@ Mix_Chunk* AssetRegistry::effect(const std::string& name) {
 }
 
 Mix_Music* AssetRegistry::music(const std::string& name) {
-    const auto it = _music.find(name);
-    if (it != _music.end()) {
-        return it->second;
+    if (_openMusic != nullptr && _openMusicName == name) {
+        return _openMusic;
     }
-    noteMissing("music", name);
-    return nullptr;
+    const auto it = _musicFiles.find(name);
+    if (it == _musicFiles.end()) {
+        noteMissing("music", name);
+        return nullptr;
+    }
+    if (_brokenMusic.count(name) != 0) {
+        return nullptr;
+    }
+    const std::string path = it->second.string();
+    Mix_Music* mus = Mix_LoadMUS_RW(SDL_RWFromFile(path.c_str(), "rb"), 1);
+    if (mus == nullptr) {
+        Log::error("Could not load the music " + path + ": " + Mix_GetError());
+        _brokenMusic.insert(name);
+        return nullptr;
+    }
+    if (_openMusic != nullptr) {
+        Mix_FreeMusic(_openMusic);
+    }
+    _openMusic = mus;
+    _openMusicName = name;
+    return mus;
 }
 
 std::vector<std::string> AssetRegistry::frameNames() const {

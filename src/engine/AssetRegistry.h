@@ -86,6 +86,9 @@ class AssetRegistry {
     /// Null (logged once) for a missing font.
     const Font* font(const std::string& name);
     Mix_Chunk* effect(const std::string& name);
+    /// The music `name`, opened now unless it is the track opened last. One track is open at
+    /// a time, as one plays at a time: opening another closes the last, which stops it if it
+    /// still plays. Null (logged once) for a missing track or one that cannot be opened.
     Mix_Music* music(const std::string& name);
 
     /// Names asked for and not found, sorted.
@@ -130,7 +133,11 @@ class AssetRegistry {
     std::map<std::string, Frame> _frames;
     std::map<std::string, std::unique_ptr<Font>> _fonts;
     std::map<std::string, Mix_Chunk*> _effects;
-    std::map<std::string, Mix_Music*> _music;
+    /// The music files found by the load, by name; a track is opened when it is asked for.
+    std::map<std::string, std::filesystem::path> _musicFiles;
+    std::set<std::string> _brokenMusic;  ///< tracks that could not be opened; logged once
+    Mix_Music* _openMusic = nullptr;
+    std::string _openMusicName;
     std::set<std::string> _missing;
     std::map<std::string, std::vector<const Frame*>, std::less<>> _animations;
     Frame _placeholder;

@@ -135,6 +135,9 @@ double PanelPopup::hidePopup(bool hideBlackBg) {
             // Stay alive while leaving, should the stage hold the last reference.
             const auto keep = shared_from_this();
             removeFromParent();
+            // Its picture of the slide is a screenful of pixels at the larger scales: not
+            // kept while it is away.
+            _cnt->setCached(false);
             // The next showing starts in sight whatever lay over this one.
             _engine.tweens().stopTarget(static_cast<DisplayObject*>(this));
             _covered = false;

@@ -413,6 +413,9 @@ TEST_F(PopupTest, ThePanelIsOnePictureOnlyWhileItSlides) {
     popup->hidePopup();
     h.frames(3);
     EXPECT_TRUE(state()["cached"].get<bool>());
+    h.ms(400);
+    EXPECT_FALSE(popup->isOpen());
+    EXPECT_FALSE(state()["cached"].get<bool>()) << "away, it keeps a picture of its slide";
 }
 
 TEST_F(PopupTest, KeepingTheDimLayerLeavesThePopupOnTheStageUntilAFullHide) {

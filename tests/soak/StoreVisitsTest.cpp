@@ -1,0 +1,58 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+
+#include "../game/GameFixture.h"
+#include "../support/HeapInUse.h"
+#include "run/StoreShopper.h"
+
+namespace pf::test {
+namespace {
+
+class StoreVisitsTest : public GameFixture {
+  protected:
+    /// One visit of the autopilot's shopper, from the home screen back to it.
+    void visit(StoreShopper& shopper) {
+        shopper.plan();
+        bool down = false;
+        for (int frames = 0; frames < 20000 && shopper.busy(); ++frames) {
+            if (down) {
+                harness->release();
+                down = false;
+            } else if (const std::optional<Point> at = shopper.look()) {
+                harness->press(at->x, at->y);
+                down = true;
+            }
+            harness->frames(1);
+        }
+        ASSERT_FALSE(shopper.busy()) << "the visit did not end";
+        harness->ms(2000);  // the new track plays, the store has gone
+        log.clear();
+        log.shrink_to_fit();
+    }
+};
+
+// Every visit unlocks and selects a new skin and a new track, and plays it: the game keeps
+// what the new selections need, never what the old ones had.
+TEST_F(StoreVisitsTest, VisitAfterVisitTheHeapStaysWhereTheFirstVisitsLeftIt) {
+    start({{"boobsCollected", 10000000}}, nullptr, 480, 320);
+    StoreShopper shopper(harness->engine());
+    // The first visits build the store's tabs and cards.
+    for (int v = 0; v < 2; ++v) {
+        visit(shopper);
+    }
+    const std::size_t before = heapInUse();
+    const std::string firstTrack = UserDataManager::getInstance().selectedMusicId;
+    for (int v = 0; v < 6; ++v) {
+        visit(shopper);
+    }
+    const std::size_t after = heapInUse();
+    ASSERT_NE(UserDataManager::getInstance().selectedMusicId, firstTrack)
+        << "the visits played no new track";
+    EXPECT_EQ(shopper.visits(), 8u);
+    EXPECT_LE(after, before + 32 * 1024)
+        << "six visits, each with a new track, grew the heap by " << after - before << " bytes";
+}
+
+}  // namespace
+}  // namespace pf::test
