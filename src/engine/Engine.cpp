@@ -18,6 +18,15 @@ Engine::Engine(EngineConfig config)
       _stage(std::make_shared<Stage>(_config.baseWidth, _config.baseHeight)),
       _platform(_config),
       _router(*_stage, _platform) {
+#if defined(__GLIBC__)
+    // Blocks of a screenful (a popup's picture while it slides, the software renderer's
+    // stretch buffers) go to the system and back. Left to itself glibc raises this threshold
+    // to the largest mapped block freed so far (the loading picture's page, at the load), and
+    // from then on keeps such blocks in the heap, resident, after they are freed. Pinning it
+    // pins the trim threshold too, which is set well above a frame's passing needs.
+    mallopt(M_MMAP_THRESHOLD, 4 * 1024 * 1024);
+    mallopt(M_TRIM_THRESHOLD, 8 * 1024 * 1024);
+#endif
     _router.setRecorder([this](ScriptEvent::Kind kind, float x, float y) { note(kind, x, y); });
     adoptPicture();
 }

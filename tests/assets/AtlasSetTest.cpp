@@ -235,7 +235,7 @@ TEST(PixelArt, LargerScalesAreExactEnlargementsOfTheOneX) {
     EXPECT_GT(checked, 0);
 }
 
-TEST(LoadingPictures, EachHoldsItsThreeChildrenDrawnAtItsScale) {
+TEST(LoadingPictures, EachHoldsItsThreeChildrenDrawnAtItsScaleTheBackdropAt2xAtMost) {
     const fs::path dir = assetRoot() / "assets" / "loading";
     // The start-up looks these up by name before anything else is loaded.
     const auto& loading = assetgen::manifest().loading;
@@ -261,8 +261,10 @@ TEST(LoadingPictures, EachHoldsItsThreeChildrenDrawnAtItsScale) {
         for (const assetgen::PictureDef& child : def.children) {
             ASSERT_TRUE(doc["frames"].contains(child.name)) << def.name << " lacks " << child.name;
             const auto& f = doc["frames"][child.name]["frame"];
-            EXPECT_EQ(f["w"].get<int>(), child.width * def.scale) << def.name << "/" << child.name;
-            EXPECT_EQ(f["h"].get<int>(), child.height * def.scale) << def.name << "/" << child.name;
+            // The backdrop, stretched over the screen by the start-up, is drawn at 2x at most.
+            const int scale = child.name == "bg" ? std::min(def.scale, 2) : def.scale;
+            EXPECT_EQ(f["w"].get<int>(), child.width * scale) << def.name << "/" << child.name;
+            EXPECT_EQ(f["h"].get<int>(), child.height * scale) << def.name << "/" << child.name;
             EXPECT_LE(f["x"].get<int>() + f["w"].get<int>(), size->first);
             EXPECT_LE(f["y"].get<int>() + f["h"].get<int>(), size->second);
         }

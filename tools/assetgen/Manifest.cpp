@@ -1,5 +1,6 @@
 #include "Manifest.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <stdexcept>
@@ -74,7 +75,7 @@ class Builder {
 
     static constexpr int kLoadingLogoW = 180;
     void loading(int scale) {
-        LoadingDef def{"LoadingMc" + std::to_string(scale) + "x", scale, {}};
+        LoadingDef def{"LoadingMc" + std::to_string(scale) + "x", scale, std::min(scale, 2), {}};
         def.children.push_back(loadingChild("bg", 480, 320));
         def.children.push_back(loadingChild("logo", kLoadingLogoW, 45));
         // The start-up puts the words 11 points right of the logo's left edge: as wide as the

@@ -34,6 +34,10 @@ struct PictureDef {
 struct LoadingDef {
     std::string name;  ///< "LoadingMc1x" ...
     int scale = 1;     ///< the loading scale it is drawn for
+    /// The scale its backdrop ("bg") is drawn at. The game stretches the backdrop to cover the
+    /// screen, and the page is alive together with all the artwork at the end of the load: a
+    /// 4x backdrop would be one more screenful of pixels at that moment.
+    int backdropScale = 1;
     std::vector<PictureDef> children;
 };
 

@@ -220,7 +220,8 @@ int generateLoading(const Options& o) {
         std::vector<std::pair<std::string, Image>> children;
         int widest = 0;
         for (const PictureDef& child : def.children) {
-            children.emplace_back(child.name, renderPicture(child, 0, def.scale));
+            const int scale = child.name == "bg" ? def.backdropScale : def.scale;
+            children.emplace_back(child.name, renderPicture(child, 0, scale));
             widest = std::max(widest, children.back().second.width());
         }
         AtlasPacker packer(widest + 2);
