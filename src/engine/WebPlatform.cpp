@@ -5,6 +5,7 @@
 #include <emscripten.h>
 #include <emscripten/html5.h>
 
+#include <cstdint>
 #include <string>
 
 #include "Engine.h"
@@ -23,6 +24,13 @@ WebSession gSession;
 
 void frame(void*) {
     if (gSession.engine == nullptr) {
+        return;
+    }
+    // The page may hold the game on a frame (Module.pfHoldAt): the picture stays as that
+    // frame drew it, for a look or a screenshot, and the game waits there.
+    const int holdAt = EM_ASM_INT({ return Module['pfHoldAt'] | 0; });
+    if (holdAt > 0 && gSession.engine->frame() >= static_cast<std::uint64_t>(holdAt)) {
+        EM_ASM({ Module['pfHeld'] = true; });
         return;
     }
     const bool goesOn = gSession.engine->step();
@@ -88,11 +96,19 @@ void WebPlatform::storeWritten() {
 
 extern "C" {
 
-/// The game's dump as JSON text, as --dump writes it; "{}" before the game runs. The text
-/// lives until the next call.
+/// The game's dump as JSON text, as --dump writes it, with "picture" {width, height}: the
+/// picture's device pixels, fixed at the start, which the page letterboxes into the canvas;
+/// "{}" before the game runs. The text lives until the next call.
 EMSCRIPTEN_KEEPALIVE const char* pf_web_dump() {
     static std::string text;
-    text = pf::gSession.engine != nullptr ? pf::gSession.engine->dump().dump() : "{}";
+    if (pf::gSession.engine == nullptr) {
+        text = "{}";
+    } else {
+        nlohmann::json out = pf::gSession.engine->dump();
+        out["picture"] = {{"width", pf::gSession.engine->widthPx()},
+                          {"height", pf::gSession.engine->heightPx()}};
+        text = out.dump();
+    }
     return text.c_str();
 }
 

@@ -18,9 +18,12 @@ Module['preRun'].push(function pfMountStore() {
   });
 });
 
-// One copy at a time; a save during a copy is copied once that one is done.
+// One copy at a time; a save during a copy is copied once that one is done. pfStoreCopies
+// counts the copies completed, pfStoreBusy() says whether one is under way or due.
 var pfStoreSyncing = false;
 var pfStoreDirty = false;
+Module['pfStoreCopies'] = 0;
+Module['pfStoreBusy'] = function () { return pfStoreSyncing || pfStoreDirty; };
 Module['pfPersist'] = function pfPersist() {
   if (pfStoreSyncing) {
     pfStoreDirty = true;
@@ -31,12 +34,12 @@ Module['pfPersist'] = function pfPersist() {
     pfStoreSyncing = false;
     if (err) {
       console.error('The store could not be saved in the browser: ' + err);
+    } else {
+      Module['pfStoreCopies']++;
     }
     if (pfStoreDirty) {
       pfStoreDirty = false;
       Module['pfPersist']();
-    } else if (Module['pfPersisted']) {
-      Module['pfPersisted']();
     }
   });
 };
