@@ -1,6 +1,6 @@
 // A static server of the game's page for this machine only (127.0.0.1).
 //   node scripts/web/serve.mjs DIR [PORT]
-// PORT 0 or none takes a free port. Prints "Serving DIR at http://127.0.0.1:PORT/" once it
+// Without PORT it takes 8080, or a free port when 8080 is taken; PORT 0 takes a free port. Prints "Serving DIR at http://127.0.0.1:PORT/" once it
 // listens. Also imported by the browser tests: serve(dir, port) resolves to the server.
 import { createReadStream, statSync } from 'node:fs';
 import { createServer } from 'node:http';
@@ -56,11 +56,17 @@ export function serve(dir, port = 0) {
 }
 
 if (import.meta.url === pathToFileURL(process.argv[1]).href) {
-  const [dir, port = '0'] = process.argv.slice(2);
-  if (!dir || !/^\d+$/.test(port)) {
+  const [dir, port] = process.argv.slice(2);
+  if (!dir || (port !== undefined && !/^\d+$/.test(port))) {
     console.error('usage: node serve.mjs DIR [PORT]');
     process.exit(2);
   }
-  const server = await serve(dir, Number(port));
+  let server;
+  try {
+    server = await serve(dir, port === undefined ? 8080 : Number(port));
+  } catch (e) {
+    if (port !== undefined || e.code !== 'EADDRINUSE') throw e;
+    server = await serve(dir, 0);
+  }
   console.log(`Serving ${resolve(dir)} at http://127.0.0.1:${server.address().port}/`);
 }
