@@ -25,6 +25,8 @@ test('a phone plays a run and comes home, and a reload finds the record saved', 
   assert.ok(firstFrameMs < 2000, `first frame after ${firstFrameMs} ms`);
   assert.equal(d.assetScale, await page.evaluate(() => Module.pfSet));
   assert.deepEqual(d.missingAssets, []);
+  assert.equal(d.services.supported, false, 'no game service on the web');
+  assert.equal(d.advertising.supported, false, 'no advertising on the web');
   const fresh = d.record;
 
   await press(page, d, playButton(d));
@@ -58,5 +60,27 @@ test('a phone plays a run and comes home, and a reload finds the record saved', 
   d = await waitForDump(page, 'the home screen after the reload', homeReady);
   assert.deepEqual(d.record, saved);
   assert.ok(!logs.some((l) => /damaged|could not be saved/.test(l)), logs.join('\n'));
+  await ctx.close();
+});
+
+test('the loading picture plays while the artwork and the sounds arrive', async () => {
+  const ctx = await session.browser.newContext(PHONE);
+  let release;
+  const held = new Promise((done) => { release = done; });
+  // The artwork set comes only when the test lets it.
+  await ctx.route('**/assets-2x.data', async (route) => { await held; await route.continue(); });
+  const { page } = await openGame(session, PHONE, '', ctx);
+  const loading = (x) => x.state === '' && x.children.length === 1 &&
+    x.children[0].name === 'LoadingMc2x' && x.children[0].visible;
+  let d = await waitForDump(page, 'the loading picture', (x) => loading(x) && x.frame > 10);
+  const frame = d.frame;
+  await page.waitForTimeout(500);
+  d = await dump(page);
+  assert.ok(loading(d), 'still the loading picture while the artwork is held back');
+  assert.ok(d.frame > frame + 10, 'the page goes on drawing frames meanwhile');
+  release();
+  d = await waitForDump(page, 'the home screen', homeReady);
+  assert.deepEqual(d.missingAssets, []);
+  assert.equal(d.children.length, 1, 'the loading picture has gone');
   await ctx.close();
 });
