@@ -12,7 +12,7 @@ PACKAGES=(
 
 # What the web build and its browser tests need besides: emscripten (whose JavaScript tools
 # find Debian's node modules through NODE_PATH) and Chromium. Node and npm are taken from
-# Debian only when the machine has none.
+# Debian only when the machine has none (the browser tests need node 20 or later).
 WEB_PACKAGES=(emscripten chromium)
 command -v node >/dev/null 2>&1 || WEB_PACKAGES+=(nodejs)
 command -v npm >/dev/null 2>&1 || WEB_PACKAGES+=(npm)
@@ -73,5 +73,12 @@ run_web_tests() {
   (cd tests/web && npm ci --no-audit --no-fund --loglevel=error) ||
     die "npm ci in tests/web failed"
   node scripts/web/sizes.mjs build/web/site || die "The page's sizes could not be read"
-  (cd tests/web && node --test --test-concurrency=2) || die "The browser tests failed"
+  local major failed=() file
+  major=$(node -p 'process.versions.node.split(".")[0]')
+  [ "$major" -ge 20 ] || die "The browser tests need node 20 or later (playwright-core); this is $(node --version)"
+  # One file at a time: each starts its own browser.
+  for file in tests/web/*.test.mjs; do
+    (cd tests/web && node --test "$(basename "$file")") || failed+=("$file")
+  done
+  [ ${#failed[@]} -eq 0 ] || die "Browser tests failed in: ${failed[*]}"
 }
