@@ -13,6 +13,7 @@
 #include "engine/CommandLine.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/WebPlatform.h"
 #include "progress/UserDataManager.h"
 #include "run/Autopilot.h"
 #include "services/DeveloperAdvertising.h"
@@ -71,6 +72,77 @@ bool takeSettingsFlag(std::vector<std::string>& args, std::filesystem::path& set
     return true;
 }
 
+/// The game on an engine: the services the settings choose, the application root and the
+/// autopilot, for as long as it is played. Ending it saves what was earned.
+class Game {
+  public:
+    Game(pf::Engine& engine, const std::filesystem::path& settingsFile, bool autopilot)
+        : _engine(engine) {
+        pf::ServiceSettings settings = pf::ServiceSettings::load(settingsFile);
+        std::unique_ptr<pf::GameServices> services;
+        pf::LocalGameServices* local = nullptr;
+        if (settings.gameService == pf::ServiceSettings::GameServiceKind::Local) {
+            auto made = std::make_unique<pf::LocalGameServices>(engine.timers(), engine.storeDir());
+            local = made.get();
+            services = std::move(made);
+        } else {
+            services = std::make_unique<pf::UnsupportedGameServices>();
+        }
+        std::unique_ptr<pf::Advertising> advertising;
+        const bool developerAds =
+            settings.advertising == pf::ServiceSettings::AdvertisingKind::Developer;
+        if (developerAds) {
+            advertising =
+                std::make_unique<pf::DeveloperAdvertising>(engine, settings.developerBannerPx);
+        } else {
+            advertising = std::make_unique<pf::UnsupportedAdvertising>();
+        }
+        _main = std::make_unique<pf::Main>(engine, std::move(services), std::move(advertising),
+                                           std::move(settings));
+        pf::Main& main = *_main;
+        if (developerAds) {
+            main.setReachability(std::make_unique<DesktopReachability>(engine.timers()));
+        }
+        if (local != nullptr) {
+            local->showBoard = [&main](const std::string& id,
+                                       const std::vector<pf::LocalGameServices::Score>& best) {
+                std::vector<std::pair<std::string, double>> rows;
+                for (const auto& s : best) {
+                    rows.emplace_back(s.player, s.score);
+                }
+                main.showLeaderboardScreen(id, rows);
+            };
+        }
+        engine.dumpExtra = [&main](nlohmann::json& out) { main.dump(out); };
+        main.start();
+        if (autopilot) {
+            _autopilot = std::make_unique<pf::Autopilot>(engine);
+        }
+    }
+    ~Game() {
+        _engine.dumpExtra = nullptr;
+        _autopilot.reset();
+        _main.reset();
+    }
+    Game(const Game&) = delete;
+    Game& operator=(const Game&) = delete;
+
+  private:
+    pf::Engine& _engine;
+    std::unique_ptr<pf::Main> _main;
+    std::unique_ptr<pf::Autopilot> _autopilot;
+};
+
+/// The binary's status once the game has ended: 1 when a file asked for was not written.
+int exitStatus(pf::Engine& engine) {
+    if (const int failed = engine.automation().failedWrites(); failed != 0) {
+        std::fprintf(stderr, "pinkflight: %d of the files asked for could not be written\n",
+                     failed);
+        return 1;
+    }
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -119,7 +191,9 @@ int main(int argc, char** argv) {
     }
 
     cl->engine.assetRoot = installDir();
-    pf::Engine engine(cl->engine);
+    // On the heap: in a browser the engine outlives main().
+    auto enginePtr = std::make_unique<pf::Engine>(cl->engine);
+    pf::Engine& engine = *enginePtr;
     if (!engine.start()) {
         return 1;
     }
@@ -137,56 +211,25 @@ int main(int argc, char** argv) {
         engine.stopAfter(cl->frames);
     }
     engine.automation().exitAt(cl->exitAt);
-    {
-        if (settingsFile.empty()) {
-            settingsFile = cl->engine.assetRoot / "settings.json";
-        }
-        pf::ServiceSettings settings = pf::ServiceSettings::load(settingsFile);
-        std::unique_ptr<pf::GameServices> services;
-        pf::LocalGameServices* local = nullptr;
-        if (settings.gameService == pf::ServiceSettings::GameServiceKind::Local) {
-            auto made = std::make_unique<pf::LocalGameServices>(engine.timers(), engine.storeDir());
-            local = made.get();
-            services = std::move(made);
-        } else {
-            services = std::make_unique<pf::UnsupportedGameServices>();
-        }
-        std::unique_ptr<pf::Advertising> advertising;
-        const bool developerAds =
-            settings.advertising == pf::ServiceSettings::AdvertisingKind::Developer;
-        if (developerAds) {
-            advertising =
-                std::make_unique<pf::DeveloperAdvertising>(engine, settings.developerBannerPx);
-        } else {
-            advertising = std::make_unique<pf::UnsupportedAdvertising>();
-        }
-        pf::Main main(engine, std::move(services), std::move(advertising), std::move(settings));
-        if (developerAds) {
-            main.setReachability(std::make_unique<DesktopReachability>(engine.timers()));
-        }
-        if (local != nullptr) {
-            local->showBoard = [&main](const std::string& id,
-                                       const std::vector<pf::LocalGameServices::Score>& best) {
-                std::vector<std::pair<std::string, double>> rows;
-                for (const auto& s : best) {
-                    rows.emplace_back(s.player, s.score);
-                }
-                main.showLeaderboardScreen(id, rows);
-            };
-        }
-        engine.dumpExtra = [&main](nlohmann::json& out) { main.dump(out); };
-        main.start();
-        std::unique_ptr<pf::Autopilot> autopilot;
-        if (cl->autopilot) {
-            autopilot = std::make_unique<pf::Autopilot>(engine);
-        }
+    if (settingsFile.empty()) {
+        settingsFile = cl->engine.assetRoot / "settings.json";
+    }
+    auto game = std::make_unique<Game>(engine, settingsFile, cl->autopilot);
+    if constexpr (pf::WebPlatform::kBrowser) {
+        // The browser drives the frames from here; main() returns with everything alive.
+        std::shared_ptr<pf::Engine> kept(std::move(enginePtr));
+        std::shared_ptr<Game> played(std::move(game));
+        pf::WebPlatform::run(engine,
+                             [kept = std::move(kept), played = std::move(played)]() mutable {
+                                 played.reset();
+                                 const int status = exitStatus(*kept);
+                                 kept.reset();
+                                 return status;
+                             });
+        return 0;
+    } else {
         engine.run();
-        engine.dumpExtra = nullptr;
+        game.reset();
+        return exitStatus(engine);
     }
-    if (const int failed = engine.automation().failedWrites(); failed != 0) {
-        std::fprintf(stderr, "pinkflight: %d of the files asked for could not be written\n",
-                     failed);
-        return 1;
-    }
-    return 0;
 }

@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "WebPlatform.h"
+
 namespace pf {
 
 Engine::Engine(EngineConfig config)
@@ -86,6 +88,11 @@ AssetRegistry::LoadReport Engine::loadAssets() {
 }
 
 void Engine::startLoadingAssets(std::function<void(const AssetRegistry::LoadReport&)> done) {
+    if (!WebPlatform::assetsArrived()) {
+        // The page is still fetching them: step() begins once they are in.
+        _assetsAwaited = std::move(done);
+        return;
+    }
     if (_assetsLoaded) {
         continueLoadingAssets(std::chrono::nanoseconds::max());
     }
@@ -365,6 +372,11 @@ bool Engine::step() {
         _frame, [this](const std::filesystem::path& path) { return screenshot(path); },
         [this] { return dump(); });
     _platform.present();
+    if (_assetsAwaited && WebPlatform::assetsArrived()) {
+        auto done = std::move(_assetsAwaited);
+        _assetsAwaited = nullptr;
+        startLoadingAssets(std::move(done));
+    }
     if (_assetsLoaded) {
         // The rest of the frame's time; the picture on screen is what a load shows.
         continueLoadingAssets(std::chrono::milliseconds(10));

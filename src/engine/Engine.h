@@ -85,7 +85,10 @@ class Engine {
     /// load completes within this call, as loadAssets() does: what a scripted session sees
     /// never hangs on how fast the decoding threads run.
     void startLoadingAssets(std::function<void(const AssetRegistry::LoadReport&)> done);
-    [[nodiscard]] bool loadingAssets() const { return static_cast<bool>(_assetsLoaded); }
+    /// In a browser the load may first wait, frame by frame, for the page to fetch the files.
+    [[nodiscard]] bool loadingAssets() const {
+        return static_cast<bool>(_assetsLoaded) || static_cast<bool>(_assetsAwaited);
+    }
 
     /// The artwork set for a content scale: the smallest of 1, 2, 4 that is not smaller,
     /// so pictures are only ever scaled down (4 above that).
@@ -204,6 +207,8 @@ class Engine {
     std::unique_ptr<SoundManager> _sound;
     int _assetScale = 1;
     std::function<void(const AssetRegistry::LoadReport&)> _assetsLoaded;  ///< a load going on
+    /// A load asked for before the page had fetched the files (browser only).
+    std::function<void(const AssetRegistry::LoadReport&)> _assetsAwaited;
     int _assetFolderFailures = 0;
 
     std::shared_ptr<State> _state;

@@ -11,6 +11,7 @@
 
 #include "JsonLimits.h"
 #include "Log.h"
+#include "WebPlatform.h"
 
 namespace pf {
 
@@ -229,6 +230,7 @@ bool LocalStore::flush() {
         ::fsync(dirFd);
         ::close(dirFd);
     }
+    WebPlatform::storeWritten();
     return true;
 }
 

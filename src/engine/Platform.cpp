@@ -10,6 +10,7 @@
 #include "RenderContext.h"
 #include "ScreenLimits.h"
 #include "Stage.h"
+#include "WebPlatform.h"
 
 namespace pf {
 
@@ -64,8 +65,10 @@ bool Platform::start() {
     _sdlStarted = true;
     IMG_Init(IMG_INIT_PNG);
 
+    // In a browser the page is the screen: the canvas fills the window and follows it.
+    const bool fillsScreen = _config.fullScreen || WebPlatform::kBrowser;
     Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI;
-    if (_config.fullScreen) {
+    if (_config.fullScreen && !WebPlatform::kBrowser) {
         flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     } else if (!_config.headless) {
         flags |= SDL_WINDOW_RESIZABLE;
@@ -94,7 +97,7 @@ bool Platform::start() {
     SDL_GetRendererOutputSize(_renderer, &w, &h);
     // The picture is fixed from here on; later outputs show it letterboxed. A full screen of
     // a shape or size the game does not lay out shows the nearest picture it does.
-    const SDL_Point picture = _config.fullScreen ? ScreenLimits::fit(w, h) : SDL_Point{w, h};
+    const SDL_Point picture = fillsScreen ? ScreenLimits::fit(w, h) : SDL_Point{w, h};
     adoptPicture(picture.x, picture.y);
     if (picture.x != w || picture.y != h) {
         Log::info("The screen is " + std::to_string(w) + "x" + std::to_string(h) +

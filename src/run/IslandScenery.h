@@ -8,7 +8,7 @@
 
 namespace pf {
 
-class Frame;
+struct Frame;
 class State;
 
 /// The island's scenery: its clouds, and mountains and volcanoes far behind the run, each

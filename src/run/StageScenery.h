@@ -10,7 +10,7 @@
 
 namespace pf {
 
-class Frame;
+struct Frame;
 class SceneObject;
 class State;
 
