@@ -128,6 +128,14 @@ void Container::setCached(bool cached) {
     }
 }
 
+SDL_Point Container::cachedPictureSize() const {
+    SDL_Point size{0, 0};
+    if (_cache != nullptr) {
+        SDL_QueryTexture(_cache, nullptr, nullptr, &size.x, &size.y);
+    }
+    return size;
+}
+
 void Container::dropCache() {
     if (_cache != nullptr) {
         SDL_DestroyTexture(_cache);
@@ -163,8 +171,15 @@ void Container::renderCached(RenderContext& ctx, const Affine& m, float alpha) {
     if (_cacheDirty || _cache == nullptr) {
         dropCache();
         _cacheBounds = localBounds();
-        const int w = static_cast<int>(std::ceil(_cacheBounds.w * ppp));
-        const int h = static_cast<int>(std::ceil(_cacheBounds.h * ppp));
+        float picturePpp = ppp;
+        int w = static_cast<int>(std::ceil(_cacheBounds.w * picturePpp));
+        int h = static_cast<int>(std::ceil(_cacheBounds.h * picturePpp));
+        while (_cacheLimit != 0 && picturePpp > ppp / 4.0f &&
+               static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4 > _cacheLimit) {
+            picturePpp /= 2.0f;
+            w = static_cast<int>(std::ceil(_cacheBounds.w * picturePpp));
+            h = static_cast<int>(std::ceil(_cacheBounds.h * picturePpp));
+        }
         if (w <= 0 || h <= 0) {
             return;
         }
@@ -173,21 +188,24 @@ void Container::renderCached(RenderContext& ctx, const Affine& m, float alpha) {
             renderChildren(ctx, m, alpha);  // no target textures here: draw as usual
             return;
         }
+        _cachePicturePpp = picturePpp;
         SDL_SetTextureBlendMode(_cache, SDL_BLENDMODE_BLEND);
         SDL_Texture* previous = SDL_GetRenderTarget(r);
-        ctx.setTarget(_cache, SDL_FPoint{_cacheBounds.x * ppp, _cacheBounds.y * ppp});
+        ctx.setPixelsPerPoint(picturePpp);
+        ctx.setTarget(_cache, SDL_FPoint{_cacheBounds.x * picturePpp, _cacheBounds.y * picturePpp});
         SDL_SetRenderDrawColor(r, 0, 0, 0, 0);
         SDL_RenderClear(r);
         renderChildren(ctx, Affine{}, 1.0f);
         ctx.setTarget(previous, SDL_FPoint{0.0f, 0.0f});
+        ctx.setPixelsPerPoint(ppp);
         _cacheDirty = false;
     }
     int w = 0;
     int h = 0;
     SDL_QueryTexture(_cache, nullptr, nullptr, &w, &h);
     ctx.drawTexture(_cache, SDL_Rect{0, 0, w, h},
-                    Rect{_cacheBounds.x, _cacheBounds.y, static_cast<float>(w) / ppp,
-                         static_cast<float>(h) / ppp},
+                    Rect{_cacheBounds.x, _cacheBounds.y, static_cast<float>(w) / _cachePicturePpp,
+                         static_cast<float>(h) / _cachePicturePpp},
                     m, alpha, Color{}, true);
 }
 

@@ -43,6 +43,12 @@ class Container : public DisplayObject {
     [[nodiscard]] bool cached() const { return _cached; }
     /// Redraws the cached picture at the next frame.
     void invalidateCache() { _cacheDirty = true; }
+    /// Bytes the cached picture may take; one that would take more at the screen's density is
+    /// drawn at half the pixels each way (down to a quarter) and stretched when shown. 0: no
+    /// limit. For pictures that only stand in while something moves.
+    void setCacheLimit(std::size_t bytes) { _cacheLimit = bytes; }
+    /// The cached picture's size in pixels; zero while there is none.
+    [[nodiscard]] SDL_Point cachedPictureSize() const;
 
     [[nodiscard]] Rect localBounds() const override;
     void render(RenderContext& ctx, const Affine& parent, float parentAlpha) override;
@@ -62,8 +68,10 @@ class Container : public DisplayObject {
     bool _cacheDirty = true;
     SDL_Texture* _cache = nullptr;
     SDL_Renderer* _cacheRenderer = nullptr;
-    Rect _cacheBounds;  ///< local bounds the cache covers
-    float _cachePpp = 0.0f;
+    Rect _cacheBounds;              ///< local bounds the cache covers
+    float _cachePpp = 0.0f;         ///< the context's pixels per point the cache was drawn for
+    float _cachePicturePpp = 0.0f;  ///< the cached picture's own, at most _cachePpp
+    std::size_t _cacheLimit = 0;
 };
 
 }  // namespace pf

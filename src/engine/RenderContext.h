@@ -37,6 +37,9 @@ class RenderContext {
 
     [[nodiscard]] SDL_Renderer* renderer() const { return _renderer; }
     [[nodiscard]] float pixelsPerPoint() const { return _ppp; }
+    /// For drawing into a target of another density (a cached picture drawn at fewer pixels):
+    /// the caller puts the old factor back.
+    void setPixelsPerPoint(float ppp) { _ppp = ppp; }
 
     /// Draws `source` of `texture` over the local rectangle `local` under `m`.
     void drawTexture(SDL_Texture* texture, const SDL_Rect& source, const Rect& local,

@@ -21,6 +21,9 @@ PanelPopup::PanelPopup(Engine& engine, const Look& look)
     addChild(_blackBg);
 
     _cnt = std::make_shared<Container>();
+    // Its picture stands in only while it slides: a big panel's at the larger scales is drawn
+    // at fewer pixels rather than take a screenful of memory beside all the artwork.
+    _cnt->setCacheLimit(SLIDE_PICTURE_BYTES);
     addChild(_cnt);
 
     _bg = std::make_shared<Image>(&engine.assets().frame(look.background));

@@ -66,6 +66,8 @@ class PanelPopup : public Container {
     static constexpr double HIDE_TIME = 0.4;
     /// Alpha of the panel parked above the screen.
     static constexpr float PARKED_ALPHA = 0.2f;
+    /// The most a panel's picture while it slides may take (see Container::setCacheLimit).
+    static constexpr std::size_t SLIDE_PICTURE_BYTES = 4 * 1024 * 1024;
     /// Points between the bottom of the parked panel and the top of the screen.
     static constexpr float PARKED_GAP = 5.0f;
     /// Screen height kept free below the band when no band is given.

@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <array>
+#include <cmath>
 #include <cstring>
 #include <filesystem>
 
@@ -147,6 +148,43 @@ TEST_F(RenderTest, ACachedContainerDrawsTheSameAndFollowsItsPosition) {
     engine->render();
     expectColor(105, 105, 0, 0, 0);
     expectColor(245, 105, 0, 255, 0);
+}
+
+TEST_F(RenderTest, ACachedPictureOverItsLimitIsDrawnAtFewerPixelsInTheSamePlace) {
+    const float ppp = engine->contentScale();
+    test::SolidFrame green(engine->renderer(), 20, 20, SDL_Color{0, 255, 0, 255});
+    const int fullW = static_cast<int>(std::ceil(60.0f * ppp));
+    const int fullH = static_cast<int>(std::ceil(20.0f * ppp));
+    const std::size_t full = static_cast<std::size_t>(fullW) * static_cast<std::size_t>(fullH) * 4;
+    struct Case {
+        std::size_t limit;
+        int divisor;  ///< of the picture's pixels each way
+    };
+    for (const Case c :
+         {Case{0, 1}, Case{full, 1}, Case{full - 1, 2}, Case{full / 4 - 1, 4}, Case{1, 4}}) {
+        SCOPED_TRACE(c.limit);
+        auto panel = std::make_shared<Container>();
+        auto a = std::make_shared<Image>(&green.frame);
+        auto b = std::make_shared<Image>(&green.frame);
+        b->x = 40.0f;
+        panel->addChild(a);
+        panel->addChild(b);
+        panel->x = 100.0f;
+        panel->y = 100.0f;
+        panel->setCacheLimit(c.limit);
+        panel->setCached(true);
+        engine->stage().addChild(panel);
+        engine->render();
+        const SDL_Point size = panel->cachedPictureSize();
+        EXPECT_EQ(size.x, static_cast<int>(std::ceil(60.0f * ppp / static_cast<float>(c.divisor))));
+        EXPECT_EQ(size.y, static_cast<int>(std::ceil(20.0f * ppp / static_cast<float>(c.divisor))));
+        // Stretched back over the panel's own place: the squares and the gap between them.
+        expectColor(110, 110, 0, 255, 0);
+        expectColor(130, 110, 0, 0, 0);
+        expectColor(150, 110, 0, 255, 0);
+        expectColor(170, 110, 0, 0, 0);
+        engine->stage().removeChild(panel.get());
+    }
 }
 
 TEST_F(RenderTest, PixelArtIsSampledNearestOnlyAtWholeMultiplesOfItsPixels) {
