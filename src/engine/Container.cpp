@@ -203,10 +203,10 @@ void Container::renderCached(RenderContext& ctx, const Affine& m, float alpha) {
     int w = 0;
     int h = 0;
     SDL_QueryTexture(_cache, nullptr, nullptr, &w, &h);
-    ctx.drawTexture(_cache, SDL_Rect{0, 0, w, h},
+    ctx.drawStandIn(_cache, SDL_Rect{0, 0, w, h},
                     Rect{_cacheBounds.x, _cacheBounds.y, static_cast<float>(w) / _cachePicturePpp,
                          static_cast<float>(h) / _cachePicturePpp},
-                    m, alpha, Color{}, true);
+                    m, alpha);
 }
 
 void Container::render(RenderContext& ctx, const Affine& parent, float parentAlpha) {

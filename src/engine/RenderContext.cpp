@@ -1,5 +1,6 @@
 #include "RenderContext.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "TurnedPictures.h"
@@ -143,6 +144,59 @@ void RenderContext::drawTexture(SDL_Texture* texture, const SDL_Rect& source, co
     }
     const int indices[6] = {0, 1, 2, 0, 2, 3};
     SDL_RenderGeometry(_renderer, texture, v, 4, indices, 6);
+}
+
+void RenderContext::drawStandIn(SDL_Texture* texture, const SDL_Rect& source, const Rect& local,
+                                const Affine& m, float alpha) {
+    if (_renderer == nullptr || texture == nullptr || alpha <= 0.0f || !m.axisAligned() ||
+        source.w <= 0 || source.h <= 0) {
+        drawTexture(texture, source, local, m, alpha, Color{}, true);
+        return;
+    }
+    const Point p0 = m.apply({local.x, local.y});
+    const Point p1 = m.apply({local.right(), local.bottom()});
+    const float x0 = p0.x * _ppp - _origin.x;
+    const float y0 = p0.y * _ppp - _origin.y;
+    const float sx = (p1.x * _ppp - _origin.x - x0) / static_cast<float>(source.w);
+    const float sy = (p1.y * _ppp - _origin.y - y0) / static_cast<float>(source.h);
+    int targetW = 0;
+    int targetH = 0;
+    if (SDL_Texture* target = SDL_GetRenderTarget(_renderer)) {
+        SDL_QueryTexture(target, nullptr, nullptr, &targetW, &targetH);
+    } else {
+        SDL_GetRendererOutputSize(_renderer, &targetW, &targetH);
+    }
+    const bool stretched = std::fabs(sx - 1.0f) > 1e-3f || std::fabs(sy - 1.0f) > 1e-3f;
+    const bool crosses =
+        x0 < 0.0f || y0 < 0.0f || x0 + sx * source.w > targetW || y0 + sy * source.h > targetH;
+    if (sx <= 0.0f || sy <= 0.0f || !stretched) {
+        drawTexture(texture, source, local, m, alpha, Color{}, true);
+        return;
+    }
+    // The first and last source pixels whose picture lies wholly inside, each way.
+    const int c0 = x0 < 0.0f ? static_cast<int>(std::ceil(-x0 / sx)) : 0;
+    const int r0 = y0 < 0.0f ? static_cast<int>(std::ceil(-y0 / sy)) : 0;
+    const int c1 =
+        crosses ? std::min(source.w, static_cast<int>(std::floor((targetW - x0) / sx))) : source.w;
+    const int r1 =
+        crosses ? std::min(source.h, static_cast<int>(std::floor((targetH - y0) / sy))) : source.h;
+    if (c1 <= c0 || r1 <= r0) {
+        return;
+    }
+    ++_drawCalls;
+    const SDL_Rect src{source.x + c0, source.y + r0, c1 - c0, r1 - r0};
+    SDL_Rect dst{static_cast<int>(std::lround(x0 + sx * c0)),
+                 static_cast<int>(std::lround(y0 + sy * r0)),
+                 static_cast<int>(std::lround(sx * (c1 - c0))),
+                 static_cast<int>(std::lround(sy * (r1 - r0)))};
+    dst.x = std::max(dst.x, 0);
+    dst.y = std::max(dst.y, 0);
+    dst.w = std::min(dst.w, targetW - dst.x);
+    dst.h = std::min(dst.h, targetH - dst.y);
+    // Sampled nearest: the software renderer blends a filtered stretch through a buffer of
+    // the stretched size.
+    setTextureState(texture, alpha, Color{}, false);
+    SDL_RenderCopy(_renderer, texture, &src, &dst);
 }
 
 void RenderContext::fillRect(const Rect& local, const Affine& m, float alpha, Color color) {

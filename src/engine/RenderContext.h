@@ -48,6 +48,13 @@ class RenderContext {
                    bool smooth) {
         drawTexture(f.texture, f.source, local, m, alpha, tint, smooth);
     }
+    /// As drawTexture() (smoothed, untinted), for a picture that stands in for others (a
+    /// cached picture drawn at fewer pixels), except when it is stretched: then it is sampled
+    /// nearest and, where it crosses the edge of what it is drawn on, only its whole pixels
+    /// inside are drawn. The software renderer would otherwise stretch it into a buffer of
+    /// its own first, at every frame.
+    void drawStandIn(SDL_Texture* texture, const SDL_Rect& source, const Rect& local,
+                     const Affine& m, float alpha);
     void fillRect(const Rect& local, const Affine& m, float alpha, Color color);
 
     /// Clipping in stage points, nested: the visible area is the intersection.

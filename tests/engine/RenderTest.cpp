@@ -183,6 +183,13 @@ TEST_F(RenderTest, ACachedPictureOverItsLimitIsDrawnAtFewerPixelsInTheSamePlace)
         expectColor(130, 110, 0, 0, 0);
         expectColor(150, 110, 0, 255, 0);
         expectColor(170, 110, 0, 0, 0);
+        // Sliding in over the top edge: what shows is the same.
+        panel->y = -10.0f;
+        engine->render();
+        expectColor(110, 5, 0, 255, 0);
+        expectColor(130, 5, 0, 0, 0);
+        expectColor(150, 5, 0, 255, 0);
+        expectColor(110, 12, 0, 0, 0);
         engine->stage().removeChild(panel.get());
     }
 }
