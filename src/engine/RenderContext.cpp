@@ -101,19 +101,17 @@ void RenderContext::drawTexture(SDL_Texture* texture, const SDL_Rect& source, co
         smooth = smoothAt(smooth, w, h, source);
         setTextureState(texture, alpha, tint, smooth);
         if (_turned != nullptr) {
-            SDL_Point size{0, 0};
+            SDL_FRect place{0.0f, 0.0f, 0.0f, 0.0f};
             const std::size_t kept = _turned->size();
             SDL_Texture* t = _turned->get(texture, source, static_cast<int>(std::lround(w)),
                                           static_cast<int>(std::lround(h)), angle * kRadToDeg,
-                                          sy < 0.0f, smooth, size);
+                                          sy < 0.0f, smooth, place);
             if (_turned->size() != kept) {
                 applyClip();  // a new turned copy was drawn on a target of its own
             }
             if (t != nullptr) {
                 setTextureState(t, alpha, tint, smooth);
-                const auto tw = static_cast<float>(size.x);
-                const auto th = static_cast<float>(size.y);
-                const SDL_FRect at{cx - tw / 2.0f, cy - th / 2.0f, tw, th};
+                const SDL_FRect at{cx + place.x, cy + place.y, place.w, place.h};
                 SDL_RenderCopyF(_renderer, t, nullptr, &at);
                 return;
             }

@@ -11,6 +11,7 @@ extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <vector>
 
 #include "TextureSerial.h"
 
@@ -62,7 +63,7 @@ TurnedPictures::~TurnedPictures() {
 }
 
 SDL_Texture* TurnedPictures::get(SDL_Texture* texture, const SDL_Rect& source, int wPx, int hPx,
-                                 double degrees, bool flipV, bool smooth, SDL_Point& sizePx) {
+                                 double degrees, bool flipV, bool smooth, SDL_FRect& placePx) {
     if (_renderer == nullptr || texture == nullptr || wPx <= 0 || hPx <= 0 || wPx > kMaxSidePx ||
         hPx > kMaxSidePx || !std::isfinite(degrees)) {
         return nullptr;
@@ -88,8 +89,11 @@ SDL_Texture* TurnedPictures::get(SDL_Texture* texture, const SDL_Rect& source, i
                       static_cast<std::size_t>(it->second.size.y) * 4;
         }
     }
-    sizePx = it->second.size;
-    return it->second.texture;
+    const Kept& kept = it->second;
+    placePx = SDL_FRect{static_cast<float>(kept.part.x) - static_cast<float>(kept.size.x) / 2.0f,
+                        static_cast<float>(kept.part.y) - static_cast<float>(kept.size.y) / 2.0f,
+                        static_cast<float>(kept.part.w), static_cast<float>(kept.part.h)};
+    return kept.texture;
 }
 
 TurnedPictures::Kept TurnedPictures::make(const Key& k) {
@@ -104,6 +108,7 @@ TurnedPictures::Kept TurnedPictures::make(const Key& k) {
     const int my = std::max(1, static_cast<int>(std::ceil((boundsH - k.h) / 2.0)) + 1);
     Kept kept;
     kept.size = SDL_Point{k.w + 2 * mx, k.h + 2 * my};
+    kept.part = SDL_Rect{0, 0, kept.size.x, kept.size.y};
     kept.texture = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
                                      kept.size.x, kept.size.y);
     if (kept.texture == nullptr) {
@@ -141,6 +146,9 @@ TurnedPictures::Kept TurnedPictures::make(const Key& k) {
         SDL_SetTextureAlphaMod(k.texture, alpha);
         SDL_SetTextureColorMod(k.texture, r, g, b);
         SDL_SetTextureScaleMode(k.texture, scale);
+        if (ok) {
+            keepInkOnly(kept);
+        }
     }
     SDL_SetRenderTarget(_renderer, target);
     SDL_SetRenderDrawColor(_renderer, dr, dg, db, da);
@@ -149,6 +157,53 @@ TurnedPictures::Kept TurnedPictures::make(const Key& k) {
         kept.texture = nullptr;
     }
     return kept;
+}
+
+void TurnedPictures::keepInkOnly(Kept& kept) {
+    const int w = kept.size.x;
+    const int h = kept.size.y;
+    std::vector<Uint32> pixels(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
+    if (SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), w * 4) !=
+        0) {
+        return;  // keeps the whole turned bounds
+    }
+    int x0 = w;
+    int y0 = h;
+    int x1 = -1;
+    int y1 = -1;
+    for (int y = 0; y < h; ++y) {
+        const Uint32* row =
+            pixels.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(w);
+        for (int x = 0; x < w; ++x) {
+            if ((row[x] >> 24) != 0) {
+                x0 = std::min(x0, x);
+                x1 = std::max(x1, x);
+                y0 = std::min(y0, y);
+                y1 = std::max(y1, y);
+            }
+        }
+    }
+    if (x1 < x0 || (x0 == 0 && y0 == 0 && x1 == w - 1 && y1 == h - 1)) {
+        return;  // nothing to leave out
+    }
+    const int pw = x1 - x0 + 1;
+    const int ph = y1 - y0 + 1;
+    SDL_Texture* ink =
+        SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, pw, ph);
+    if (ink == nullptr) {
+        return;
+    }
+    const Uint32* from = pixels.data() +
+                         static_cast<std::size_t>(y0) * static_cast<std::size_t>(w) +
+                         static_cast<std::size_t>(x0);
+    if (SDL_UpdateTexture(ink, nullptr, from, w * 4) != 0) {
+        SDL_DestroyTexture(ink);
+        return;
+    }
+    SDL_SetTextureBlendMode(ink, SDL_BLENDMODE_BLEND);
+    SDL_DestroyTexture(kept.texture);
+    kept.texture = ink;
+    kept.part = SDL_Rect{x0, y0, pw, ph};
 }
 
 }  // namespace pf

@@ -27,12 +27,14 @@ class TurnedPictures {
     TurnedPictures& operator=(const TurnedPictures&) = delete;
 
     /// The picture `source` of `texture` scaled to `wPx` × `hPx`, flipped vertically when
-    /// `flipV`, turned clockwise by `degrees` rounded to the step, about its centre; its own
-    /// size (the turned picture's bounds, centred on the picture's centre) in `sizePx`. The
-    /// texture's alpha, colour modulation and blend mode are left as they were. Null when the
-    /// picture is too large, the store is full, or the texture cannot be made.
+    /// `flipV`, turned clockwise by `degrees` rounded to the step, about its centre; where to
+    /// draw it, at its own size, in `placePx`, relative to the picture's centre. Only the
+    /// turned picture's ink is kept (its transparent margins are left out), so the place is
+    /// not centred in general. The texture's alpha, colour modulation and blend mode are left
+    /// as they were. Null when the picture is too large, the store is full, or the texture
+    /// cannot be made.
     SDL_Texture* get(SDL_Texture* texture, const SDL_Rect& source, int wPx, int hPx, double degrees,
-                     bool flipV, bool smooth, SDL_Point& sizePx);
+                     bool flipV, bool smooth, SDL_FRect& placePx);
 
     [[nodiscard]] std::size_t size() const { return _kept.size(); }
     /// Heap bytes the kept turned pictures hold: measured around each keeping where the C
@@ -58,10 +60,14 @@ class TurnedPictures {
     };
     struct Kept {
         SDL_Texture* texture = nullptr;  ///< null: could not be made; not tried again
-        SDL_Point size{0, 0};
+        SDL_Point size{0, 0};            ///< the turned bounds, centred on the picture's centre
+        SDL_Rect part{0, 0, 0, 0};       ///< what `texture` holds of the bounds
     };
 
     Kept make(const Key& key);
+    /// With `kept`'s texture the render target, just drawn: swaps it for a texture of its
+    /// ink alone. Keeps it as it is when there is nothing to leave out or on failure.
+    void keepInkOnly(Kept& kept);
 
     SDL_Renderer* _renderer;
     std::unordered_map<Key, Kept, KeyHash> _kept;

@@ -108,13 +108,18 @@ TEST_F(TurnedPicturesTest, AKeptTurnedPictureLooksLikeThePictureTurnedByTheRende
         const Look direct = look();
 
         TurnedPictures turned(r);
-        SDL_Point size{0, 0};
-        SDL_Texture* t = turned.get(picture, source, k.w, k.h, k.degrees, k.flip, true, size);
+        SDL_FRect place{0.0f, 0.0f, 0.0f, 0.0f};
+        SDL_Texture* t = turned.get(picture, source, k.w, k.h, k.degrees, k.flip, true, place);
         ASSERT_NE(t, nullptr);
         clearWhite();
-        const SDL_FRect at{cx - static_cast<float>(size.x) / 2.0f,
-                           cy - static_cast<float>(size.y) / 2.0f, static_cast<float>(size.x),
-                           static_cast<float>(size.y)};
+        if (k.degrees == 0.0) {
+            // The picture fills its rectangle: the ink kept is that rectangle, margins left out.
+            EXPECT_EQ(place.w, static_cast<float>(k.w));
+            EXPECT_EQ(place.h, static_cast<float>(k.h));
+            EXPECT_EQ(place.x, -static_cast<float>(k.w) / 2.0f);
+            EXPECT_EQ(place.y, -static_cast<float>(k.h) / 2.0f);
+        }
+        const SDL_FRect at{cx + place.x, cy + place.y, place.w, place.h};
         SDL_RenderCopyF(r, t, nullptr, &at);
         const Look kept = look();
 
@@ -136,7 +141,7 @@ TEST_F(TurnedPicturesTest, LeavesTheSourceAsItWasAndRefusesLargePictures) {
     SDL_SetTextureColorMod(picture, 10, 20, 30);
     SDL_SetTextureScaleMode(picture, SDL_ScaleModeNearest);
     TurnedPictures turned(r);
-    SDL_Point size{0, 0};
+    SDL_FRect size{0.0f, 0.0f, 0.0f, 0.0f};
     ASSERT_NE(turned.get(picture, source, 24, 12, 31.0, false, true, size), nullptr);
     Uint8 a = 0, cr = 0, cg = 0, cb = 0;
     SDL_GetTextureAlphaMod(picture, &a);
