@@ -73,6 +73,20 @@ class RenderTest : public ::testing::Test {
         EXPECT_NEAR(c.g, g, 2) << x << "," << y;
         EXPECT_NEAR(c.b, b, 2) << x << "," << y;
     }
+    /// Two `square`s 20 points apart side by side, at (100, 100) on the stage.
+    std::shared_ptr<Container> twoSquares(const Frame& square) {
+        auto panel = std::make_shared<Container>();
+        auto a = std::make_shared<Image>(&square);
+        auto b = std::make_shared<Image>(&square);
+        b->x = 40.0f;
+        panel->addChild(a);
+        panel->addChild(b);
+        panel->x = 100.0f;
+        panel->y = 100.0f;
+        engine->stage().addChild(panel);
+        return panel;
+    }
+
     std::unique_ptr<Engine> engine;
 };
 
@@ -129,16 +143,8 @@ TEST_F(RenderTest, ClipsChildrenAndRotatesAboutThePivot) {
 
 TEST_F(RenderTest, ACachedContainerDrawsTheSameAndFollowsItsPosition) {
     test::SolidFrame green(engine->renderer(), 20, 20, SDL_Color{0, 255, 0, 255});
-    auto panel = std::make_shared<Container>();
-    auto a = std::make_shared<Image>(&green.frame);
-    auto b = std::make_shared<Image>(&green.frame);
-    b->x = 40.0f;
-    panel->addChild(a);
-    panel->addChild(b);
-    panel->x = 100.0f;
-    panel->y = 100.0f;
+    const auto panel = twoSquares(green.frame);
     panel->setCached(true);
-    engine->stage().addChild(panel);
     engine->render();
     expectColor(105, 105, 0, 255, 0);
     expectColor(130, 105, 0, 0, 0);
@@ -163,17 +169,9 @@ TEST_F(RenderTest, ACachedPictureOverItsLimitIsDrawnAtFewerPixelsInTheSamePlace)
     for (const Case c :
          {Case{0, 1}, Case{full, 1}, Case{full - 1, 2}, Case{full / 4 - 1, 4}, Case{1, 4}}) {
         SCOPED_TRACE(c.limit);
-        auto panel = std::make_shared<Container>();
-        auto a = std::make_shared<Image>(&green.frame);
-        auto b = std::make_shared<Image>(&green.frame);
-        b->x = 40.0f;
-        panel->addChild(a);
-        panel->addChild(b);
-        panel->x = 100.0f;
-        panel->y = 100.0f;
+        const auto panel = twoSquares(green.frame);
         panel->setCacheLimit(c.limit);
         panel->setCached(true);
-        engine->stage().addChild(panel);
         engine->render();
         const SDL_Point size = panel->cachedPictureSize();
         EXPECT_EQ(size.x, static_cast<int>(std::ceil(60.0f * ppp / static_cast<float>(c.divisor))));

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "engine/Harness.h"
 #include "engine/Log.h"
 #include "progress/UserDataManager.h"
+#include "run/StoreShopper.h"
 #include "services/UnsupportedAdvertising.h"
 #include "services/UnsupportedGameServices.h"
 
@@ -80,6 +82,24 @@ class GameFixture : public ::testing::Test {
     }
 
     nlohmann::json dump() { return harness->dump(); }
+
+    /// One visit of the autopilot's shopper, planned now: a press where it looks, let go at
+    /// its next look, a frame at a time. False when the visit has not ended in `maxFrames`.
+    bool visitTheStore(StoreShopper& shopper, int maxFrames) {
+        shopper.plan();
+        bool down = false;
+        for (int frames = 0; frames < maxFrames && shopper.busy(); ++frames) {
+            if (down) {
+                harness->release();
+                down = false;
+            } else if (const std::optional<Point> at = shopper.look()) {
+                harness->press(at->x, at->y);
+                down = true;
+            }
+            harness->frames(1);
+        }
+        return !shopper.busy();
+    }
     std::filesystem::path storeFile() const { return harness->storeDir() / "QF-Vornhalt.json"; }
 
     /// Centre, in stage points, of the current screen's child `name` (or of a popup's).

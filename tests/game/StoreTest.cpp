@@ -490,20 +490,7 @@ TEST_F(StoreTest, TheSelectedSkinBackgroundAndLevelsReachTheNextRun) {
 TEST_F(StoreTest, TheAutopilotsVisitBuysWhatItCanAffordInEveryTabThroughTouchesAlone) {
     start({{"boobsCollected", 100000}});
     StoreShopper shopper(harness->engine());
-    shopper.plan();
-    bool down = false;
-    int frames = 0;
-    for (; frames < 6000 && shopper.busy(); ++frames) {
-        if (down) {
-            harness->release();
-            down = false;
-        } else if (const std::optional<Point> at = shopper.look()) {
-            harness->press(at->x, at->y);
-            down = true;
-        }
-        harness->frames(1);
-    }
-    ASSERT_FALSE(shopper.busy()) << "the visit did not end";
+    ASSERT_TRUE(visitTheStore(shopper, 6000)) << "the visit did not end";
     EXPECT_EQ(shopper.visits(), 1u);
     EXPECT_EQ(shopper.unlocks(), 3u);
     EXPECT_EQ(shopper.levelsBought(), 4u);

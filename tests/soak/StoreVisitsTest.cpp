@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <optional>
-
 #include "../game/GameFixture.h"
 #include "../support/HeapInUse.h"
 #include "run/StoreShopper.h"
@@ -11,21 +9,9 @@ namespace {
 
 class StoreVisitsTest : public GameFixture {
   protected:
-    /// One visit of the autopilot's shopper, from the home screen back to it.
+    /// One visit, then the time for the new track to play and the store to go.
     void visit(StoreShopper& shopper) {
-        shopper.plan();
-        bool down = false;
-        for (int frames = 0; frames < 20000 && shopper.busy(); ++frames) {
-            if (down) {
-                harness->release();
-                down = false;
-            } else if (const std::optional<Point> at = shopper.look()) {
-                harness->press(at->x, at->y);
-                down = true;
-            }
-            harness->frames(1);
-        }
-        ASSERT_FALSE(shopper.busy()) << "the visit did not end";
+        ASSERT_TRUE(visitTheStore(shopper, 20000)) << "the visit did not end";
         harness->ms(2000);  // the new track plays, the store has gone
         log.clear();
         log.shrink_to_fit();
