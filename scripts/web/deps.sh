@@ -35,15 +35,27 @@ fetch_sources() {
   [ ${#missing[@]} -eq 0 ] && return 0
   [ "$(id -u)" -eq 0 ] || die "the sources of ${missing[*]} are missing; run this as root once \
 (it adds a deb-src entry for apt-get source, then removes it)"
-  local list=/etc/apt/sources.list.d/pinkflight-web-src.sources
+  # The entry is the machine's own main archive (the first binary entry that is not the
+  # security one, whose mirror has no source packages), turned into a source entry.
+  local list entry
+  entry=$(awk 'BEGIN { RS = ""; FS = "\n" }
+    /(^|\n)Types:[^\n]*deb([ \n]|$)/ && !/-security/ {
+      for (i = 1; i <= NF; i++) {
+        if ($i ~ /^Types:/) $i = "Types: deb-src"
+        if ($i !~ /^#/) print $i
+      }
+      exit
+    }' /etc/apt/sources.list.d/*.sources 2>/dev/null)
+  if [ -n "$entry" ]; then
+    list=/etc/apt/sources.list.d/pinkflight-web-src.sources
+  else
+    entry=$(grep -hE '^deb[[:space:]]' /etc/apt/sources.list /etc/apt/sources.list.d/*.list \
+      2>/dev/null | grep -v -- '-security' | head -n 1 | sed 's/^deb[[:space:]]/deb-src /')
+    list=/etc/apt/sources.list.d/pinkflight-web-src.list
+  fi
+  [ -n "$entry" ] || die "no Debian archive in the apt sources to fetch the library sources from"
   trap 'rm -f "$list"' EXIT
-  cat >"$list" <<'EOF'
-Types: deb-src
-URIs: http://deb.debian.org/debian
-Suites: bookworm bookworm-updates
-Components: main
-Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
-EOF
+  printf '%s\n' "$entry" >"$list"
   apt-get update -q >/dev/null || die "apt-get update with the deb-src entry failed"
   (cd "$SRC" && apt-get source -q "${missing[@]}") || die "apt-get source ${missing[*]} failed"
   rm -f "$list"
