@@ -188,9 +188,10 @@ struct FlyingRun {
     /// With PINKFLIGHT_BENCH_BREAKDOWN set, quietFrame times each part on its own as well
     /// (the extra clock reads make `whole` a little slower; compare figures of one mode).
     bool breakdown = std::getenv("PINKFLIGHT_BENCH_BREAKDOWN") != nullptr;
-    double partTotals[kParts] = {};  ///< microseconds, summed over the timed frames
-    double objectsTotal = 0.0;       ///< scene objects of the state, summed likewise
-    double tweensTotal = 0.0;        ///< running tweens, summed likewise
+    double partTotals[kParts] = {};         ///< microseconds, summed over the timed frames
+    std::vector<double> partTimes[kParts];  ///< microseconds, each timed frame's
+    double objectsTotal = 0.0;              ///< scene objects of the state, summed likewise
+    double tweensTotal = 0.0;               ///< running tweens, summed likewise
 
     /// FNV-1a over what every timed frame leaves behind: the scene objects, their bodies
     /// and the whole display list. Two builds that fly the same run bit for bit end with the
@@ -273,6 +274,7 @@ struct FlyingRun {
         const auto lap = [&](Part part) {
             const auto now = clock::now();
             partTotals[part] += us(now - last).count();
+            partTimes[part].push_back(us(now - last).count());
             last = now;
         };
         e.timers().update();
@@ -346,6 +348,10 @@ void BM_RunFrameUpdate(benchmark::State& state) {
             v->reserve(static_cast<std::size_t>(wanted));
         }
         between.clear();
+        for (auto& v : fr.partTimes) {
+            v.clear();
+            v.reserve(static_cast<std::size_t>(wanted));
+        }
         // Hits, hearts, fights and game-over panels come between flights; those frames run
         // whole, timed apart, and the pilot replays until enough flight is timed.
         while (static_cast<int>(whole.size()) < wanted && between.size() < kOtherFramesCap) {
@@ -413,6 +419,8 @@ void BM_RunFrameUpdate(benchmark::State& state) {
         for (int p = 0; p < FlyingRun::kParts; ++p) {
             state.counters[std::string(FlyingRun::kPartNames[p]) + "_mean_us"] =
                 fr.partTotals[p] / static_cast<double>(wanted);
+            state.counters[std::string(FlyingRun::kPartNames[p]) + "_median_us"] =
+                percentile(fr.partTimes[p], 0.5);
         }
     }
 }
