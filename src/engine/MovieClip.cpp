@@ -16,6 +16,7 @@ void MovieClip::restart(const std::vector<const Frame*>& frames, double fps) {
     _current = 0;
     _playing = true;
     _done = false;
+    _shown = nullptr;
     loop = true;
     onComplete = nullptr;
 }
@@ -27,6 +28,7 @@ void MovieClip::setCurrentFrame(std::size_t i) {
     _current = i % _frames.size();
     _elapsed = 0.0;
     _done = false;
+    _shown = nullptr;
     setFrame(_frames[_current]);
 }
 
@@ -36,6 +38,9 @@ void MovieClip::advanceTime(double seconds) {
     }
     const double frameTime = _frameTime;
     _elapsed += seconds;
+    if (_elapsed < frameTime && _shown != nullptr && frame() == _shown) {
+        return;  // the frame shown stays
+    }
     while (_elapsed >= frameTime) {
         _elapsed -= frameTime;
         if (_current + 1 < _frames.size()) {
@@ -54,7 +59,8 @@ void MovieClip::advanceTime(double seconds) {
             return;
         }
     }
-    setFrame(_frames[_current]);
+    _shown = _frames[_current];
+    setFrame(_shown);
 }
 
 }  // namespace pf

@@ -10,6 +10,17 @@ namespace pf {
 /// A frame animation: the frames of a prefix shown at a frame rate, looping or once.
 /// Time comes from advanceTime (the stage advances everything on it every frame).
 class MovieClip : public Image {
+    // What every advance reads comes first, in one cache line.
+    std::vector<const Frame*> _frames;
+    double _frameTime;      ///< seconds a frame shows, 1 / _fps
+    double _elapsed = 0.0;  ///< seconds into the current frame
+    std::size_t _current = 0;
+    /// The frame the last advance showed; null once the frames or the current frame changed
+    /// elsewhere. While it still shows, an advance that stays on it need not read the list.
+    const Frame* _shown = nullptr;
+    bool _playing = true;
+    bool _done = false;
+
   public:
     MovieClip(std::vector<const Frame*> frames, double fps);
 
@@ -43,13 +54,7 @@ class MovieClip : public Image {
     void advanceTime(double seconds) override;
 
   private:
-    std::vector<const Frame*> _frames;
     double _fps;
-    double _frameTime;      ///< seconds a frame shows, 1 / _fps
-    double _elapsed = 0.0;  ///< seconds into the current frame
-    std::size_t _current = 0;
-    bool _playing = true;
-    bool _done = false;
 };
 
 }  // namespace pf

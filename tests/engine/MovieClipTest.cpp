@@ -53,5 +53,29 @@ TEST_F(MovieClipTest, AClipPlayedOnceCompletesOnceAfterItsLastFrameAndHoldsIt) {
     EXPECT_EQ(completions, 2);
 }
 
+TEST_F(MovieClipTest, BetweenItsStepsAClipShowsItsOwnFrameWhateverWasSetOnIt) {
+    MovieClip clip(ptrs, 10.0);
+    clip.advanceTime(0.15);  // on frame 1, halfway through
+    ASSERT_EQ(clip.frame(), &frames[1]);
+    // A picture set from outside lasts until the clip's next advance, as on every frame.
+    clip.setFrame(&frames[3]);
+    clip.advanceTime(0.01);
+    EXPECT_EQ(clip.frame(), &frames[1]);
+    // Frames given again in the same list, and a frame chosen by hand, show at once and
+    // stay through the advances that do not step.
+    // The picture set from outside is the one the clip showed before.
+    std::vector<const Frame*> reversed(ptrs.rbegin(), ptrs.rend());
+    clip.restart(reversed, 10.0);
+    clip.setFrame(&frames[1]);
+    clip.advanceTime(0.01);
+    EXPECT_EQ(clip.frame(), &frames[3]);
+    clip.setCurrentFrame(2);
+    clip.setFrame(&frames[3]);
+    clip.advanceTime(0.01);
+    EXPECT_EQ(clip.frame(), &frames[1]);
+    clip.advanceTime(0.1);
+    EXPECT_EQ(clip.frame(), &frames[0]);
+}
+
 }  // namespace
 }  // namespace pf
