@@ -9,18 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "app/Main.h"
+#include "app/Game.h"
 #include "engine/CommandLine.h"
 #include "engine/Engine.h"
-#include "engine/Log.h"
 #include "engine/WebPlatform.h"
-#include "progress/UserDataManager.h"
-#include "run/Autopilot.h"
-#include "services/DeveloperAdvertising.h"
-#include "services/LocalGameServices.h"
-#include "services/ServiceSettings.h"
-#include "services/UnsupportedAdvertising.h"
-#include "services/UnsupportedGameServices.h"
 
 namespace {
 
@@ -33,24 +25,6 @@ std::filesystem::path installDir() {
     SDL_free(base);
     return dir;
 }
-
-/// The desktop's reachability check: it says the address is reachable on the next frame (the
-/// desktop's network is the machine's business).
-class DesktopReachability : public pf::Reachability {
-  public:
-    explicit DesktopReachability(pf::Timers& timers) : _timers(timers) {}
-    ~DesktopReachability() override { _timers.cancel(_timer); }
-    DesktopReachability(const DesktopReachability&) = delete;
-    DesktopReachability& operator=(const DesktopReachability&) = delete;
-    void watch(const std::string&, std::function<void(bool)> changed) override {
-        _timers.cancel(_timer);
-        _timer = _timers.after(20.0, [changed = std::move(changed)] { changed(true); });
-    }
-
-  private:
-    pf::Timers& _timers;
-    pf::Timers::Id _timer = 0;
-};
 
 /// Takes the game's own "--settings FILE" out of `args`; false with `error` when it has no
 /// value.
@@ -71,67 +45,6 @@ bool takeSettingsFlag(std::vector<std::string>& args, std::filesystem::path& set
     }
     return true;
 }
-
-/// The game on an engine: the services the settings choose, the application root and the
-/// autopilot, for as long as it is played. Ending it saves what was earned.
-class Game {
-  public:
-    Game(pf::Engine& engine, const std::filesystem::path& settingsFile, bool autopilot)
-        : _engine(engine) {
-        pf::ServiceSettings settings = pf::ServiceSettings::load(settingsFile);
-        std::unique_ptr<pf::GameServices> services;
-        pf::LocalGameServices* local = nullptr;
-        if (settings.gameService == pf::ServiceSettings::GameServiceKind::Local) {
-            auto made = std::make_unique<pf::LocalGameServices>(engine.timers(), engine.storeDir());
-            local = made.get();
-            services = std::move(made);
-        } else {
-            services = std::make_unique<pf::UnsupportedGameServices>();
-        }
-        std::unique_ptr<pf::Advertising> advertising;
-        const bool developerAds =
-            settings.advertising == pf::ServiceSettings::AdvertisingKind::Developer;
-        if (developerAds) {
-            advertising =
-                std::make_unique<pf::DeveloperAdvertising>(engine, settings.developerBannerPx);
-        } else {
-            advertising = std::make_unique<pf::UnsupportedAdvertising>();
-        }
-        _main = std::make_unique<pf::Main>(engine, std::move(services), std::move(advertising),
-                                           std::move(settings));
-        pf::Main& main = *_main;
-        if (developerAds) {
-            main.setReachability(std::make_unique<DesktopReachability>(engine.timers()));
-        }
-        if (local != nullptr) {
-            local->showBoard = [&main](const std::string& id,
-                                       const std::vector<pf::LocalGameServices::Score>& best) {
-                std::vector<std::pair<std::string, double>> rows;
-                for (const auto& s : best) {
-                    rows.emplace_back(s.player, s.score);
-                }
-                main.showLeaderboardScreen(id, rows);
-            };
-        }
-        engine.dumpExtra = [&main](nlohmann::json& out) { main.dump(out); };
-        main.start();
-        if (autopilot) {
-            _autopilot = std::make_unique<pf::Autopilot>(engine);
-        }
-    }
-    ~Game() {
-        _engine.dumpExtra = nullptr;
-        _autopilot.reset();
-        _main.reset();
-    }
-    Game(const Game&) = delete;
-    Game& operator=(const Game&) = delete;
-
-  private:
-    pf::Engine& _engine;
-    std::unique_ptr<pf::Main> _main;
-    std::unique_ptr<pf::Autopilot> _autopilot;
-};
 
 /// The binary's status once the game has ended: 1 when a file asked for was not written.
 int exitStatus(pf::Engine& engine) {
@@ -214,11 +127,11 @@ int main(int argc, char** argv) {
     if (settingsFile.empty()) {
         settingsFile = cl->engine.assetRoot / "settings.json";
     }
-    auto game = std::make_unique<Game>(engine, settingsFile, cl->autopilot);
+    auto game = std::make_unique<pf::Game>(engine, settingsFile, cl->autopilot);
     if constexpr (pf::WebPlatform::kBrowser) {
         // The browser drives the frames from here; main() returns with everything alive.
         std::shared_ptr<pf::Engine> kept(std::move(enginePtr));
-        std::shared_ptr<Game> played(std::move(game));
+        std::shared_ptr<pf::Game> played(std::move(game));
         pf::WebPlatform::run(engine,
                              [kept = std::move(kept), played = std::move(played)]() mutable {
                                  played.reset();
