@@ -104,6 +104,9 @@ void SoundManager::dropPlaying(Instance instance) {
 std::map<SoundManager::Instance, SoundManager::Playing>::iterator SoundManager::dropPlaying(
     std::map<Instance, Playing>::iterator it) {
     const auto next = std::next(it);
+    if (it->first == _musicOwner) {
+        _musicOwner = 0;
+    }
     auto node = _playing.extract(it);
     if (_spare.size() < kSpareNodes) {
         _spare.push_back(std::move(node));
@@ -380,6 +383,7 @@ void SoundManager::stopAll() {
         halt(p);
     }
     _playing.clear();
+    _musicOwner = 0;
 }
 
 void SoundManager::stopTransient() {
@@ -475,9 +479,6 @@ void SoundManager::update() {
     }
     if (sweep || _mayBeFading) {
         _mayBeFading = fading;
-    }
-    if (_musicOwner != 0 && _playing.count(_musicOwner) == 0) {
-        _musicOwner = 0;
     }
 }
 

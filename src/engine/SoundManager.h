@@ -131,7 +131,7 @@ class SoundManager {
     std::vector<std::map<Instance, Playing>::node_type> _spare;
     static constexpr std::size_t kSpareNodes = 64;
     std::vector<Instance> _channelOwner;
-    Instance _musicOwner = 0;
+    Instance _musicOwner = 0;  ///< the music's entry in _playing, 0 when it has none
     Instance _lastInstance = 0;
     float _master = 1.0f;
     float _musicLevel = 1.0f;
