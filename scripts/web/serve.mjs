@@ -1,7 +1,8 @@
 // A static server of the game's page for this machine only (127.0.0.1).
 //   node scripts/web/serve.mjs DIR [PORT]
-// Without PORT it takes 8080, or a free port when 8080 is taken; PORT 0 takes a free port. Prints "Serving DIR at http://127.0.0.1:PORT/" once it
-// listens. Also imported by the browser tests: serve(dir, port) resolves to the server.
+// Without PORT it takes 8080, or a free port when 8080 is taken; PORT 0 takes a free port.
+// Prints "Serving DIR at http://127.0.0.1:PORT/" once it listens. Also imported by the
+// browser tests: serve(dir, port) resolves to the server.
 import { createReadStream, statSync } from 'node:fs';
 import { createServer } from 'node:http';
 import { extname, join, normalize, resolve, sep } from 'node:path';

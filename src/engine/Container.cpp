@@ -171,19 +171,23 @@ void Container::renderCached(RenderContext& ctx, const Affine& m, float alpha) {
     if (_cacheDirty || _cache == nullptr) {
         dropCache();
         _cacheBounds = localBounds();
+        const auto pixels = [this](float density) {
+            return SDL_Point{static_cast<int>(std::ceil(_cacheBounds.w * density)),
+                             static_cast<int>(std::ceil(_cacheBounds.h * density))};
+        };
         float picturePpp = ppp;
-        int w = static_cast<int>(std::ceil(_cacheBounds.w * picturePpp));
-        int h = static_cast<int>(std::ceil(_cacheBounds.h * picturePpp));
+        SDL_Point size = pixels(picturePpp);
         while (_cacheLimit != 0 && picturePpp > ppp / 4.0f &&
-               static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4 > _cacheLimit) {
+               static_cast<std::size_t>(size.x) * static_cast<std::size_t>(size.y) * 4 >
+                   _cacheLimit) {
             picturePpp /= 2.0f;
-            w = static_cast<int>(std::ceil(_cacheBounds.w * picturePpp));
-            h = static_cast<int>(std::ceil(_cacheBounds.h * picturePpp));
+            size = pixels(picturePpp);
         }
-        if (w <= 0 || h <= 0) {
+        if (size.x <= 0 || size.y <= 0) {
             return;
         }
-        _cache = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+        _cache = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, size.x,
+                                   size.y);
         if (_cache == nullptr) {
             renderChildren(ctx, m, alpha);  // no target textures here: draw as usual
             return;
@@ -200,13 +204,12 @@ void Container::renderCached(RenderContext& ctx, const Affine& m, float alpha) {
         ctx.setPixelsPerPoint(ppp);
         _cacheDirty = false;
     }
-    int w = 0;
-    int h = 0;
-    SDL_QueryTexture(_cache, nullptr, nullptr, &w, &h);
-    ctx.drawStandIn(_cache, SDL_Rect{0, 0, w, h},
-                    Rect{_cacheBounds.x, _cacheBounds.y, static_cast<float>(w) / _cachePicturePpp,
-                         static_cast<float>(h) / _cachePicturePpp},
-                    m, alpha);
+    const SDL_Point size = cachedPictureSize();
+    ctx.drawStandIn(
+        _cache, SDL_Rect{0, 0, size.x, size.y},
+        Rect{_cacheBounds.x, _cacheBounds.y, static_cast<float>(size.x) / _cachePicturePpp,
+             static_cast<float>(size.y) / _cachePicturePpp},
+        m, alpha);
 }
 
 void Container::render(RenderContext& ctx, const Affine& parent, float parentAlpha) {

@@ -157,6 +157,11 @@ void RenderContext::drawStandIn(SDL_Texture* texture, const SDL_Rect& source, co
     const float y0 = p0.y * _ppp - _origin.y;
     const float sx = (p1.x * _ppp - _origin.x - x0) / static_cast<float>(source.w);
     const float sy = (p1.y * _ppp - _origin.y - y0) / static_cast<float>(source.h);
+    const bool stretched = std::fabs(sx - 1.0f) > 1e-3f || std::fabs(sy - 1.0f) > 1e-3f;
+    if (sx <= 0.0f || sy <= 0.0f || !stretched) {
+        drawTexture(texture, source, local, m, alpha, Color{}, true);
+        return;
+    }
     int targetW = 0;
     int targetH = 0;
     if (SDL_Texture* target = SDL_GetRenderTarget(_renderer)) {
@@ -164,13 +169,8 @@ void RenderContext::drawStandIn(SDL_Texture* texture, const SDL_Rect& source, co
     } else {
         SDL_GetRendererOutputSize(_renderer, &targetW, &targetH);
     }
-    const bool stretched = std::fabs(sx - 1.0f) > 1e-3f || std::fabs(sy - 1.0f) > 1e-3f;
     const bool crosses =
         x0 < 0.0f || y0 < 0.0f || x0 + sx * source.w > targetW || y0 + sy * source.h > targetH;
-    if (sx <= 0.0f || sy <= 0.0f || !stretched) {
-        drawTexture(texture, source, local, m, alpha, Color{}, true);
-        return;
-    }
     // The first and last source pixels whose picture lies wholly inside, each way.
     const int c0 = x0 < 0.0f ? static_cast<int>(std::ceil(-x0 / sx)) : 0;
     const int r0 = y0 < 0.0f ? static_cast<int>(std::ceil(-y0 / sy)) : 0;

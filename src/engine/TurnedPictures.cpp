@@ -1,18 +1,11 @@
 #include "TurnedPictures.h"
 
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
-#if defined(__SANITIZE_ADDRESS__)
-// The sanitizer runtime's own count of bytes in use (GCC ships no header for it).
-extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
-#endif
-
 #include <algorithm>
 #include <cmath>
 #include <functional>
 #include <vector>
 
+#include "HeapInUse.h"
 #include "TextureSerial.h"
 
 namespace pf {
@@ -36,23 +29,6 @@ std::size_t TurnedPictures::KeyHash::operator()(const Key& k) const {
     }
     return h;
 }
-
-namespace {
-
-/// Heap bytes in use, where the allocator tells (glibc, or AddressSanitizer's in its place);
-/// 0 elsewhere.
-std::size_t heapInUse() {
-#if defined(__SANITIZE_ADDRESS__)
-    return __sanitizer_get_current_allocated_bytes();
-#elif defined(__GLIBC__)
-    const struct mallinfo2 m = mallinfo2();
-    return m.uordblks + m.hblkhd;
-#else
-    return 0;
-#endif
-}
-
-}  // namespace
 
 TurnedPictures::~TurnedPictures() {
     for (auto& [key, kept] : _kept) {

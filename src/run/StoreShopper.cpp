@@ -1,5 +1,6 @@
 #include "StoreShopper.h"
 
+#include <algorithm>
 #include <array>
 
 #include "engine/Button.h"
@@ -66,14 +67,10 @@ Point StoreShopper::centre(const DisplayObject& o) {
     return o.localToGlobal({r.x + r.w / 2.0f, r.y + r.h / 2.0f});
 }
 
-double StoreShopper::number(const DisplayObject* label) {
-    const auto* text = dynamic_cast<const TextField*>(label);
-    if (text == nullptr) {
-        return -1.0;
-    }
+double StoreShopper::digitsOf(std::string_view text) {
     double value = 0.0;
     bool digits = false;
-    for (const char ch : text->text()) {
+    for (const char ch : text) {
         if (ch >= '0' && ch <= '9') {
             value = value * 10.0 + (ch - '0');
             digits = true;
@@ -82,23 +79,24 @@ double StoreShopper::number(const DisplayObject* label) {
     return digits ? value : -1.0;
 }
 
+double StoreShopper::number(const DisplayObject* label) {
+    const auto* text = dynamic_cast<const TextField*>(label);
+    return text != nullptr ? digitsOf(text->text()) : -1.0;
+}
+
 double StoreShopper::priceAsked(Container& popup) {
     const auto* message = dynamic_cast<const TextField*>(shown(popup, "popupText"));
     if (message == nullptr) {
         return 0.0;
     }
-    const std::string& text = message->text();
-    const std::size_t at = text.rfind(" FOR ");
-    if (at == std::string::npos) {
+    const std::string_view text = message->text();
+    constexpr std::string_view kFor = " FOR ";
+    const std::size_t at = text.rfind(kFor);
+    if (at == std::string_view::npos) {
         return 0.0;
     }
-    double value = 0.0;
-    for (std::size_t i = at + 5; i < text.size() && text[i] != ' '; ++i) {
-        if (text[i] >= '0' && text[i] <= '9') {
-            value = value * 10.0 + (text[i] - '0');
-        }
-    }
-    return value;
+    const std::string_view price = text.substr(at + kFor.size());
+    return std::max(0.0, digitsOf(price.substr(0, price.find(' '))));
 }
 
 void StoreShopper::go(Step step, int wait) {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/Point.h"
 
@@ -74,7 +75,9 @@ class StoreShopper {
     /// A shown, enabled button called `name` in `c`, or null.
     [[nodiscard]] static DisplayObject* pressable(Container& c, const std::string& name);
     [[nodiscard]] static Point centre(const DisplayObject& o);
-    /// The whole number a label shows, ignoring its separators; -1 without digits.
+    /// The whole number `text` writes, ignoring its separators; -1 without digits.
+    [[nodiscard]] static double digitsOf(std::string_view text);
+    /// The whole number a label shows, as digitsOf(); -1 for no text field.
     [[nodiscard]] static double number(const DisplayObject* label);
     /// The price a confirmation's message asks ("... FOR 2,500 ORBS?"); 0 when it names none.
     [[nodiscard]] static double priceAsked(Container& popup);

@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "../game/GameFixture.h"
-#include "../support/HeapInUse.h"
 #include "engine/GameKey.h"
+#include "engine/HeapInUse.h"
 #include "progress/Missions.h"
 #include "run/Autopilot.h"
 #include "run/HitSequence.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "../game/GameFixture.h"
-#include "../support/HeapInUse.h"
+#include "engine/HeapInUse.h"
 #include "run/StoreShopper.h"
 
 namespace pf::test {
