@@ -9,6 +9,8 @@
 // and count on the game's side), and the drawing. Median and 99th percentile in microseconds are
 // the counters. The frames between flights (the hit, the heart, the fight, the game-over panel and
 // the replay) run whole, as the engine steps them, and are timed on their own (between_*).
+// PINKFLIGHT_BENCH_NO_DRAWING and PINKFLIGHT_BENCH_SWEEP_MB (below) take the drawing out, to
+// tell what of the cost comes from the drawing's mark on the caches.
 //
 // The bench runs several times faster than real time while the mixer plays at real time on
 // the dummy driver. On the virtual clock the sound manager lets each effect hold its channel
@@ -125,7 +127,18 @@ struct FlyingRun {
     };
     /// Draws the frame and presents it, as the engine's step does; false: not drawing.
     bool drawing = false;
+    /// With PINKFLIGHT_BENCH_SWEEP_MB=N the drawing gives way to a write of one byte in every
+    /// cache line of N MiB: the caches emptied of that much, without the drawing's own code,
+    /// its reads of the atlas pages or what it leaves in the branch predictors. Not timed.
+    std::vector<unsigned char> sweep;
     double draw() {
+        if (!sweep.empty()) {
+            volatile unsigned char* p = sweep.data();
+            for (std::size_t i = 0; i < sweep.size(); i += 64) {
+                p[i] = static_cast<unsigned char>(p[i] + 1);
+            }
+            return 0.0;
+        }
         if (!drawing) {
             return 0.0;
         }
@@ -333,6 +346,11 @@ void BM_RunFrameUpdate(benchmark::State& state) {
     // the drawing does to the caches between two updates.
     const char* noDrawing = std::getenv("PINKFLIGHT_BENCH_NO_DRAWING");
     fr.drawing = noDrawing == nullptr || *noDrawing == '\0';
+    if (const char* mb = std::getenv("PINKFLIGHT_BENCH_SWEEP_MB");
+        mb != nullptr && std::atoi(mb) > 0) {
+        fr.drawing = false;
+        fr.sweep.assign(static_cast<std::size_t>(std::atoi(mb)) << 20, 0);
+    }
     fr.engine->setDrawing(fr.drawing);
     std::vector<double> whole;
     std::vector<double> physics;
