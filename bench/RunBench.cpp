@@ -346,10 +346,10 @@ void BM_RunFrameUpdate(benchmark::State& state) {
     // the drawing does to the caches between two updates.
     const char* noDrawing = std::getenv("PINKFLIGHT_BENCH_NO_DRAWING");
     fr.drawing = noDrawing == nullptr || *noDrawing == '\0';
-    if (const char* mb = std::getenv("PINKFLIGHT_BENCH_SWEEP_MB");
-        mb != nullptr && std::atoi(mb) > 0) {
+    const char* sweepMb = std::getenv("PINKFLIGHT_BENCH_SWEEP_MB");
+    if (const int mb = sweepMb != nullptr ? std::atoi(sweepMb) : 0; mb > 0) {
         fr.drawing = false;
-        fr.sweep.assign(static_cast<std::size_t>(std::atoi(mb)) << 20, 0);
+        fr.sweep.assign(static_cast<std::size_t>(mb) << 20, 0);
     }
     fr.engine->setDrawing(fr.drawing);
     std::vector<double> whole;

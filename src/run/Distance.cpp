@@ -1,5 +1,6 @@
 #include "Distance.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 
@@ -17,32 +18,25 @@ std::string Distance::text(double metres) {
     if (!std::isfinite(metres)) {
         metres = 0.0;
     }
-    // The score bar shows this every frame. A distance of whole hundredths (all that
+    // The score bar shows this several times a second. A distance of whole hundredths (all that
     // metres() gives) is written digit by digit: it lies far nearer its hundredth than to a
     // rounding boundary, so "%.2f" would give the same digits. Anything else goes to printf.
     const double hundredths = metres * 100.0;
     const double whole = std::nearbyint(hundredths);
     if (metres >= 0.0 && metres < 1e12 && std::fabs(hundredths - whole) < 0.25) {
-        auto k = static_cast<unsigned long long>(whole);
-        const auto fraction = static_cast<unsigned>(k % 100);
-        k /= 100;
+        const auto k = static_cast<unsigned long long>(whole);
         char buf[32];
-        char* const end = buf + sizeof buf;
-        char* p = end;
-        *--p = 'm';
-        *--p = ' ';
-        if (fraction != 0) {
+        char* p = std::to_chars(buf, buf + sizeof buf, k / 100).ptr;
+        if (const auto fraction = static_cast<unsigned>(k % 100); fraction != 0) {
+            *p++ = '.';
+            *p++ = static_cast<char>('0' + fraction / 10);
             if (fraction % 10 != 0) {
-                *--p = static_cast<char>('0' + fraction % 10);
+                *p++ = static_cast<char>('0' + fraction % 10);
             }
-            *--p = static_cast<char>('0' + fraction / 10);
-            *--p = '.';
         }
-        do {
-            *--p = static_cast<char>('0' + k % 10);
-            k /= 10;
-        } while (k != 0);
-        return std::string(p, end);
+        *p++ = ' ';
+        *p++ = 'm';
+        return std::string(buf, p);
     }
     // Room for the widest double printed in full.
     char buf[400];
