@@ -9,8 +9,9 @@
 // and count on the game's side), and the drawing. Median and 99th percentile in microseconds are
 // the counters. The frames between flights (the hit, the heart, the fight, the game-over panel and
 // the replay) run whole, as the engine steps them, and are timed on their own (between_*).
-// PINKFLIGHT_BENCH_NO_DRAWING and PINKFLIGHT_BENCH_SWEEP_MB (below) take the drawing out, to
-// tell what of the cost comes from the drawing's mark on the caches.
+// PINKFLIGHT_BENCH_NO_DRAWING, PINKFLIGHT_BENCH_SWEEP_MB and PINKFLIGHT_BENCH_IDLE_US (below)
+// take the drawing out, to tell what of the cost comes from the drawing's mark on the caches
+// and what from the time that passes between two updates.
 //
 // The bench runs several times faster than real time while the mixer plays at real time on
 // the dummy driver. On the virtual clock the sound manager lets each effect hold its channel
@@ -131,7 +132,16 @@ struct FlyingRun {
     /// cache line of N MiB: the caches emptied of that much, without the drawing's own code,
     /// its reads of the atlas pages or what it leaves in the branch predictors. Not timed.
     std::vector<unsigned char> sweep;
+    /// With PINKFLIGHT_BENCH_IDLE_US=N the drawing gives way to N microseconds spent reading
+    /// the clock: time passes between two updates, and this process touches no memory.
+    int idleUs = 0;
     double draw() {
+        if (idleUs > 0) {
+            const auto until = std::chrono::steady_clock::now() + std::chrono::microseconds(idleUs);
+            while (std::chrono::steady_clock::now() < until) {
+            }
+            return 0.0;
+        }
         if (!sweep.empty()) {
             volatile unsigned char* p = sweep.data();
             for (std::size_t i = 0; i < sweep.size(); i += 64) {
@@ -350,6 +360,11 @@ void BM_RunFrameUpdate(benchmark::State& state) {
     if (const int mb = sweepMb != nullptr ? std::atoi(sweepMb) : 0; mb > 0) {
         fr.drawing = false;
         fr.sweep.assign(static_cast<std::size_t>(mb) << 20, 0);
+    }
+    const char* idleUs = std::getenv("PINKFLIGHT_BENCH_IDLE_US");
+    if (const int us = idleUs != nullptr ? std::atoi(idleUs) : 0; us > 0) {
+        fr.drawing = false;
+        fr.idleUs = us;
     }
     fr.engine->setDrawing(fr.drawing);
     std::vector<double> whole;
