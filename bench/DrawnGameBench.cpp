@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "EnvCount.h"
 #include "Percentile.h"
 #include "app/Main.h"
 #include "engine/Engine.h"
@@ -32,11 +33,10 @@ namespace {
 using pf::bench::percentile;
 
 int drawnFrames() {
-    const char* v = std::getenv("PINKFLIGHT_BENCH_DRAWN_FRAMES");
-    if (v == nullptr) {
-        v = std::getenv("PINKFLIGHT_BENCH_FLIGHT_FRAMES");
-    }
-    const int n = v != nullptr ? std::atoi(v) : 0;
+    // The drawn frames' own count when it is set at all, else the flights'.
+    const int n = pf::bench::envCount(std::getenv("PINKFLIGHT_BENCH_DRAWN_FRAMES") != nullptr
+                                          ? "PINKFLIGHT_BENCH_DRAWN_FRAMES"
+                                          : "PINKFLIGHT_BENCH_FLIGHT_FRAMES");
     return n > 0 ? n : 7200;
 }
 

@@ -20,12 +20,12 @@
 #include <vector>
 
 #include "ChildProcess.h"
+#include "EnvCount.h"
 
 namespace {
 
 int flightFrames() {
-    const char* env = std::getenv("PINKFLIGHT_BENCH_FLIGHT_FRAMES");
-    const int n = env != nullptr ? std::atoi(env) : 0;
+    const int n = pf::bench::envCount("PINKFLIGHT_BENCH_FLIGHT_FRAMES");
     return n > 0 ? n : 18000;
 }
 

@@ -29,6 +29,7 @@
 #include <string>
 #include <vector>
 
+#include "EnvCount.h"
 #include "Percentile.h"
 #include "app/Main.h"
 #include "engine/Harness.h"
@@ -44,8 +45,7 @@ namespace {
 using pf::bench::percentile;
 
 int flightFrames() {
-    const char* v = std::getenv("PINKFLIGHT_BENCH_FLIGHT_FRAMES");
-    const int n = v != nullptr ? std::atoi(v) : 0;
+    const int n = pf::bench::envCount("PINKFLIGHT_BENCH_FLIGHT_FRAMES");
     return n > 0 ? n : 12000;
 }
 

@@ -39,6 +39,7 @@
 #include <string>
 #include <vector>
 
+#include "EnvCount.h"
 #include "FrameFinish.h"
 #include "Percentile.h"
 #include "app/Main.h"
@@ -338,8 +339,7 @@ struct FlyingRun {
 
 /// Flight frames timed: PINKFLIGHT_BENCH_FLIGHT_FRAMES, 36,000 (ten minutes) unless set.
 int flightFrames() {
-    const char* v = std::getenv("PINKFLIGHT_BENCH_FLIGHT_FRAMES");
-    const int n = v != nullptr ? std::atoi(v) : 0;
+    const int n = pf::bench::envCount("PINKFLIGHT_BENCH_FLIGHT_FRAMES");
     return n > 0 ? n : 36000;
 }
 /// Frames between flights the measurement waits for at most before it gives up.
@@ -356,13 +356,11 @@ void BM_RunFrameUpdate(benchmark::State& state) {
     // the drawing does to the caches between two updates.
     const char* noDrawing = std::getenv("PINKFLIGHT_BENCH_NO_DRAWING");
     fr.drawing = noDrawing == nullptr || *noDrawing == '\0';
-    const char* sweepMb = std::getenv("PINKFLIGHT_BENCH_SWEEP_MB");
-    if (const int mb = sweepMb != nullptr ? std::atoi(sweepMb) : 0; mb > 0) {
+    if (const int mb = pf::bench::envCount("PINKFLIGHT_BENCH_SWEEP_MB"); mb > 0) {
         fr.drawing = false;
         fr.sweep.assign(static_cast<std::size_t>(mb) << 20, 0);
     }
-    const char* idleUs = std::getenv("PINKFLIGHT_BENCH_IDLE_US");
-    if (const int us = idleUs != nullptr ? std::atoi(idleUs) : 0; us > 0) {
+    if (const int us = pf::bench::envCount("PINKFLIGHT_BENCH_IDLE_US"); us > 0) {
         fr.drawing = false;
         fr.idleUs = us;
     }
