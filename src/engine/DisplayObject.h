@@ -18,15 +18,16 @@ class RenderContext;
 /// alpha make its transform; invisible objects neither draw nor take touches, untouchable
 /// ones draw but let touches through to what lies beneath. Display objects are shared:
 /// a parent holds its children, the game may hold them too.
-class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
+class alignas(64) DisplayObject : public std::enable_shared_from_this<DisplayObject> {
   public:
     DisplayObject() = default;
     virtual ~DisplayObject() = default;
     DisplayObject(const DisplayObject&) = delete;
     DisplayObject& operator=(const DisplayObject&) = delete;
 
-    // The fields every frame reads or writes come first, with the timed count below, so
-    // that they share the object's first cache lines.
+    // The fields every frame reads or writes come first, with the timed count below: with
+    // the object aligned to a cache line they fill its first line, the table of virtual
+    // functions and the owner's weak reference included.
     float x = 0.0f;
     float y = 0.0f;
     float scaleX = 1.0f;

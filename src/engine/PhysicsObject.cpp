@@ -13,10 +13,14 @@ PhysicsObject::~PhysicsObject() {
 void PhysicsObject::setPosition(Point p) {
     x = p.x;
     y = p.y;
-    _def.x = p.x;
-    _def.y = p.y;
+    // A body made later starts where the object is (addedTo copies x and y into the
+    // definition), so the definition is left alone while the body moves: a tween that moves
+    // the body every frame then touches one line of the object less.
     if (_body != nullptr) {
         Physics::setPosition(_body, p);
+    } else {
+        _def.x = p.x;
+        _def.y = p.y;
     }
 }
 

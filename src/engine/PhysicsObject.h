@@ -46,8 +46,6 @@ class PhysicsObject : public SceneObject {
     }
 
   private:
-    // The body before its definition: every step reads it, next to the base's fields.
-    b2Body* _body = nullptr;
     Physics* _physics = nullptr;
     PhysicsBodyDef _def;
 };

@@ -8,6 +8,8 @@
 #include "DisplayObject.h"
 #include "Point.h"
 
+class b2Body;
+
 namespace pf {
 
 class PhysicsObject;
@@ -17,22 +19,27 @@ class State;
 /// is drawn centred there, moved by minus `anchor` (so an anchor y of 20 lifts the picture
 /// 20 points), and shifted by the camera times `parallax` (0: fixed on screen, 1: moves
 /// with the world). Views go into the layer of their draw `group`, lower groups behind.
-class SceneObject {
+class alignas(64) SceneObject {
   public:
     explicit SceneObject(std::string name) : name(std::move(name)) {}
     virtual ~SceneObject() = default;
     SceneObject(const SceneObject&) = delete;
     SceneObject& operator=(const SceneObject&) = delete;
 
-    // The fields every frame reads or writes come first, with the flags the state's walks
-    // test below, so that they share the object's first cache line.
-    int group = 0;
+    // The fields every frame reads or writes come first, with the body and the flags the
+    // state's walks test below: with the object aligned to a cache line they share its first
+    // line, and a frame's sync, update and placement touch that line only.
     float parallax = 1.0f;
     float x = 0.0f;
     float y = 0.0f;
     float rotation = 0.0f;  ///< radians
     Point anchor;
     std::shared_ptr<DisplayObject> view;
+
+  protected:
+    /// The Box2D body of a PhysicsObject (null for the others, and before it is made); it
+    /// lives here, not in PhysicsObject, to share the first line.
+    b2Body* _body = nullptr;
 
   private:
     bool _killed = false;
@@ -43,6 +50,7 @@ class SceneObject {
     State* _memberOf = nullptr;
 
   public:
+    int group = 0;
     std::string name;
 
     /// Marks the object for removal at the end of the frame.
