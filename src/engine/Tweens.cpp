@@ -20,7 +20,7 @@ Tweens::Id Tweens::add(Tween tween) {
         }
     }
     (_updating > 0 ? _added : _running)
-        .push_back(Running{id, std::move(tween), start, false, true, {}});
+        .push_back(Running{true, false, start, std::move(tween), id});
     ++_live;
     return id;
 }
@@ -46,7 +46,7 @@ void Tweens::retire(Running& r) {
         for (auto it = first; it != last; ++it) {
             if (it->second == r.id) {
                 auto node = _byTarget.extract(it);
-                if (_spareIndex.size() < kSpareFrom) {
+                if (_spareIndex.size() < kSpare) {
                     _spareIndex.push_back(std::move(node));
                 }
                 break;
@@ -57,12 +57,11 @@ void Tweens::retire(Running& r) {
     --_live;
     if (&r != _applying) {
         letGo(r.tween);
-        r.from.clear();
     }
 }
 
 void Tweens::letGo(Tween& tween) {
-    if (tween.properties.capacity() > 0 && _spareProperties.size() < kSpareFrom) {
+    if (tween.properties.capacity() > 0 && _spareProperties.size() < kSpare) {
         tween.properties.clear();
         _spareProperties.push_back(std::move(tween.properties));
     }
@@ -80,14 +79,6 @@ std::vector<TweenProperty> Tweens::propertyList() {
 
 void Tweens::compact() {
     const auto dead = [](const Running& r) { return !r.live; };
-    for (std::vector<Running>* list : {&_running, &_added}) {
-        for (Running& r : *list) {
-            if (!r.live && r.from.capacity() > 0 && _spareFrom.size() < kSpareFrom) {
-                r.from.clear();
-                _spareFrom.push_back(std::move(r.from));
-            }
-        }
-    }
     _running.erase(std::remove_if(_running.begin(), _running.end(), dead), _running.end());
     _added.erase(std::remove_if(_added.begin(), _added.end(), dead), _added.end());
     // Ids given during the update are larger than every id before it.
@@ -205,16 +196,17 @@ void Tweens::update() {
         Tween& t = r.tween;
         if (!r.started) {
             r.started = true;
-            if (r.from.capacity() < t.properties.size() && !_spareFrom.empty()) {
-                r.from = std::move(_spareFrom.back());
-                _spareFrom.pop_back();
+            // The list stays in place while the getters run, even if one of them stops the
+            // tween (retire leaves the entry whose code runs alone).
+            _applying = &r;
+            for (std::size_t j = 0; j < t.properties.size() && r.live; ++j) {
+                TweenProperty& p = t.properties[j];
+                p.start = p.get ? p.get() : 0.0;
             }
-            r.from.clear();
-            for (const auto& p : t.properties) {
-                r.from.push_back(p.get ? p.get() : 0.0);
-            }
+            _applying = outer;
             if (!r.live) {
-                continue;  // a getter stopped it
+                letGo(r.tween);  // a getter stopped it
+                continue;
             }
         }
         const double elapsed = now - r.startMs;
@@ -240,13 +232,12 @@ void Tweens::update() {
         for (std::size_t j = 0; j < t.properties.size() && r.live; ++j) {
             const auto& p = t.properties[j];
             if (p.set) {
-                p.set(done ? p.end : r.from[j] + (p.end - r.from[j]) * k);
+                p.set(done ? p.end : p.start + (p.end - p.start) * k);
             }
         }
         _applying = outer;
         if (!r.live) {
             letGo(r.tween);  // stopped by one of its own setters
-            r.from.clear();
             continue;
         }
         if (done) {

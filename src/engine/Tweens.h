@@ -17,9 +17,8 @@ class Tweens {
     using Id = std::uint64_t;
 
     explicit Tweens(const Clock& clock) : _clock(clock) {
-        _spareFrom.reserve(kSpareFrom);
-        _spareProperties.reserve(kSpareFrom);
-        _spareIndex.reserve(kSpareFrom);
+        _spareProperties.reserve(kSpare);
+        _spareIndex.reserve(kSpare);
     }
 
     Id add(Tween tween);
@@ -38,13 +37,14 @@ class Tweens {
     void update();
 
   private:
-    struct Running {
-        Id id;
-        Tween tween;
-        double startMs;  ///< when the delay ends
-        bool started = false;
+    /// A tween's entry. What an update reads of it (the flags, the start and the first
+    /// fields of the tween, its property list among them) fills the entry's first cache line.
+    struct alignas(64) Running {
         bool live = true;
-        std::vector<double> from;
+        bool started = false;
+        double startMs = 0.0;  ///< when the delay ends
+        Tween tween;
+        Id id = 0;
     };
 
     /// The entry of `id`, stopped or not; null when there is none.
@@ -70,13 +70,11 @@ class Tweens {
     /// The live tweens that have a target, by target: stopTarget and hasTarget look here
     /// instead of walking every tween.
     std::multimap<const void*, Id> _byTarget;
-    /// The start values' lists of tweens gone, for the next tweens to start: a steady
-    /// stream of tweens then takes no new memory for them.
-    std::vector<std::vector<double>> _spareFrom;
-    /// Likewise the property lists of tweens gone (propertyList()) and the index's nodes.
+    /// The property lists of tweens gone (propertyList()) and the index's nodes, for the
+    /// next tweens to start: a steady stream of tweens then takes no new memory for them.
     std::vector<std::vector<TweenProperty>> _spareProperties;
     std::vector<std::multimap<const void*, Id>::node_type> _spareIndex;
-    static constexpr std::size_t kSpareFrom = 64;
+    static constexpr std::size_t kSpare = 64;
     Id _lastId = 0;
 
     struct EaseCacheEntry {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <optional>
 
 #include "engine/AssetRegistry.h"
 #include "engine/Assets.h"
@@ -428,12 +429,20 @@ void RunState::update(double seconds) {
 }
 
 bool RunState::somethingUnderTheScoreBar() const {
-    const Rect bar = _scoreBar.box();
+    // The bar's box is worked out only once something comes near it: most frames nothing
+    // does, and the walk up its parents is the dearest part of the test.
+    std::optional<Rect> box;
+    const auto bar = [&]() -> const Rect& {
+        if (!box) {
+            box = _scoreBar.box();
+        }
+        return *box;
+    };
     auto under = [&bar](const DisplayObject* o) {
         if (o == nullptr || !o->visible || o->alpha <= 0.05f || o->parent() == nullptr) {
             return false;
         }
-        return !bar.intersected(o->globalTransform().applyBounds(o->localBounds())).empty();
+        return !bar().intersected(o->globalTransform().applyBounds(o->localBounds())).empty();
     };
     // The bar is about 31 points high, a little more in world units when a banner shrinks
     // the world: what lies lower than this in the world is not measured at all.
@@ -445,9 +454,9 @@ bool RunState::somethingUnderTheScoreBar() const {
         _hero->y - 0.5f * kHeroHeight < kNearTheBar) {
         const Rect body{_hero->x - 0.5f * kHeroWidth, _hero->y - 0.5f * kHeroHeight, kHeroWidth,
                         kHeroHeight};
-        const Rect box = hero->parent()->globalTransform().applyBounds(body);
-        const Rect hidden = bar.intersected(box);
-        if (!hidden.empty() && hidden.w * hidden.h >= 0.25f * box.w * box.h) {
+        const Rect seen = hero->parent()->globalTransform().applyBounds(body);
+        const Rect hidden = bar().intersected(seen);
+        if (!hidden.empty() && hidden.w * hidden.h >= 0.25f * seen.w * seen.h) {
             return true;
         }
     }

@@ -222,6 +222,45 @@ TEST_F(TweensTest, AStoppedTweenLetsGoOfWhatItHolds) {
     EXPECT_EQ(tweens.size(), 0u);
 }
 
+TEST_F(TweensTest, AGetterThatStopsItsOwnTweenEndsItBeforeAnyValueIsSet) {
+    // The first start value read stops the tween: the later getters, every setter and the
+    // completion never run, and what the tween held is let go once the getter returns.
+    auto held = std::make_shared<int>(0);
+    const std::weak_ptr<int> watch = held;
+    double a = 0.0;
+    double b = 0.0;
+    int laterGets = 0;
+    int sets = 0;
+    bool completed = false;
+    Tweens::Id id = 0;
+    Tween t;
+    t.durationMs = 100;
+    t.properties.push_back(TweenProperty{[&] {
+                                             tweens.stop(id);
+                                             return a;
+                                         },
+                                         [&, held](double v) { a = v + ++sets * 0.0; }, 1.0});
+    t.properties.push_back(TweenProperty{[&] {
+                                             ++laterGets;
+                                             return b;
+                                         },
+                                         [&](double v) { b = v + ++sets * 0.0; }, 1.0});
+    t.onComplete = [&] { completed = true; };
+    id = tweens.add(t);
+    t = Tween{};
+    held.reset();
+    step(0);
+    step(200);
+    EXPECT_FALSE(tweens.running(id));
+    EXPECT_EQ(tweens.size(), 0u);
+    EXPECT_EQ(laterGets, 0);
+    EXPECT_EQ(sets, 0);
+    EXPECT_FALSE(completed);
+    EXPECT_TRUE(watch.expired());
+    EXPECT_EQ(a, 0.0);
+    EXPECT_EQ(b, 0.0);
+}
+
 TEST_F(TweensTest, TweensWithTheSameProgressAndDifferentCurvesEachGetTheirOwnValue) {
     // Started together, so their progress is the same number in every update.
     const Ease eases[] = {Ease::Linear, Ease::SineInOut, Ease::BackOut, Ease::BackIn};
