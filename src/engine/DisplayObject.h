@@ -5,6 +5,7 @@
 #include <string>
 
 #include "Affine.h"
+#include "DisplayFields.h"
 #include "Rect.h"
 #include "Signal.h"
 #include "Touch.h"
@@ -17,33 +18,17 @@ class RenderContext;
 /// Base of everything on the display list. Position, scale, rotation (radians), pivot and
 /// alpha make its transform; invisible objects neither draw nor take touches, untouchable
 /// ones draw but let touches through to what lies beneath. Display objects are shared:
-/// a parent holds its children, the game may hold them too.
-class alignas(64) DisplayObject : public std::enable_shared_from_this<DisplayObject> {
+/// a parent holds its children, the game may hold them too. The fields of every frame
+/// (position, scale and the rest) are DisplayFields'.
+class alignas(64) DisplayObject : public DisplayFields,
+                                  public std::enable_shared_from_this<DisplayObject> {
   public:
     DisplayObject() = default;
     virtual ~DisplayObject() = default;
     DisplayObject(const DisplayObject&) = delete;
     DisplayObject& operator=(const DisplayObject&) = delete;
 
-    // The fields every frame reads or writes come first, with the timed count below: with
-    // the object aligned to a cache line they fill its first line, the table of virtual
-    // functions and the owner's weak reference included.
-    float x = 0.0f;
-    float y = 0.0f;
-    float scaleX = 1.0f;
-    float scaleY = 1.0f;
-    float rotation = 0.0f;
-    float pivotX = 0.0f;
-    float pivotY = 0.0f;
-    float alpha = 1.0f;
-    bool visible = true;
-    bool touchable = true;
-    /// Linear filtering when scaled; off for pixel art.
-    bool smoothing = true;
-
   private:
-    bool _advancesTime = false;
-    std::uint32_t _timed = 0;
     Container* _parent = nullptr;
 
   public:
@@ -98,5 +83,8 @@ class alignas(64) DisplayObject : public std::enable_shared_from_this<DisplayObj
     /// whether the lists it counted on stayed as they were.
     inline static std::uint64_t _listChanges = 0;
 };
+
+// The table of virtual functions and the fields of every frame share the first line.
+static_assert(sizeof(void*) + sizeof(DisplayFields) <= alignof(DisplayObject));
 
 }  // namespace pf

@@ -9,7 +9,7 @@ namespace pf {
 /// A picture from an atlas frame, its top-left at the origin of its space.
 class Image : public DisplayObject {
   public:
-    explicit Image(const Frame* frame = nullptr) : _frame(frame) {}
+    explicit Image(const Frame* frame = nullptr) { _frame = frame; }
 
     void setFrame(const Frame* frame) { _frame = frame; }
     /// Shows `frame` with every property as a new Image has it (position, scale, rotation,
@@ -24,9 +24,6 @@ class Image : public DisplayObject {
         return _frame ? Rect{0.0f, 0.0f, _frame->width, _frame->height} : Rect{};
     }
     void render(RenderContext& ctx, const Affine& parent, float parentAlpha) override;
-
-  private:
-    const Frame* _frame;
 };
 
 }  // namespace pf
